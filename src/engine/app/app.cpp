@@ -1,0 +1,145 @@
+#include "engine/app/app.h"
+
+#include <SDL2/SDL_filesystem.h>
+#include <SDL2/SDL_stdinc.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fmt/format.h>
+#include <vector>
+
+#include "engine/core/log.h"
+#include "engine/core/prefs.h"
+#include "engine/core/random.h"
+
+namespace engine {
+
+double NowSeconds() {
+    using namespace std::chrono;
+    return duration<double>(steady_clock::now().time_since_epoch()).count();
+}
+
+bool NullPlatform::SaveScreenshot(const std::string& path) {
+    Log::Warning("screenshot " + path + " skipped: this run has no renderer");
+    return false;
+}
+
+App::App(AppOptions options) : options_(std::move(options)) {
+    dataDir_ = options_.dataDir.empty() ? DefaultDataDir() : options_.dataDir;
+}
+
+App::~App() = default;
+
+std::string App::DefaultPrefsDir() {
+    char* p = SDL_GetPrefPath("inkblade", "inkblade");
+    if (!p) return (std::filesystem::temp_directory_path() / "inkblade").string();
+    std::string s = p;
+    SDL_free(p);
+    return s;
+}
+
+std::string App::DefaultDataDir() {
+    std::error_code ec;
+    // Next to an installed binary first, then the source tree the build came from.
+    char* base = SDL_GetBasePath();
+    if (base) {
+        std::filesystem::path here = std::filesystem::path(base) / "content";
+        SDL_free(base);
+        if (std::filesystem::is_directory(here, ec)) return here.string();
+    }
+    return INKBLADE_SOURCE_CONTENT_DIR;
+}
+
+namespace {
+double Percentile(std::vector<double> v, double q) {
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    size_t idx = static_cast<size_t>(std::min<double>(v.size() - 1, q * (v.size() - 1) + 0.5));
+    return v[idx];
+}
+}  // namespace
+
+int App::Run(Platform& platform, const GameHooks& hooks) {
+    const std::string prefsDir = options_.prefsDir.empty() ? DefaultPrefsDir() : options_.prefsDir;
+    std::string logFile = options_.logFile;
+    if (logFile.empty()) logFile = (std::filesystem::path(prefsDir) / "inkblade.log").string();
+    std::error_code ec;
+    std::filesystem::create_directories(prefsDir, ec);
+    Log::OpenFile(logFile);
+    Prefs::Open(prefsDir);
+    if (options_.seed) Random::InitState(*options_.seed);
+
+    Scene scene;
+    if (hooks.build) {
+        int rc = hooks.build(scene, options_);
+        if (rc != kExitOk) {
+            Log::CloseFile();
+            return rc;
+        }
+    }
+
+    std::vector<ScreenshotRequest> shots = options_.screenshots;
+    std::sort(shots.begin(), shots.end(),
+              [](auto& a, auto& b) { return a.seconds < b.seconds; });
+    size_t nextShot = 0;
+    std::vector<double> frameMs;
+    int64_t peakNodes = Node::LiveCount();
+    const bool headless = options_.headless;
+    double last = NowSeconds();
+    int64_t frames = 0;
+    double simulated = 0;
+    int rc = kExitOk;
+
+    auto done = [&] {
+        if (options_.frames >= 0 && frames >= options_.frames) return true;
+        if (options_.seconds >= 0 && simulated >= options_.seconds - 1e-9) return true;
+        if (hooks.wantsQuit && hooks.wantsQuit()) return true;
+        return false;
+    };
+    // A screenshot at time 0 (or of a run with no frames) shows the built scene.
+    auto takeDueShots = [&](bool force) {
+        bool drawn = platform.drawsEveryFrame();
+        while (nextShot < shots.size() && (force || shots[nextShot].seconds <= simulated + 1e-9)) {
+            if (!drawn) {
+                platform.Draw(scene);
+                drawn = true;
+            }
+            platform.SaveScreenshot(shots[nextShot].path);
+            ++nextShot;
+        }
+    };
+
+    takeDueShots(false);
+    while (!done()) {
+        double start = NowSeconds();
+        if (!platform.PumpEvents(scene)) break;
+        float dt = kFixedDt;
+        if (!headless) dt = static_cast<float>(std::clamp(start - last, 0.0, 0.1));
+        last = start;
+        scene.Tick(dt);
+        simulated += dt;
+        ++frames;
+        if (platform.drawsEveryFrame()) platform.Draw(scene);
+        takeDueShots(false);
+        frameMs.push_back((NowSeconds() - start) * 1000.0);
+        peakNodes = std::max(peakNodes, Node::LiveCount());
+        platform.Present(scene.targetFrameRate, headless || options_.speed);
+    }
+    takeDueShots(true);  // those later than the end of the run: the final frame
+
+    if (options_.stats) {
+        std::printf("frames: %lld, simulated: %.3f s\n", static_cast<long long>(frames), simulated);
+        std::printf("frame time: median %.3f ms, p99 %.3f ms\n", Percentile(frameMs, 0.5),
+                    Percentile(frameMs, 0.99));
+        std::printf("peak nodes: %lld\n", static_cast<long long>(peakNodes));
+        if (hooks.statsExtra) std::printf("%s", hooks.statsExtra().c_str());
+        std::fflush(stdout);
+    }
+    Prefs::Flush();
+    Log::CloseFile();
+    return rc;
+}
+
+}  // namespace engine

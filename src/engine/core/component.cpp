@@ -1,0 +1,62 @@
+#include "engine/core/component.h"
+
+#include "engine/core/node.h"
+#include "engine/core/scene.h"
+
+namespace engine {
+
+void Component::enabled(bool value) {
+    if (enabled_ == value) return;
+    enabled_ = value;
+    RefreshEnabledState();
+}
+
+bool Component::isActiveAndEnabled() const {
+    return enabled_ && node_ && node_->activeInHierarchy() && !IsDestroyed();
+}
+
+void Component::RefreshEnabledState() {
+    if (IsDestroyed() || !node_) return;
+    bool inActiveTree = node_->activeInHierarchy();
+    if (inActiveTree && !awoken_) {
+        awoken_ = true;
+        Awake();
+        if (IsDestroyed() || !node_) return;
+        inActiveTree = node_->activeInHierarchy();
+    }
+    bool want = inActiveTree && enabled_;
+    if (want == liveEnabled_) return;
+    liveEnabled_ = want;
+    if (want) {
+        OnEnable();
+    } else {
+        OnDisable();
+    }
+}
+
+void Component::RunStartIfNeeded() {
+    if (started_) return;
+    started_ = true;
+    Start();
+}
+
+void Component::RunDestroyHooks() {
+    if (liveEnabled_) {
+        liveEnabled_ = false;
+        OnDisable();
+    }
+    if (awoken_) OnDestroy();
+}
+
+void Component::DestroyImmediate(Component* c) {
+    if (!c || c->IsDestroyed() || !c->node_) return;
+    c->node_->RemoveComponent(c);
+}
+
+void Component::Destroy(Component* c) {
+    if (!c || c->IsDestroyed()) return;
+    c->enabled(false);
+    Scene::Current().QueueDestroy(c);
+}
+
+}  // namespace engine

@@ -1,0 +1,86 @@
+#include "engine/core/scene.h"
+
+namespace engine {
+
+namespace {
+Scene* g_current = nullptr;
+std::unique_ptr<Scene> g_fallback;
+}  // namespace
+
+Scene::Scene() : previous_(g_current) {
+    g_current = this;
+    root_ = Node::New("Canvas");
+    root_->sizeDelta = {kDesignWidth, kDesignHeight};
+    root_->anchoredPosition = {kDesignWidth / 2, kDesignHeight / 2};
+}
+
+Scene::~Scene() {
+    // Everything under the root goes through the destroy hooks, then memory is released.
+    Node::DestroyImmediate(root_.get());
+    root_.reset();
+    RunEndOfFrame();
+    if (g_current == this) g_current = previous_;
+}
+
+Scene& Scene::Current() {
+    if (!g_current) g_fallback = std::make_unique<Scene>();
+    return *g_current;
+}
+
+void Scene::CollectUpdates(Node* n) {
+    if (!n->activeInHierarchy()) return;
+    for (auto& c : n->components_)
+        if (c->enabled() && c->WantsUpdate() && !c->IsDestroyed()) walk_.push_back(c.get());
+    for (auto& ch : n->children_) CollectUpdates(ch.get());
+}
+
+void Scene::Tick(float dt) {
+    inFrame_ = true;
+    deltaTime_ = dt;
+    time_ += dt;
+    ++frameCount_;
+    beforeUpdate.Invoke(dt);
+    walk_.clear();
+    CollectUpdates(root_.get());
+    // Components created during the walk are not in it: they start next frame.
+    for (size_t i = 0; i < walk_.size(); ++i) {
+        Component* c = walk_[i];
+        if (!c->isActiveAndEnabled()) continue;
+        c->RunStartIfNeeded();
+        if (c->isActiveAndEnabled()) c->Update(dt);
+    }
+    afterUpdate.Invoke(dt);
+    RunEndOfFrame();
+    inFrame_ = false;
+}
+
+void Scene::QueueDestroy(Node* n) { destroyNodes_.emplace_back(n); }
+void Scene::QueueDestroy(Component* c) { destroyComponents_.emplace_back(c); }
+void Scene::Bury(std::unique_ptr<Node> n) { buriedNodes_.push_back(std::move(n)); }
+void Scene::Bury(std::unique_ptr<Component> c) { buriedComponents_.push_back(std::move(c)); }
+
+void Scene::RunEndOfFrame() {
+    // Destroy hooks may queue more destruction; keep going until nothing is left.
+    while (!destroyNodes_.empty() || !destroyComponents_.empty()) {
+        auto comps = std::move(destroyComponents_);
+        destroyComponents_.clear();
+        for (auto& c : comps)
+            if (c) Component::DestroyImmediate(c.get());
+        auto nodes = std::move(destroyNodes_);
+        destroyNodes_.clear();
+        for (auto& n : nodes)
+            if (n) Node::DestroyImmediate(n.get());
+    }
+    walk_.clear();
+    // Freeing runs destructors, which may bury more; swap out first.
+    while (!buriedNodes_.empty() || !buriedComponents_.empty()) {
+        auto nodes = std::move(buriedNodes_);
+        buriedNodes_.clear();
+        auto comps = std::move(buriedComponents_);
+        buriedComponents_.clear();
+        nodes.clear();
+        comps.clear();
+    }
+}
+
+}  // namespace engine
