@@ -1,0 +1,21 @@
+#include "engine/render/image.h"
+
+#include "art/sprite_registry.h"
+#include "engine/core/node.h"
+
+namespace engine {
+
+Vec2 Image::NaturalSize() const {
+    if (sprite.empty()) return {};
+    const art::Picture* p = art::SpriteRegistry::Get(sprite);
+    return p ? Vec2{static_cast<float>(p->width), static_cast<float>(p->height)} : Vec2{};
+}
+
+void Image::SetNativeSize() {
+    Vec2 s = NaturalSize();
+    if (s.x <= 0 || !node()) return;
+    node()->SetSizeWithCurrentAnchors(Node::Axis::Horizontal, s.x);
+    node()->SetSizeWithCurrentAnchors(Node::Axis::Vertical, s.y);
+}
+
+}  // namespace engine

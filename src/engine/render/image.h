@@ -1,0 +1,40 @@
+#pragma once
+// An image: a named sprite of the registry, or a flat shape, filling the node's rectangle.
+#include <memory>
+#include <string>
+
+#include "engine/core/component.h"
+#include "engine/render/material.h"
+
+namespace engine {
+
+class Image : public Component {
+    INKBLADE_COMPONENT(Image)
+public:
+    enum class Shape { Rectangle, Ellipse };
+    enum class Type { Simple, Sliced, Filled };
+    enum class FillMethod { Horizontal, Vertical, Radial360 };
+
+    Color color{1, 1, 1, 1};
+    std::string sprite;  // registry name; empty draws `shape` in `color`
+    Shape shape = Shape::Rectangle;
+    Type type = Type::Simple;
+    FillMethod fillMethod = FillMethod::Horizontal;
+    float fillAmount = 1;  // 0..1
+    int fillOrigin = 0;    // horizontal: 0 left, 1 right; radial: 0 bottom, 1 right, 2 top, 3 left
+    bool fillClockwise = true;
+    bool preserveAspect = false;
+    bool raycastTarget = true;  // takes pointer events
+    float pixelsPerUnit = 100;
+    // Shared: copies of a template share the material unless they set their own.
+    std::shared_ptr<Material> material;
+
+    // The sprite's size in pixels ((0, 0) for a shape or an unknown sprite).
+    Vec2 NaturalSize() const;
+    void SetNativeSize();
+
+protected:
+    bool WantsUpdate() const override { return false; }
+};
+
+}  // namespace engine

@@ -1,0 +1,43 @@
+#pragma once
+// A text: rich text (the game's colour, size, underline, italic and strike tags, "\r\n" breaks)
+// laid out in the node's rectangle.
+#include <cstdint>
+#include <string>
+
+#include "engine/core/component.h"
+
+namespace engine {
+
+class Text : public Component {
+    INKBLADE_COMPONENT(Text)
+public:
+    enum class Font { Sans, Serif };
+    enum FontStyle : uint32_t { Normal = 0, Bold = 1, Italic = 2, Underline = 4, Strikethrough = 8 };
+    enum class Alignment {
+        TopLeft, Top, TopRight,
+        Left, Center, Right,
+        BottomLeft, Bottom, BottomRight
+    };
+
+    std::string text;
+    float fontSize = 36;
+    uint32_t fontStyle = Normal;
+    Font font = Font::Sans;
+    Color color{0.122f, 0.106f, 0.086f, 1};  // ink
+    Alignment alignment = Alignment::Center;
+    bool wrap = true;
+    bool richText = true;
+    bool outline = false;  // a thin paper-coloured outline (pop-up numbers over ink)
+    float lineSpacing = 1;
+    bool raycastTarget = false;
+
+    // Height the text needs at the node's current width.
+    float preferredHeight() const;
+    // Width of the longest line without wrapping.
+    float preferredWidth() const;
+
+protected:
+    bool WantsUpdate() const override { return false; }
+};
+
+}  // namespace engine
