@@ -1,0 +1,1 @@
+#include "kit/widgets/base_node.h"
