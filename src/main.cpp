@@ -6,7 +6,8 @@
 int main(int argc, char** argv) {
     engine::ParseResult parsed = engine::ParseOptions(argc, argv);
     if (!parsed.ok) {
-        std::fprintf(stderr, "inkblade: %s\n\n%s", parsed.error.c_str(), engine::UsageText().c_str());
+        std::fprintf(stderr, "inkblade: %s\n\n%s", parsed.error.c_str(),
+                     engine::UsageText().c_str());
         return engine::kExitUsage;
     }
     if (parsed.options.help) {

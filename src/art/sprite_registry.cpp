@@ -15,7 +15,11 @@ const Picture* SpriteRegistry::Get(std::string_view name) {
     return &cache.emplace(std::string(name), std::move(p)).first->second;
 }
 
-bool SpriteRegistry::Has(std::string_view) { return true; }
-std::vector<std::string> SpriteRegistry::Names() { return {}; }
+bool SpriteRegistry::Has(std::string_view) {
+    return true;
+}
+std::vector<std::string> SpriteRegistry::Names() {
+    return {};
+}
 
 }  // namespace art

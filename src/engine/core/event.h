@@ -10,7 +10,7 @@ namespace engine {
 
 template <class... Args>
 class Event {
-public:
+  public:
     using Fn = std::function<void(Args...)>;
     using Id = uint64_t;
 
@@ -37,7 +37,7 @@ public:
     }
     void operator()(Args... args) const { Invoke(args...); }
 
-private:
+  private:
     struct Item {
         Id id;
         Fn fn;

@@ -10,7 +10,7 @@ namespace engine {
 
 class Image : public Component {
     INKBLADE_COMPONENT(Image)
-public:
+  public:
     enum class Shape { Rectangle, Ellipse };
     enum class Type { Simple, Sliced, Filled };
     enum class FillMethod { Horizontal, Vertical, Radial360 };
@@ -33,7 +33,7 @@ public:
     Vec2 NaturalSize() const;
     void SetNativeSize();
 
-protected:
+  protected:
     bool WantsUpdate() const override { return false; }
 };
 

@@ -10,7 +10,8 @@ Vec2 Measure(const Text& t, float maxWidth) {
     for (unsigned char c : t.text)
         if ((c & 0xC0) != 0x80) w += t.fontSize;
     float lines = 1;
-    if (maxWidth > 0 && w > maxWidth) lines = static_cast<float>(static_cast<int>(w / maxWidth) + 1);
+    if (maxWidth > 0 && w > maxWidth)
+        lines = static_cast<float>(static_cast<int>(w / maxWidth) + 1);
     return {maxWidth > 0 && w > maxWidth ? maxWidth : w, lines * t.fontSize * 1.3f};
 }
 

@@ -9,12 +9,14 @@ LogPool& LogPool::GetInstance() {
 
 void LogPool::Push(const std::string& log) {
     logQueue_.push_back(log);
-    while (static_cast<int>(logQueue_.size()) > capacity) logQueue_.pop_front();
+    while (static_cast<int>(logQueue_.size()) > capacity)
+        logQueue_.pop_front();
 }
 
 std::string LogPool::GetLog() const {
     std::string out;
-    for (auto& l : logQueue_) out += l + "\r\n";
+    for (auto& l : logQueue_)
+        out += l + "\r\n";
     return out;
 }
 
@@ -23,4 +25,6 @@ void BaseLog::Log(const std::string& log) {
     if (poolSwitch && poolSwitch()) LogPool::GetInstance().Push(log);
 }
 
-void BaseLog::Print(const std::string& op) { engine::Log::Debug(op); }
+void BaseLog::Print(const std::string& op) {
+    engine::Log::Debug(op);
+}

@@ -8,7 +8,7 @@
 #include <vector>
 
 class LogPool {
-public:
+  public:
     static inline int capacity = 88;
     static LogPool& GetInstance();
     void Push(const std::string& log);
@@ -16,12 +16,12 @@ public:
     const std::deque<std::string>& logQueue() const { return logQueue_; }
     void Clear() { logQueue_.clear(); }
 
-private:
+  private:
     std::deque<std::string> logQueue_;
 };
 
 class BaseLog {
-public:
+  public:
     static void Log(const std::string& log);
     static void Log(const char* log) { Log(std::string(log)); }
     template <class T>

@@ -5,6 +5,6 @@
 #include "engine/core/node.h"
 
 class BaseNode : public engine::Component {
-public:
+  public:
     using Node = engine::Node;
 };
