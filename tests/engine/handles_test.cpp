@@ -99,8 +99,8 @@ TEST(Destruction, EndOfFrameKeepsChildrenCountedUntilTheFrameEnds) {
 }
 
 TEST(Destruction, HooksRunInOrderAndOnlyForAwokenComponents) {
+    std::vector<std::string> log;  // outlives the scene, whose teardown still logs
     Scene scene;
-    std::vector<std::string> log;
     Node* n = scene.root()->CreateChild();
     n->AddComponent<Probe>(&log, "live");
     Node* sleeping = n->CreateChild();
@@ -114,8 +114,8 @@ TEST(Destruction, HooksRunInOrderAndOnlyForAwokenComponents) {
 }
 
 TEST(Walk, SurvivesDestructionOfLaterAndEarlierEntriesDuringTheTick) {
+    std::vector<std::string> log;  // outlives the scene, whose teardown still logs
     Scene scene;
-    std::vector<std::string> log;
     Node* a = scene.root()->CreateChild("a");
     Node* b = scene.root()->CreateChild("b");
     Node* c = scene.root()->CreateChild("c");
@@ -140,8 +140,8 @@ TEST(Walk, SurvivesDestructionOfLaterAndEarlierEntriesDuringTheTick) {
 }
 
 TEST(Walk, ObjectsCreatedMidTickStartNextFrame) {
+    std::vector<std::string> log;  // outlives the scene, whose teardown still logs
     Scene scene;
-    std::vector<std::string> log;
     Node* spawner = scene.root()->CreateChild("spawner");
     auto* p = spawner->AddComponent<Probe>(&log, "spawner");
     p->onUpdate = [&](Probe& self) {
@@ -157,8 +157,8 @@ TEST(Walk, ObjectsCreatedMidTickStartNextFrame) {
 }
 
 TEST(Walk, TicksInTreeOrderAndSkipsInactiveAndDisabled) {
+    std::vector<std::string> log;  // outlives the scene, whose teardown still logs
     Scene scene;
-    std::vector<std::string> log;
     Node* a = scene.root()->CreateChild("a");
     a->AddComponent<Probe>(&log, "a");
     a->CreateChild("a1")->AddComponent<Probe>(&log, "a1");
@@ -179,8 +179,8 @@ TEST(Walk, TicksInTreeOrderAndSkipsInactiveAndDisabled) {
 }
 
 TEST(Lifecycle, InactiveTemplateWakesOnlyWhenActivated) {
+    std::vector<std::string> log;  // outlives the scene, whose teardown still logs
     Scene scene;
-    std::vector<std::string> log;
     Node* t = scene.root()->CreateChild("template");
     t->SetActive(false);
     t->AddComponent<Probe>(&log, "t");
