@@ -1,3 +1,4 @@
+#include <SDL2/SDL.h>
 #include <SDL2/SDL_events.h>
 #include <SDL2/SDL_touch.h>
 #include <gtest/gtest.h>
@@ -65,6 +66,26 @@ TEST_F(SdlEvents, TheMouseIsPointerZeroInCanvasUnits) {
     EXPECT_EQ(d.pointerId, 0);
     EXPECT_NEAR(d.position.x, 540, 1e-3);
     EXPECT_NEAR(d.position.y, 960, 1e-3);
+}
+
+TEST_F(SdlEvents, MouseCoordinatesFollowAHighDensityWindow) {
+    // The letterbox is measured in drawing pixels, twice the window's mouse coordinates here.
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    SDL_Window* window = SDL_CreateWindow("input", 0, 0, 540, 960, SDL_WINDOW_HIDDEN);
+    ASSERT_NE(window, nullptr) << SDL_GetError();
+    box = engine::FitLetterbox(1080, 1920);
+    SDL_Event e{};
+    e.type = SDL_MOUSEBUTTONDOWN;
+    e.button.windowID = SDL_GetWindowID(window);
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.x = 270;
+    e.button.y = 240;
+    Send(e);
+    SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    EXPECT_NEAR(journal.last["pad down"].position.x, 540, 1e-3);
+    EXPECT_NEAR(journal.last["pad down"].position.y, 1440, 1e-3);
 }
 
 TEST_F(SdlEvents, FingersGetSmallStableIds) {

@@ -52,6 +52,7 @@ class Input {
     // ---- injection, through the same routing as real events; positions in canvas units, the
     // scene is Scene::Current().
     static void InjectPointerDown(int32_t pointerId, Vec2 canvasPosition);
+    // The mouse (0) moves with or without a press (it hovers); a finger only while it is down.
     static void InjectPointerMove(int32_t pointerId, Vec2 canvasPosition);
     static void InjectPointerUp(int32_t pointerId, Vec2 canvasPosition);
     // Down and up at one point.
