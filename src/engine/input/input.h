@@ -23,19 +23,6 @@ namespace engine {
 
 class Scene;
 
-<<<<<<< HEAD
-// How window pixels map onto the 1080 x 1920 design canvas (the letterbox).
-struct Letterbox {
-    float scale = 1;    // window pixels per canvas unit
-    float offsetX = 0;  // window pixels left of the canvas
-    float offsetY = 0;  // window pixels above the canvas
-    float windowWidth = 1080, windowHeight = 1920;
-};
-
-class Input {
-  public:
-    // Called once per frame before the events of that frame.
-=======
 class Input {
   public:
     static constexpr int32_t kMousePointerId = 0;
@@ -44,7 +31,6 @@ class Input {
     static inline float dragThreshold = kDefaultDragThreshold;
 
     // Called once per frame before the events of that frame: the "this frame" key flags clear.
->>>>>>> h/input
     static void BeginFrame();
     // Feeds one SDL event (keys, mouse, touch, wheel, window focus); the platform calls it for
     // every event. `box` maps the window onto the canvas.
