@@ -36,9 +36,10 @@ class PhysicsWorld2D : public Component {
     // A frame longer than this many longest steps takes longer steps rather than dropping time:
     // game timers run on the full dt, and movement must keep up with them.
     static inline int32_t maxSubSteps = 8;
-    // Solver iterations. The crowd's velocities are overwritten by the chase every frame, so
-    // accuracy past "no lasting overlap" is wasted; 6 and 2 (against 8 and 3) keep a packed crowd
-    // of a few hundred chasers from overlapping visibly at about two thirds of the solver's cost.
+    // Solver iterations. The chase overwrites the crowd's velocities every frame, so accuracy
+    // past "no lasting overlap" is wasted: 6 and 2 (against the usual 8 and 3) leave 2,000
+    // chasers packed round one point overlapping by a few units at most, for less time per step
+    // (bench/physics_bench.cpp measures both).
     static inline int32_t velocityIterations = 6;
     static inline int32_t positionIterations = 2;
 
