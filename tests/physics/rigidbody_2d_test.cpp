@@ -2,9 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <string>
 #include <vector>
 
 #include "engine/core/clone.h"
+#include "engine/core/log.h"
 #include "physics_fixture.h"
 
 using namespace physics_test;
@@ -265,4 +270,70 @@ TEST(Rigidbody2D, CopiesOfAnInactiveTemplateMakeBodiesWhenActivated) {
     rig.Run(1);
     EXPECT_NEAR(copies[1]->anchoredPosition.y, 100, 0.05f);
     EXPECT_EQ(copies[0]->anchoredPosition, (Vec2{0, 0}));
+}
+
+struct BadInputCase {
+    const char* name;
+    std::function<void(Node*)> spoil;
+};
+
+class BadInput : public ::testing::TestWithParam<BadInputCase> {};
+
+// A value that is not a number would poison the whole world: it is refused with a line that names
+// the node, and the body carries on as it was.
+TEST_P(BadInput, IsRefusedAndTheBodyCarriesOn) {
+    std::vector<std::string> lines;
+    engine::Log::SetStderrEnabled(false);
+    engine::Log::SetCapture([&](engine::Log::Level, std::string_view l) { lines.emplace_back(l); });
+    MapRig rig;
+    Node* n = rig.Body({0, 0}, 20);
+    n->name("runner");
+    RB(n)->velocity({100, 0});
+    rig.Run(0.5f);
+    GetParam().spoil(n);
+    rig.Run(0.5f);
+    engine::Log::SetCapture({});
+    engine::Log::SetStderrEnabled(true);
+
+    EXPECT_NEAR(n->anchoredPosition.x, 100, 0.05f);
+    EXPECT_NEAR(n->anchoredPosition.y, 0, 0.05f);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_NE(lines[0].find("'runner'"), std::string::npos) << lines[0];
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, BadInput,
+    ::testing::Values(
+        BadInputCase{"velocity",
+                     [](Node* n) {
+                         RB(n)->velocity({std::nanf(""), 0});
+                     }},
+        BadInputCase{
+            "angular_velocity",
+            [](Node* n) { RB(n)->angularVelocity(std::numeric_limits<float>::infinity()); }},
+        BadInputCase{"position",
+                     [](Node* n) {
+                         n->anchoredPosition = {std::numeric_limits<float>::infinity(), 0};
+                     }},
+        BadInputCase{"rotation", [](Node* n) { n->localEulerAngles.z = std::nanf(""); }},
+        BadInputCase{"collider_offset",
+                     [](Node* n) {
+                         n->GetComponent<CircleCollider2D>()->offset({0, std::nanf("")});
+                     }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A detached node stays active, so it keeps its body; freeing it outright runs no hooks.
+TEST(Rigidbody2D, NodeFreedWithoutItsHooksLeavesNothingBehind) {
+    MapRig rig;
+    Node* bodyFirst = rig.Body({0, 0}, 20);
+    Node* colliderFirst = rig.roles->CreateChild("collider_first");
+    colliderFirst->AddComponent<CircleCollider2D>()->radius(20);
+    colliderFirst->AddComponent<Rigidbody2D>();
+    rig.Body({10, 0}, 20);  // touching both, so contacts exist when they go
+    rig.Run(0.1f);
+    EXPECT_EQ(rig.world->bodyCount(), 3);
+    bodyFirst->Detach().reset();
+    colliderFirst->Detach().reset();
+    EXPECT_EQ(rig.world->bodyCount(), 1);
+    rig.Run(0.1f);
 }

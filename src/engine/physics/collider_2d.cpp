@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "engine/core/log.h"
 #include "engine/physics/rigidbody_2d.h"
@@ -34,6 +35,12 @@ void Collider2D::OnDisable() {
 
 void Collider2D::offset(Vec2 value) {
     if (value == offset_) return;
+    if (!physics_detail::Finite(value)) {
+        Log::Warning(std::string(TypeName()) + " on '" + node()->name() + "': offset (" +
+                     std::to_string(value.x) + ", " + std::to_string(value.y) +
+                     ") is not a number; the old one is kept");
+        return;
+    }
     offset_ = value;
     MarkShapeDirty();
 }
@@ -123,22 +130,12 @@ void Collider2D::Prepare(WorldState& s) {
     if (!f) return;
     Vec2 ns = physics_detail::NodeScale(*n);
     Vec2 scale{f->scale.x * ns.x, f->scale.y * ns.y};
+    if (!physics_detail::Finite(scale)) scale = fixture_ ? builtScale_ : Vec2{1, 1};
     if (!fixture_) {
         Bind(s, scale);
         return;
     }
-    if (ownBody_ &&
-        (!sync_.valid || sync_.parent != n->parent() || sync_.anchored != n->anchoredPosition ||
-         sync_.angleDeg != n->localEulerAngles.z)) {
-        b2Vec2 p;
-        float a;
-        WorldState::NodePose(*n, *f, p, a);
-        ownBody_->SetTransform(p, a);
-        sync_.valid = true;
-        sync_.parent = n->parent();
-        sync_.anchored = n->anchoredPosition;
-        sync_.angleDeg = n->localEulerAngles.z;
-    }
+    if (ownBody_) WorldState::FollowNode(*ownBody_, *n, *f, sync_, TypeName());
     if (shapeDirty_ || scale != builtScale_) FitShape(scale);
 }
 
@@ -169,7 +166,8 @@ void Collider2D::Bind(WorldState& s, Vec2 scale) {
         const physics_detail::ParentFrame* f = s.FrameFor(n->parent(), scaleHint_);
         b2BodyDef def;
         def.type = b2_staticBody;
-        WorldState::NodePose(*n, *f, def.position, def.angle);
+        if (!WorldState::NodePose(*n, *f, def.position, def.angle, TypeName()))
+            WorldState::ResetNodePose(*n, *f, def.position, def.angle);
         ownBody_ = s.world->CreateBody(&def);
         host = ownBody_;
         sync_.valid = true;

@@ -174,10 +174,51 @@ void WorldState::ComputeFrame(const Node* parent, ParentFrame& f) const {
     f.scale = {std::sqrt(m.a * m.a + m.b * m.b), std::sqrt(m.c * m.c + m.d * m.d)};
 }
 
-void WorldState::NodePose(const Node& n, const ParentFrame& f, b2Vec2& position, float& angle) {
+bool WorldState::NodePose(const Node& n, const ParentFrame& f, b2Vec2& position, float& angle,
+                          const char* who) {
     Vec2 local = AnchorReference(n, f.rect) + n.anchoredPosition;
-    position = ToMeters(f.toWorld.Apply(local));
-    angle = f.angle + n.localEulerAngles.z * kDeg2Rad;
+    Vec2 world = f.toWorld.Apply(local);
+    float a = f.angle + n.localEulerAngles.z * kDeg2Rad;
+    if (!Finite(world) || !std::isfinite(a)) {
+        Log::Warning(std::string(who) + " on '" + n.name() + "': the node's position (" +
+                     std::to_string(n.anchoredPosition.x) + ", " +
+                     std::to_string(n.anchoredPosition.y) + ") or rotation " +
+                     std::to_string(n.localEulerAngles.z) +
+                     " is not a number; the move is ignored");
+        return false;
+    }
+    position = ToMeters(world);
+    angle = a;
+    return true;
+}
+
+void WorldState::ResetNodePose(Node& n, const ParentFrame& f, b2Vec2& position, float& angle) {
+    n.anchoredPosition = {};
+    n.localEulerAngles.z = 0;
+    NodePose(n, f, position, angle, "");
+}
+
+void WorldState::FollowNode(b2Body& body, Node& n, const ParentFrame& f, PoseSync& sync,
+                            const char* who) {
+    if (sync.valid && sync.parent == n.parent() && sync.anchored == n.anchoredPosition &&
+        sync.angleDeg == n.localEulerAngles.z)
+        return;
+    b2Vec2 p;
+    float a;
+    if (!NodePose(n, f, p, a, who)) {
+        if (sync.valid) {
+            n.anchoredPosition = sync.anchored;
+            n.localEulerAngles.z = sync.angleDeg;
+        }
+        return;
+    }
+    body.SetTransform(p, a);
+    sync.valid = true;
+    sync.parent = n.parent();
+    sync.anchored = n.anchoredPosition;
+    sync.angleDeg = n.localEulerAngles.z;
+    sync.bodyPosition = {p.x, p.y};
+    sync.bodyAngle = a;
 }
 
 void WorldState::BeginContact(b2Contact* contact) {

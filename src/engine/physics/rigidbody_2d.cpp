@@ -1,6 +1,8 @@
 #include "engine/physics/rigidbody_2d.h"
 
 #include <algorithm>
+#include <cmath>
+#include <string>
 
 #include "engine/core/log.h"
 #include "engine/physics/collider_2d.h"
@@ -65,7 +67,8 @@ void Rigidbody2D::Attach() {
 
     b2BodyDef def;
     def.type = ToB2(bodyType_);
-    WorldState::NodePose(*node(), f, def.position, def.angle);
+    if (!WorldState::NodePose(*node(), f, def.position, def.angle, "Rigidbody2D"))
+        WorldState::ResetNodePose(*node(), f, def.position, def.angle);
     def.linearVelocity = ToMeters(velocity_);
     def.angularVelocity = freezeRotation_ ? 0.f : angularVelocity_ * kDeg2Rad;
     def.linearDamping = linearDamping_;
@@ -152,7 +155,14 @@ Vec2 Rigidbody2D::velocity() const {
 }
 
 void Rigidbody2D::velocity(Vec2 value) {
+    if (!physics_detail::Finite(value)) {
+        Log::Warning("Rigidbody2D on '" + node()->name() + "': velocity (" +
+                     std::to_string(value.x) + ", " + std::to_string(value.y) +
+                     ") is not a number; the old one is kept");
+        return;
+    }
     velocity_ = value;
+    if (value.x != 0 || value.y != 0) awake_ = true;
     if (body_) body_->SetLinearVelocity(ToMeters(value));
 }
 
@@ -161,6 +171,11 @@ float Rigidbody2D::angularVelocity() const {
 }
 
 void Rigidbody2D::angularVelocity(float value) {
+    if (!std::isfinite(value)) {
+        Log::Warning("Rigidbody2D on '" + node()->name() + "': angular velocity " +
+                     std::to_string(value) + " is not a number; the old one is kept");
+        return;
+    }
     if (freezeRotation_) value = 0;
     angularVelocity_ = value;
     if (body_) body_->SetAngularVelocity(value * kDeg2Rad);
@@ -208,21 +223,8 @@ bool Rigidbody2D::IsAwake() const {
 
 void Rigidbody2D::PullPose(WorldState& s) {
     Node* n = node();
-    const physics_detail::ParentFrame* f = s.FrameFor(n->parent(), sync_.frameHint);
-    if (!f) return;
-    if (sync_.valid && sync_.parent == n->parent() && sync_.anchored == n->anchoredPosition &&
-        sync_.angleDeg == n->localEulerAngles.z)
-        return;
-    b2Vec2 p;
-    float a;
-    WorldState::NodePose(*n, *f, p, a);
-    body_->SetTransform(p, a);
-    sync_.valid = true;
-    sync_.parent = n->parent();
-    sync_.anchored = n->anchoredPosition;
-    sync_.angleDeg = n->localEulerAngles.z;
-    sync_.bodyPosition = {p.x, p.y};
-    sync_.bodyAngle = a;
+    if (const auto* f = s.FrameFor(n->parent(), sync_.frameHint))
+        WorldState::FollowNode(*body_, *n, *f, sync_, "Rigidbody2D");
 }
 
 void Rigidbody2D::PushPose(WorldState& s) {

@@ -12,6 +12,7 @@
 #include "engine/core/node.h"
 #include "engine/core/object.h"
 #include "engine/physics/physics_world_2d.h"
+#include "engine/physics/pose_sync.h"
 
 namespace engine {
 class Scene;
@@ -23,6 +24,9 @@ constexpr float kUnitsPerMeter = PhysicsWorld2D::kUnitsPerMeter;
 // Shapes never shrink below the solver's slop: a node scaled to 0 keeps a speck of a collider.
 constexpr float kMinExtent = 0.005f;
 
+inline bool Finite(Vec2 v) {
+    return std::isfinite(v.x) && std::isfinite(v.y);
+}
 inline b2Vec2 ToMeters(Vec2 v) {
     return {v.x / kUnitsPerMeter, v.y / kUnitsPerMeter};
 }
@@ -79,8 +83,18 @@ struct WorldState : b2ContactListener {
     // A new step: frames are recomputed on first use; the list is pruned when it has grown.
     void BeginStep();
 
-    // The body pose (metres, radians) of a node in the given frame.
-    static void NodePose(const Node& n, const ParentFrame& f, b2Vec2& position, float& angle);
+    // The body pose (metres, radians) of a node in the given frame. False, with a log line
+    // naming the node and `who`, when the node's position or rotation is not a finite number:
+    // such a pose would poison the whole world, so the caller keeps the body where it was.
+    static bool NodePose(const Node& n, const ParentFrame& f, b2Vec2& position, float& angle,
+                         const char* who);
+
+    // Puts a node whose pose is not a number at its parent's origin, unturned, for a new body.
+    static void ResetNodePose(Node& n, const ParentFrame& f, b2Vec2& position, float& angle);
+    // Teleports `body` to its node if code moved the node since `sync` was taken. A node moved
+    // to a position that is not a number is put back.
+    static void FollowNode(b2Body& body, Node& n, const ParentFrame& f, PoseSync& sync,
+                           const char* who);
 
     void BeginContact(b2Contact* contact) override;
 };
