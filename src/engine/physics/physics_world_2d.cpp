@@ -107,11 +107,10 @@ void PhysicsWorld2D::DeliverTriggers() {
             if (auto* l = dynamic_cast<TriggerListener*>(c.get())) l->OnTriggerEnter2D(*other);
         }
     };
+    // Nothing adds to `delivering` while it is walked: Simulate refuses to run from a handler.
     for (size_t i = 0; i < s.delivering.size() && s.world; ++i) {
-        // Copies: a handler may add reports (none during delivery) but never reshapes this list.
-        Ref<Collider2D> a = s.delivering[i].a, b = s.delivering[i].b;
-        tell(a, b);
-        tell(b, a);
+        tell(s.delivering[i].a, s.delivering[i].b);
+        tell(s.delivering[i].b, s.delivering[i].a);
     }
     s.delivering.clear();
     s.listeners.clear();
