@@ -1,0 +1,7 @@
+#include "art/paint_kit.h"
+
+namespace art {
+
+void AddItemPictures(std::vector<PictureDef>&) {}
+
+}  // namespace art
