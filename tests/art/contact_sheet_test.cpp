@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr int kCell = 200;
-
 float Brightness(const art::Picture& p) {
     double sum = 0, weight = 0;
     for (uint32_t px : p.pixels) {
@@ -28,8 +26,14 @@ float Brightness(const art::Picture& p) {
 TEST(ContactSheet, WritesEveryPictureWhenAsked) {
     const char* path = std::getenv("INKBLADE_CONTACT_SHEET");
     if (!path || !*path) GTEST_SKIP() << "set INKBLADE_CONTACT_SHEET to a PNG path";
-    std::vector<std::string> names = art::SpriteRegistry::Names();
-    int cols = 8, rows = int(names.size() + cols - 1) / cols;
+    // INKBLADE_CONTACT_ONLY keeps the names that start with it, shown at full size.
+    std::vector<std::string> names;
+    const char* only = std::getenv("INKBLADE_CONTACT_ONLY");
+    if (only && !*only) only = nullptr;
+    for (std::string& n : art::SpriteRegistry::Names())
+        if (!only || n.rfind(only, 0) == 0) names.push_back(n);
+    int kCell = only ? 330 : 200;
+    int cols = only ? 4 : 8, rows = int(names.size() + cols - 1) / cols;
     SDL_Surface* sheet =
         SDL_CreateRGBSurfaceWithFormat(0, cols * kCell, rows * kCell, 32, SDL_PIXELFORMAT_ABGR8888);
     ASSERT_NE(sheet, nullptr);
