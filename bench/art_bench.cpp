@@ -12,7 +12,8 @@ static void BM_DrawFullSet(benchmark::State& state) {
 BENCHMARK(BM_DrawFullSet)->Unit(benchmark::kMillisecond);
 
 static void BM_DrawOne(benchmark::State& state, const char* name) {
-    for (auto _ : state) benchmark::DoNotOptimize(art::DrawPicture(name));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(art::DrawPicture(name));
 }
 BENCHMARK_CAPTURE(BM_DrawOne, title_art, "title/art")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_DrawOne, role_card, "card/侠")->Unit(benchmark::kMillisecond);

@@ -66,9 +66,8 @@ Mask Stroke(const std::vector<Vec2>& ptsIn, const Brush& b, Rng& rng,
             const std::vector<float>& widthsIn) {
     if (ptsIn.size() < 2 || b.width <= 0) return {};
     // Width factors ride along the smoothed curve by index proportion.
-    std::vector<float> wIn = widthsIn.size() == ptsIn.size()
-                                 ? widthsIn
-                                 : std::vector<float>(ptsIn.size(), 1.f);
+    std::vector<float> wIn =
+        widthsIn.size() == ptsIn.size() ? widthsIn : std::vector<float>(ptsIn.size(), 1.f);
     std::vector<Vec2> curve = ptsIn;
     std::vector<float> wCurve = wIn;
     if (b.smooth && ptsIn.size() > 2) {
@@ -88,7 +87,8 @@ Mask Stroke(const std::vector<Vec2>& ptsIn, const Brush& b, Rng& rng,
 
     size_t n = p.size();
     std::vector<float> s(n, 0.f);
-    for (size_t i = 1; i < n; ++i) s[i] = s[i - 1] + Vec2::Distance(p[i - 1], p[i]);
+    for (size_t i = 1; i < n; ++i)
+        s[i] = s[i - 1] + Vec2::Distance(p[i - 1], p[i]);
     float length = std::max(s.back(), 1e-3f);
 
     Noise edge(rng.Next()), bristle(rng.Next()), grain(rng.Next());
@@ -110,7 +110,8 @@ Mask Stroke(const std::vector<Vec2>& ptsIn, const Brush& b, Rng& rng,
         }
         float r = half * prof * wf[i];
         float e1 = (edge.At(s[i] / 6.f) - 0.5f) + 0.5f * (edge.At(s[i] / 2.f + 97.f) - 0.5f);
-        float e2 = (edge.At(s[i] / 6.f + 311.f) - 0.5f) + 0.5f * (edge.At(s[i] / 2.f + 59.f) - 0.5f);
+        float e2 =
+            (edge.At(s[i] / 6.f + 311.f) - 0.5f) + 0.5f * (edge.At(s[i] / 2.f + 59.f) - 0.5f);
         rl[i] = std::max(0.f, r * (1 + b.rag * 1.4f * e1));
         rr[i] = std::max(0.f, r * (1 + b.rag * 1.4f * e2));
         rmax = std::max({rmax, rl[i], rr[i]});
@@ -147,8 +148,8 @@ Mask Stroke(const std::vector<Vec2>& ptsIn, const Brush& b, Rng& rng,
                 Vec2 off = q - d * t;
                 float dist = off.Length();
                 float cross = d.x * q.y - d.y * q.x;
-                float rad = cross >= 0 ? rl[i] + (rl[i + 1] - rl[i]) * t
-                                       : rr[i] + (rr[i + 1] - rr[i]) * t;
+                float rad =
+                    cross >= 0 ? rl[i] + (rl[i + 1] - rl[i]) * t : rr[i] + (rr[i + 1] - rr[i]) * t;
                 float sd = rad - dist;
                 size_t k = size_t(y - y0) * m.w + size_t(x - x0);
                 if (sd > best[k]) {

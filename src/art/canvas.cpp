@@ -17,7 +17,8 @@ void BoxPass(float* v, int n, int stride, int r, std::vector<float>& tmp) {
         if (add < n) sum += v[size_t(add) * stride];
         if (sub >= 0) sum -= v[size_t(sub) * stride];
     }
-    for (int i = 0; i < n; ++i) v[size_t(i) * stride] = tmp[size_t(i)];
+    for (int i = 0; i < n; ++i)
+        v[size_t(i) * stride] = tmp[size_t(i)];
 }
 }  // namespace
 
@@ -25,14 +26,40 @@ void Mask::Blur(int radius) {
     if (radius <= 0 || Empty()) return;
     Mask big(x0 - radius, y0 - radius, w + 2 * radius, h + 2 * radius);
     for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) big.At(x + radius, y + radius) = At(x, y);
+        for (int x = 0; x < w; ++x)
+            big.At(x + radius, y + radius) = At(x, y);
     std::vector<float> tmp;
     int r = std::max(1, (radius + 1) / 2);
     for (int pass = 0; pass < 3; ++pass) {
-        for (int y = 0; y < big.h; ++y) BoxPass(&big.a[size_t(y) * big.w], big.w, 1, r, tmp);
-        for (int x = 0; x < big.w; ++x) BoxPass(&big.a[size_t(x)], big.h, big.w, r, tmp);
+        for (int y = 0; y < big.h; ++y)
+            BoxPass(&big.a[size_t(y) * big.w], big.w, 1, r, tmp);
+        for (int x = 0; x < big.w; ++x)
+            BoxPass(&big.a[size_t(x)], big.h, big.w, r, tmp);
     }
     *this = std::move(big);
+}
+
+float Mask::Sample(float x, float y) const {
+    float fx = x - 0.5f, fy = y - 0.5f;
+    int ix = int(std::floor(fx)), iy = int(std::floor(fy));
+    float tx = fx - float(ix), ty = fy - float(iy);
+    return Get(ix, iy) * (1 - tx) * (1 - ty) + Get(ix + 1, iy) * tx * (1 - ty) +
+           Get(ix, iy + 1) * (1 - tx) * ty + Get(ix + 1, iy + 1) * tx * ty;
+}
+
+Mask Mask::Scaled(Vec2 c, float sx, float sy) const {
+    if (Empty() || sx <= 0 || sy <= 0) return {};
+    float ax = c.x + (float(x0) - c.x) * sx, ay = c.y + (float(y0) - c.y) * sy;
+    float bx = c.x + (float(x0 + w) - c.x) * sx, by = c.y + (float(y0 + h) - c.y) * sy;
+    int nx0 = int(std::floor(ax)) - 1, ny0 = int(std::floor(ay)) - 1;
+    Mask m(nx0, ny0, int(std::ceil(bx)) - nx0 + 1, int(std::ceil(by)) - ny0 + 1);
+    for (int y = 0; y < m.h; ++y)
+        for (int x = 0; x < m.w; ++x) {
+            float px = (float(x + nx0) + 0.5f - c.x) / sx + c.x;
+            float py = (float(y + ny0) + 0.5f - c.y) / sy + c.y;
+            m.At(x, y) = Sample(px, py);
+        }
+    return m;
 }
 
 Mask Mask::Union(const Mask& p, const Mask& q) {
@@ -49,16 +76,19 @@ Mask Mask::Union(const Mask& p, const Mask& q) {
 
 void Mask::Intersect(const Mask& keep) {
     for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) At(x, y) *= keep.Get(x + x0, y + y0);
+        for (int x = 0; x < w; ++x)
+            At(x, y) *= keep.Get(x + x0, y + y0);
 }
 
 void Mask::Subtract(const Mask& cut) {
     for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) At(x, y) *= 1 - cut.Get(x + x0, y + y0);
+        for (int x = 0; x < w; ++x)
+            At(x, y) *= 1 - cut.Get(x + x0, y + y0);
 }
 
 void Canvas::Paint(const Mask& m, Color c, float opacity) {
-    PaintShaded(m, [&](int, int) { return c; }, opacity);
+    PaintShaded(
+        m, [&](int, int) { return c; }, opacity);
 }
 
 void Canvas::Composite(const Canvas& top, const Mask* clip) {
@@ -70,7 +100,8 @@ void Canvas::Composite(const Canvas& top, const Mask* clip) {
             if (s.a <= 0 || k <= 0) continue;
             Color& d = px_[size_t(y) * w_ + x];
             float inv = 1 - s.a * k;
-            d = {s.r * k + d.r * inv, s.g * k + d.g * inv, s.b * k + d.b * inv, s.a * k + d.a * inv};
+            d = {s.r * k + d.r * inv, s.g * k + d.g * inv, s.b * k + d.b * inv,
+                 s.a * k + d.a * inv};
         }
 }
 
@@ -86,7 +117,8 @@ void Canvas::Erase(const Mask& m, float amount) {
 }
 
 void Canvas::Fill(Color c) {
-    for (Color& d : px_) d = {c.r * c.a, c.g * c.a, c.b * c.a, c.a};
+    for (Color& d : px_)
+        d = {c.r * c.a, c.g * c.a, c.b * c.a, c.a};
 }
 
 Color Canvas::Get(int x, int y) const {

@@ -30,11 +30,16 @@ struct Mask {
         return lx < 0 || ly < 0 || lx >= w || ly >= h ? 0.f : At(lx, ly);
     }
     void Scale(float k) {
-        for (float& v : a) v *= k;
+        for (float& v : a)
+            v *= k;
     }
     // Soft edges: three box passes each way (close to a Gaussian of sigma ~ radius / 1.7).
     // The box grows by the radius on every side so nothing is cut off.
     void Blur(int radius);
+    // The mask stretched by (sx, sy) about the canvas point `c`, sampled bilinearly.
+    Mask Scaled(Vec2 c, float sx, float sy) const;
+    // Coverage at a canvas position between pixel centres (bilinear).
+    float Sample(float x, float y) const;
     // The union of two masks (per-pixel maximum) over the box that holds both.
     static Mask Union(const Mask& p, const Mask& q);
     // Keeps the coverage where `keep` covers (multiplies).
@@ -45,7 +50,7 @@ struct Mask {
 
 // Premultiplied float RGBA, rows top to bottom, transparent when new.
 class Canvas {
-public:
+  public:
     Canvas(int width, int height)
         : w_(width), h_(height), px_(size_t(width) * height, Color(0, 0, 0, 0)) {}
     int width() const { return w_; }
@@ -77,7 +82,7 @@ public:
 
     Picture ToPicture() const;
 
-private:
+  private:
     void Over(int x, int y, const Color& c, float k) {
         Color& d = px_[size_t(y) * w_ + x];
         k = std::min(k, 1.f);
@@ -91,7 +96,9 @@ private:
     std::vector<Color> px_;
 };
 
-inline float Clamp01(float v) { return v < 0 ? 0.f : (v > 1 ? 1.f : v); }
+inline float Clamp01(float v) {
+    return v < 0 ? 0.f : (v > 1 ? 1.f : v);
+}
 inline float SmoothStep(float e0, float e1, float v) {
     float t = Clamp01((v - e0) / (e1 - e0));
     return t * t * (3 - 2 * t);

@@ -68,7 +68,9 @@ void DashedRing(Sheet& s, Vec2 c, float rx, float ry, int dashes, float width) {
     }
 }
 
-void AreaOutlineCircle(Sheet& s) { DashedRing(s, {128, 128}, 121, 121, 16, 8); }
+void AreaOutlineCircle(Sheet& s) {
+    DashedRing(s, {128, 128}, 121, 121, 16, 8);
+}
 
 void AreaFillCircle(Sheet& s) {
     Mask m = RadialWash({128, 128}, 126, 126, 0.9f, s.rng, 0.01f, 0.25f);

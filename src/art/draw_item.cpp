@@ -6,7 +6,9 @@
 namespace art {
 
 namespace {
-Vec2 Dir(float a) { return {std::cos(a), std::sin(a)}; }
+Vec2 Dir(float a) {
+    return {std::cos(a), std::sin(a)};
+}
 
 Brush Line(float w, float dry = 0.2f) {
     Brush b = MakeBrush(w, dry, 0.25f, 0.15f);
@@ -46,7 +48,8 @@ void Tassel(Sheet& s, Vec2 at, float len) {
     for (int i = -1; i <= 1; ++i) {
         Brush b = MakeBrush(2.4f, 0.5f, 0.7f, 0.05f);
         Vec2 a = at + Vec2{1, len * 0.35f};
-        Ink(s, {a, a + Vec2{float(i) * 2.5f, len * 0.4f}, a + Vec2{float(i) * 4.f, len}}, b, kVermilion);
+        Ink(s, {a, a + Vec2{float(i) * 2.5f, len * 0.4f}, a + Vec2{float(i) * 4.f, len}}, b,
+            kVermilion);
     }
 }
 
@@ -55,7 +58,8 @@ void Sword(Sheet& s) {
     Vec2 a{20, 76}, b{80, 16};
     Vec2 d = (b - a).Normalized(), n{-d.y, d.x};
     Vec2 guard = a + d * 18.f;
-    Polygon blade = {guard + n * 3.2f, b - d * 6.f + n * 2.6f, b, b - d * 6.f - n * 2.6f, guard - n * 3.2f};
+    Polygon blade = {guard + n * 3.2f, b - d * 6.f + n * 2.6f, b, b - d * 6.f - n * 2.6f,
+                     guard - n * 3.2f};
     WashedShape(s, blade, Hex(0xB8B4AA), 0.9f, 1.6f);
     Ink(s, {guard + d * 4.f, b - d * 8.f}, Line(1), kInkWash, 0.8f);
     Ink(s, {guard + n * 9.f, guard - n * 9.f}, MakeBrush(5, 0, 0.2f, 0.2f));
@@ -66,7 +70,8 @@ void Sword(Sheet& s) {
 
 void Saber(Sheet& s) {
     // A broad single-edged blade with a curved back.
-    Polygon blade = SmoothClosed({{30, 66}, {44, 46}, {62, 26}, {82, 12}, {74, 30}, {58, 52}, {40, 72}}, 4);
+    Polygon blade =
+        SmoothClosed({{30, 66}, {44, 46}, {62, 26}, {82, 12}, {74, 30}, {58, 52}, {40, 72}}, 4);
     WashedShape(s, blade, Hex(0xB8B4AA), 0.9f, 2.f);
     Ink(s, {{32, 64}, {48, 44}, {66, 24}, {82, 12}}, Line(3.5f, 0.3f));
     Ink(s, {{26, 60}, {44, 76}}, MakeBrush(5, 0, 0.2f, 0.2f));
@@ -86,14 +91,23 @@ void Spear(Sheet& s) {
     for (int i = -2; i <= 2; ++i) {
         Brush t = MakeBrush(3, 0.5f, 0.7f, 0.1f);
         Vec2 o = base - d * 3.f;
-        Ink(s, {o, o - d * 6.f + n * float(i) * 2.5f, o - d * 13.f + n * float(i) * 4.5f + Vec2{0, 3}}, t,
-            kVermilion);
+        Ink(s,
+            {o, o - d * 6.f + n * float(i) * 2.5f, o - d * 13.f + n * float(i) * 4.5f + Vec2{0, 3}},
+            t, kVermilion);
     }
 }
 
 void Armor(Sheet& s) {
-    Polygon body = Poly({{30, 22}, {42, 28}, {54, 28}, {66, 22}, {78, 34}, {70, 46}, {68, 78}, {28, 78},
-                         {26, 46}, {18, 34}});
+    Polygon body = Poly({{30, 22},
+                         {42, 28},
+                         {54, 28},
+                         {66, 22},
+                         {78, 34},
+                         {70, 46},
+                         {68, 78},
+                         {28, 78},
+                         {26, 46},
+                         {18, 34}});
     WashedShape(s, body, kIndigo, 0.7f, 2.5f);
     // Scales: rows of small arcs.
     for (int row = 0; row < 5; ++row)
@@ -106,7 +120,8 @@ void Armor(Sheet& s) {
 }
 
 void Boots(Sheet& s) {
-    Polygon boot = SmoothClosed({{34, 16}, {56, 16}, {56, 58}, {80, 68}, {82, 80}, {30, 80}, {32, 50}}, 4);
+    Polygon boot =
+        SmoothClosed({{34, 16}, {56, 16}, {56, 58}, {80, 68}, {82, 80}, {30, 80}, {32, 50}}, 4);
     WashedShape(s, boot, kInk, 0.75f, 2.5f);
     Ink(s, {{32, 26}, {58, 26}}, Line(3), kOchre, 0.9f);
     Ink(s, {{28, 80}, {84, 80}}, MakeBrush(4, 0.3f, 0.2f, 0.2f));
@@ -143,7 +158,8 @@ void ScrollIcon(Sheet& s) {
     Polygon paper = Poly({{24, 34}, {72, 26}, {74, 62}, {26, 70}});
     WashedShape(s, paper, kPaper, 1.f, 1.5f, 0.7f);
     for (int i = 0; i < 4; ++i)
-        Ink(s, {{34 + float(i) * 9, 36 - float(i) * 1.5f}, {35 + float(i) * 9, 58 - float(i) * 1.5f}},
+        Ink(s,
+            {{34 + float(i) * 9, 36 - float(i) * 1.5f}, {35 + float(i) * 9, 58 - float(i) * 1.5f}},
             Line(1.8f, 0.4f), kInk, 0.7f);
     for (Vec2 c : {Vec2{22, 52}, Vec2{74, 44}}) {
         Mask rod = RoundRect(c, 5, 22, 4);
@@ -168,11 +184,11 @@ void Pill(Sheet& s) {
 }
 
 Polygon GourdShape(Vec2 c, float k) {
-    return SmoothClosed({c + Vec2{0, -30} * k, c + Vec2{10, -22} * k, c + Vec2{6, -8} * k,
-                         c + Vec2{20, 8} * k, c + Vec2{18, 28} * k, c + Vec2{0, 36} * k,
-                         c + Vec2{-18, 28} * k, c + Vec2{-20, 8} * k, c + Vec2{-6, -8} * k,
-                         c + Vec2{-10, -22} * k},
-                        6);
+    return SmoothClosed(
+        {c + Vec2{0, -30} * k, c + Vec2{10, -22} * k, c + Vec2{6, -8} * k, c + Vec2{20, 8} * k,
+         c + Vec2{18, 28} * k, c + Vec2{0, 36} * k, c + Vec2{-18, 28} * k, c + Vec2{-20, 8} * k,
+         c + Vec2{-6, -8} * k, c + Vec2{-10, -22} * k},
+        6);
 }
 
 void Gourd(Sheet& s, Vec2 c, float k, Color body, bool stopper) {
@@ -181,7 +197,8 @@ void Gourd(Sheet& s, Vec2 c, float k, Color body, bool stopper) {
     Mask light = RadialWash(c + Vec2{-7, 8} * k, 8 * k, 10 * k, 0.1f, s.rng, 0.2f, 0.2f);
     s.canvas.Paint(light, kPaper, 0.35f);
     // The waist cord.
-    Ink(s, {c + Vec2{-8, -8} * k, c + Vec2{0, -6} * k, c + Vec2{8, -8} * k}, Line(3 * k), kVermilion);
+    Ink(s, {c + Vec2{-8, -8} * k, c + Vec2{0, -6} * k, c + Vec2{8, -8} * k}, Line(3 * k),
+        kVermilion);
     Ink(s, {c + Vec2{4, -7} * k, c + Vec2{10, 4} * k, c + Vec2{8, 14} * k}, Line(2 * k, 0.5f),
         kVermilion, 0.9f);
     if (stopper) {
@@ -191,14 +208,18 @@ void Gourd(Sheet& s, Vec2 c, float k, Color body, bool stopper) {
     }
 }
 
-void GourdIcon(Sheet& s) { Gourd(s, {48, 52}, 1.15f, kOchre, true); }
+void GourdIcon(Sheet& s) {
+    Gourd(s, {48, 52}, 1.15f, kOchre, true);
+}
 
 void Fan(Sheet& s) {
     Vec2 pivot{48, 80};
     float a0 = -2.6f, a1 = -0.54f;
     Polygon leaf;
-    for (Vec2 v : Arc(pivot, 62, 62, a0, a1, 24)) leaf.push_back(v);
-    for (Vec2 v : Arc(pivot, 24, 24, a1, a0, 12)) leaf.push_back(v);
+    for (Vec2 v : Arc(pivot, 62, 62, a0, a1, 24))
+        leaf.push_back(v);
+    for (Vec2 v : Arc(pivot, 24, 24, a1, a0, 12))
+        leaf.push_back(v);
     Mask paper = FillPolygon(leaf);
     s.canvas.Paint(paper, kPaper);
     Mask hills = Hills(96, 40, 6, 14, s.rng, 1.5f);
@@ -259,7 +280,8 @@ void Hat(Sheet& s) {
     Polygon hat = SmoothClosed({{48, 24}, {88, 62}, {48, 70}, {8, 62}}, 2);
     WashedShape(s, hat, kOchre, 0.55f, 2.6f);
     for (int i = -3; i <= 3; ++i)
-        Ink(s, {{48, 26}, {48 + float(i) * 12, 66 - float(std::abs(i))}}, Line(1.2f, 0.4f), kInk, 0.5f);
+        Ink(s, {{48, 26}, {48 + float(i) * 12, 66 - float(std::abs(i))}}, Line(1.2f, 0.4f), kInk,
+            0.5f);
     Ink(s, {{30, 66}, {40, 82}, {48, 86}}, Line(1.6f, 0.4f), kInk, 0.8f);
     Ink(s, {{66, 66}, {56, 82}, {48, 86}}, Line(1.6f, 0.4f), kInk, 0.8f);
 }
@@ -334,7 +356,8 @@ void Herbs(Sheet& s) {
     struct Leaf {
         float t, side, len;
     };
-    Leaf leaves[] = {{0.25f, -1, 26}, {0.38f, 1, 28}, {0.55f, -1, 24}, {0.68f, 1, 22}, {0.85f, -1, 18}};
+    Leaf leaves[] = {
+        {0.25f, -1, 26}, {0.38f, 1, 28}, {0.55f, -1, 24}, {0.68f, 1, 22}, {0.85f, -1, 18}};
     for (const Leaf& l : leaves) {
         Vec2 a = Vec2::Lerp({32, 82}, {60, 18}, l.t);
         float ang = (l.side < 0 ? 3.3f : -0.35f) + s.rng.Signed() * 0.15f;
@@ -346,13 +369,17 @@ void Herbs(Sheet& s) {
         Ink(s, {a, Vec2::Lerp(a, tip, 0.85f)}, Line(0.9f, 0.3f), kInk, 0.5f);
     }
     // Small vermilion berries at the top.
-    for (Vec2 c : {Vec2{64, 12}, Vec2{70, 18}, Vec2{60, 8}}) s.canvas.Paint(Ellipse(c, 3.4f, 3.4f), kVermilion);
+    for (Vec2 c : {Vec2{64, 12}, Vec2{70, 18}, Vec2{60, 8}})
+        s.canvas.Paint(Ellipse(c, 3.4f, 3.4f), kVermilion);
 }
 
-void Medicine(Sheet& s) { Gourd(s, {48, 50}, 1.1f, Hex(0xC9A66B), true); }
+void Medicine(Sheet& s) {
+    Gourd(s, {48, 50}, 1.1f, Hex(0xC9A66B), true);
+}
 
 void Basket(Sheet& s, Vec2 c) {
-    Polygon b = SmoothClosed({c + Vec2{-18, -8}, c + Vec2{18, -8}, c + Vec2{14, 14}, c + Vec2{-14, 14}}, 3);
+    Polygon b =
+        SmoothClosed({c + Vec2{-18, -8}, c + Vec2{18, -8}, c + Vec2{14, 14}, c + Vec2{-14, 14}}, 3);
     WashedShape(s, b, kOchre, 0.5f, 2.2f);
     Mask m = FillPolygon(b);
     for (int i = 0; i < 5; ++i) {
@@ -376,8 +403,8 @@ void Merchant(Sheet& s) {
     Basket(s, {136, 118});
     // The figure: hat, face, jade robe, legs.
     Vec2 h{80, 52};
-    Polygon robe = SmoothClosed({h + Vec2{-10, 12}, h + Vec2{10, 12}, h + Vec2{22, 26}, h + Vec2{24, 98},
-                                 h + Vec2{-24, 98}, h + Vec2{-22, 26}},
+    Polygon robe = SmoothClosed({h + Vec2{-10, 12}, h + Vec2{10, 12}, h + Vec2{22, 26},
+                                 h + Vec2{24, 98}, h + Vec2{-24, 98}, h + Vec2{-22, 26}},
                                 5);
     WashedShape(s, robe, kJade, 0.85f, 3.f);
     Ink(s, {h + Vec2{-8, 14}, h + Vec2{2, 34}}, Line(3), kPaper, 0.9f);
@@ -392,7 +419,8 @@ void Merchant(Sheet& s) {
     Ink(s, {h + Vec2{-5, 1}, h + Vec2{-2, 1}}, Line(1.6f), kInk);
     Ink(s, {h + Vec2{2, 1}, h + Vec2{5, 1}}, Line(1.6f), kInk);
     Ink(s, {h + Vec2{-4, 6}, h + Vec2{0, 8}, h + Vec2{4, 6}}, Line(1.6f, 0.5f), kInk, 0.7f);
-    Polygon hat = SmoothClosed({h + Vec2{0, -22}, h + Vec2{30, -4}, h + Vec2{0, -7}, h + Vec2{-30, -4}}, 2);
+    Polygon hat =
+        SmoothClosed({h + Vec2{0, -22}, h + Vec2{30, -4}, h + Vec2{0, -7}, h + Vec2{-30, -4}}, 2);
     WashedShape(s, hat, kOchre, 0.8f, 2.6f);
 }
 
@@ -413,13 +441,14 @@ void AddItemPictures(std::vector<PictureDef>& out) {
         void (*paint)(Sheet&);
     };
     static constexpr Icon icons[] = {
-        {"sword", Sword},   {"saber", Saber},       {"spear", Spear},   {"armor", Armor},
-        {"boots", Boots},   {"ring", RingIcon},     {"jade", JadeIcon}, {"scroll", ScrollIcon},
-        {"pill", Pill},     {"gourd", GourdIcon},   {"fan", Fan},       {"hairpin", Hairpin},
-        {"belt", Belt},     {"bracer", Bracer},     {"hat", Hat},       {"talisman", Talisman},
-        {"bell", Bell},     {"mirror", Mirror},     {"tea", Tea},       {"book", Book},
+        {"sword", Sword}, {"saber", Saber},     {"spear", Spear},   {"armor", Armor},
+        {"boots", Boots}, {"ring", RingIcon},   {"jade", JadeIcon}, {"scroll", ScrollIcon},
+        {"pill", Pill},   {"gourd", GourdIcon}, {"fan", Fan},       {"hairpin", Hairpin},
+        {"belt", Belt},   {"bracer", Bracer},   {"hat", Hat},       {"talisman", Talisman},
+        {"bell", Bell},   {"mirror", Mirror},   {"tea", Tea},       {"book", Book},
     };
-    for (const Icon& i : icons) out.push_back({std::string("icon/") + i.kind, 96, 96, i.paint});
+    for (const Icon& i : icons)
+        out.push_back({std::string("icon/") + i.kind, 96, 96, i.paint});
     out.push_back({"spoil/herbs", 96, 96, Herbs});
     out.push_back({"spoil/medicine", 96, 96, Medicine});
     out.push_back({"npc/merchant", 160, 192, Merchant});

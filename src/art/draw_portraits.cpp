@@ -92,7 +92,9 @@ void PaintHeroCard(Sheet& s, bool female) {
     Box box = PaintScroll(s, 22, 22);
     // Far hills behind the figure.
     Mask far = Hills(s.canvas.width(), box.y + box.h * 0.62f, 20, 60, s.rng, 1.6f);
-    Mask inside = FillPolygon({{box.x, box.y}, {box.x + box.w, box.y}, {box.x + box.w, box.y + box.h},
+    Mask inside = FillPolygon({{box.x, box.y},
+                               {box.x + box.w, box.y},
+                               {box.x + box.w, box.y + box.h},
                                {box.x, box.y + box.h}});
     far.Intersect(inside);
     s.canvas.Paint(far, kInkWash, 0.22f);
@@ -104,7 +106,9 @@ void PaintHeroCard(Sheet& s, bool female) {
     StampSeal(s.canvas, s.rng, {box.x + box.w - 26, box.y + box.h - 28}, seal);
 }
 
-void Paint(Sheet& s, void (*f)(Sheet&, bool), bool female) { f(s, female); }
+void Paint(Sheet& s, void (*f)(Sheet&, bool), bool female) {
+    f(s, female);
+}
 }  // namespace
 
 void PaintRoleAvatar(Sheet& s, std::string_view ch) {
@@ -117,7 +121,9 @@ void PaintRoleAvatar(Sheet& s, std::string_view ch) {
 void PaintRoleCard(Sheet& s, std::string_view ch) {
     Box box = PaintScroll(s, 22, 22);
     Mask far = Hills(s.canvas.width(), box.y + box.h * 0.7f, 18, 70, s.rng, 1.5f);
-    Mask inside = FillPolygon({{box.x, box.y}, {box.x + box.w, box.y}, {box.x + box.w, box.y + box.h},
+    Mask inside = FillPolygon({{box.x, box.y},
+                               {box.x + box.w, box.y},
+                               {box.x + box.w, box.y + box.h},
                                {box.x, box.y + box.h}});
     far.Intersect(inside);
     s.canvas.Paint(far, kInkWash, 0.28f);

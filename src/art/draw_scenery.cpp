@@ -7,7 +7,9 @@
 namespace art {
 
 namespace {
-Vec2 Dir(float a) { return {std::cos(a), std::sin(a)}; }
+Vec2 Dir(float a) {
+    return {std::cos(a), std::sin(a)};
+}
 
 // One rock mass: an angular, faceted outline cut flat where it meets the ground.
 Polygon RockOutline(Rng& rng, Vec2 c, float rx, float ry, float ground) {
@@ -18,7 +20,8 @@ Polygon RockOutline(Rng& rng, Vec2 c, float rx, float ry, float ground) {
         float a = a0 + 6.2831853f * (float(i) + rng.Range(-0.3f, 0.3f)) / float(n);
         float k = rng.Range(0.8f, 1.12f);
         // Rocks stand taller on top than they spread at the foot.
-        Vec2 v{c.x + rx * k * std::cos(a), c.y + ry * k * std::sin(a) * (std::sin(a) < 0 ? 1.1f : 1.f)};
+        Vec2 v{c.x + rx * k * std::cos(a),
+               c.y + ry * k * std::sin(a) * (std::sin(a) < 0 ? 1.1f : 1.f)};
         v.y = std::min(v.y, ground);
         corners.push_back(v);
     }
@@ -47,8 +50,8 @@ void RockMass(Sheet& s, Vec2 c, float rx, float ry, float ground, float tone) {
                             Vec2{0.5f, 0.85f}.Normalized(), 0.f, 0.9f, s.rng, 0.5f);
     shade.Intersect(body);
     s.canvas.Paint(shade, kInkWash, 0.7f * tone);
-    Mask pool = RadialWash(c + Vec2{rx * 0.35f, ry * 0.35f}, rx * 0.7f, ry * 0.6f, 0.2f, s.rng, 0.3f,
-                           0.5f);
+    Mask pool =
+        RadialWash(c + Vec2{rx * 0.35f, ry * 0.35f}, rx * 0.7f, ry * 0.6f, 0.2f, s.rng, 0.3f, 0.5f);
     pool.Intersect(body);
     s.canvas.Paint(pool, kInk, 0.35f * tone);
     Mask soak = body;
@@ -63,7 +66,8 @@ void RockMass(Sheet& s, Vec2 c, float rx, float ry, float ground, float tone) {
         size_t a = start + n * size_t(k) / size_t(parts);
         size_t len = n / size_t(parts) + size_t(s.rng.Int(1, 4));
         std::vector<Vec2> pts;
-        for (size_t i = 0; i <= len; ++i) pts.push_back(p[(a + i) % n]);
+        for (size_t i = 0; i <= len; ++i)
+            pts.push_back(p[(a + i) % n]);
         Vec2 mid = pts[pts.size() / 2];
         float heavy = Clamp01(0.5f + 0.5f * ((mid.y - c.y) / ry + (mid.x - c.x) / rx * 0.5f));
         float w = (2.5f + 5.5f * heavy) * (rx / 80.f + 0.45f);
@@ -75,11 +79,13 @@ void RockMass(Sheet& s, Vec2 c, float rx, float ry, float ground, float tone) {
     // Facet lines run down from the crest and split the faces.
     int facets = 2 + int(rx / 60.f);
     for (int i = 0; i < facets; ++i) {
-        float fx = c.x + rx * (-0.5f + float(i + 1) / float(facets + 1)) + s.rng.Signed() * rx * 0.1f;
+        float fx =
+            c.x + rx * (-0.5f + float(i + 1) / float(facets + 1)) + s.rng.Signed() * rx * 0.1f;
         float topY = c.y - ry * 0.9f, botY = c.y + ry * s.rng.Range(0.1f, 0.6f);
-        std::vector<Vec2> pts = {{fx, topY},
-                                 {fx + s.rng.Signed() * rx * 0.12f, Vec2::Lerp({0, topY}, {0, botY}, 0.4f).y},
-                                 {fx + rx * s.rng.Range(0.05f, 0.2f), botY}};
+        std::vector<Vec2> pts = {
+            {fx, topY},
+            {fx + s.rng.Signed() * rx * 0.12f, Vec2::Lerp({0, topY}, {0, botY}, 0.4f).y},
+            {fx + rx * s.rng.Range(0.05f, 0.2f), botY}};
         Brush b = MakeBrush(s.rng.Range(2.2f, 3.6f) * (rx / 80.f + 0.5f), 0.55f, 0.5f, 0.2f);
         b.rag = 0.3f;
         Mask m = Stroke(pts, b, s.rng);
@@ -114,10 +120,9 @@ void PaintRock(Sheet& s, int size) {
     // Size 1 one boulder, size 2 a boulder with a smaller stone, size 3 a cluster.
     if (size >= 3)
         RockMass(s, {w * 0.34f, ground - h * 0.44f}, w * 0.26f, h * 0.44f, ground - 2, 0.75f);
-    RockMass(s, {w * (size >= 3 ? 0.6f : 0.46f), ground - h * 0.36f}, w * (size >= 3 ? 0.3f : 0.38f),
-             h * 0.37f, ground, 1.f);
-    if (size >= 2)
-        RockMass(s, {w * 0.8f, ground - h * 0.14f}, w * 0.14f, h * 0.14f, ground, 0.9f);
+    RockMass(s, {w * (size >= 3 ? 0.6f : 0.46f), ground - h * 0.36f},
+             w * (size >= 3 ? 0.3f : 0.38f), h * 0.37f, ground, 1.f);
+    if (size >= 2) RockMass(s, {w * 0.8f, ground - h * 0.14f}, w * 0.14f, h * 0.14f, ground, 0.9f);
     // Grass at the foot.
     for (int i = 0; i < 3 + size * 2; ++i) {
         Vec2 base{s.rng.Range(w * 0.1f, w * 0.9f), ground};
@@ -176,8 +181,8 @@ void PaintBamboo(Sheet& s, int size) {
             // The node: a short cupped stroke across the stalk.
             Vec2 n{-d.y, d.x};
             Brush node = MakeBrush(2.2f, 0, 0.4f, 0.4f);
-            Ink(s, {b - n * (width * 0.75f), b - n * 0.0f + d * 1.2f, b + n * (width * 0.75f)}, node,
-                kInk, std::min(1.f, tone + 0.1f));
+            Ink(s, {b - n * (width * 0.75f), b - n * 0.0f + d * 1.2f, b + n * (width * 0.75f)},
+                node, kInk, std::min(1.f, tone + 0.1f));
             // Twigs with leaves from the upper nodes, alternating sides.
             if (i >= segs / 2 - 1 && s.rng.Float() < 0.65f) {
                 float side = (i % 2) ? 1.f : -1.f;

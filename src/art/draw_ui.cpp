@@ -1,6 +1,7 @@
 // The interface pieces and the title. Panels and buttons carry nine-slice borders; the pieces
 // the game tints (health bar, attack area, fog) are painted white.
 #include <cmath>
+#include <tuple>
 
 #include "art/glyph.h"
 #include "art/paint_kit.h"
@@ -37,8 +38,8 @@ void Money(Sheet& s) {
     // Four marks around the hole, the coin's inscription seen from afar.
     for (Vec2 d : {Vec2{0, -1}, Vec2{1, 0}, Vec2{0, 1}, Vec2{-1, 0}}) {
         Vec2 m = c + d * 14.f;
-        Ink(s, {m - Vec2{d.y, d.x} * 3.f, m + Vec2{d.y, d.x} * 3.f}, MakeBrush(2, 0, 0.3f, 0.3f), kWood,
-            0.7f);
+        Ink(s, {m - Vec2{d.y, d.x} * 3.f, m + Vec2{d.y, d.x} * 3.f}, MakeBrush(2, 0, 0.3f, 0.3f),
+            kWood, 0.7f);
     }
 }
 
@@ -152,7 +153,9 @@ void AttackArea(Sheet& s) {
     Ink(s, Arc(c, w * 0.5f - 5, h * 0.5f - 5, -2.6f, -2.6f + 6.5f, 64), ring, kWhite, 0.9f);
 }
 
-void Paper(Sheet& s) { PaperGround(s.canvas, s.rng, kPaper, true); }
+void Paper(Sheet& s) {
+    PaperGround(s.canvas, s.rng, kPaper, true);
+}
 
 void Fog(Sheet& s) {
     float w = float(s.canvas.width()), h = float(s.canvas.height());
@@ -164,28 +167,34 @@ void TitleSeal(Sheet& s) {
     Seal seal;
     seal.size = float(s.canvas.width()) - 12;
     seal.glyphs = {"墨", "刃"};
-    StampSeal(s.canvas, s.rng, {float(s.canvas.width()) * 0.5f, float(s.canvas.height()) * 0.5f}, seal);
+    StampSeal(s.canvas, s.rng, {float(s.canvas.width()) * 0.5f, float(s.canvas.height()) * 0.5f},
+              seal);
 }
 
 void TitleArt(Sheet& s) {
     float w = float(s.canvas.width()), h = float(s.canvas.height());
     // Three ranges of distant hills, paler as they recede, over a mist at their feet.
-    Mask far = Hills(int(w), h * 0.62f, 50, 120, s.rng, 1.7f);
-    s.canvas.Paint(far, kInkWash, 0.22f);
-    Mask mid = Hills(int(w), h * 0.72f, 44, 110, s.rng, 1.4f);
-    s.canvas.Paint(mid, kInkWash, 0.4f);
-    Mask nearHills = Hills(int(w), h * 0.84f, 36, 90, s.rng, 1.2f);
-    s.canvas.Paint(nearHills, kInk, 0.55f);
-    Mask mist = LinearWash(0, h * 0.86f, w, h * 0.14f, {0, 1}, 0.f, 1.f, s.rng, 0.3f);
-    s.canvas.Erase(mist, 0.9f);
-    // A pale sun behind the ranges.
-    Mask sun = Ellipse({w * 0.72f, h * 0.5f}, 46, 46, 2);
-    s.canvas.Paint(sun, kVermilion, 0.18f);
-    // A long blade of a stroke sweeps behind the name.
-    Brush blade = MakeBrush(26, 0.6f, 0.6f, 0.08f);
+    // The ranges fade out at both sides of the picture, so it has no edge on the page.
+    Mask sides = LinearWash(0, 0, w * 0.5f, h, {1, 0}, 0.f, 1.f, s.rng, 0);
+    Mask right = LinearWash(w * 0.5f, 0, w * 0.5f, h, {-1, 0}, 0.f, 1.f, s.rng, 0);
+    sides = Mask::Union(sides, right);
+    for (auto [ridge, amp, depth, peak, colour, op] :
+         {std::tuple{0.6f, 60.f, 150.f, 1.8f, kInkWash, 0.28f},
+          std::tuple{0.7f, 48.f, 130.f, 1.5f, kInkWash, 0.45f},
+          std::tuple{0.82f, 40.f, 110.f, 1.2f, kInk, 0.55f}}) {
+        Mask range = Hills(int(w), h * ridge, amp, depth, s.rng, peak);
+        range.Intersect(sides);
+        s.canvas.Paint(range, colour, op);
+    }
+    // A pale sun beside the name.
+    Mask sun = Ellipse({w * 0.76f, h * 0.24f}, 44, 44, 2);
+    s.canvas.Paint(sun, kVermilion, 0.16f);
+    // A long blade of a stroke sweeps under the name, over the hills.
+    Brush blade = MakeBrush(22, 0.6f, 0.65f, 0.08f);
     blade.entry = 0.2f;
     blade.tip = 0;
-    Ink(s, {{w * 0.1f, h * 0.62f}, {w * 0.45f, h * 0.4f}, {w * 0.92f, h * 0.1f}}, blade, kInkWash, 0.5f);
+    Ink(s, {{w * 0.08f, h * 0.66f}, {w * 0.5f, h * 0.6f}, {w * 0.95f, h * 0.5f}}, blade, kInk,
+        0.45f);
     // The name, top to bottom, in large brush characters.
     float gs = w * 0.42f;
     Mask g1 = GlyphMask("墨", gs, {w * 0.44f, h * 0.2f}, s.rng, 0.6f);

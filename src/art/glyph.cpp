@@ -65,7 +65,8 @@ Mask RenderRun(TTF_Font* font, std::string_view utf8, int px) {
         if (maxx >= 0) {
             m = Mask(0, 0, maxx - minx + 1, maxy - miny + 1);
             for (int y = 0; y < m.h; ++y)
-                for (int x = 0; x < m.w; ++x) m.At(x, y) = alpha(x + minx, y + miny);
+                for (int x = 0; x < m.w; ++x)
+                    m.At(x, y) = alpha(x + minx, y + miny);
         }
         SDL_UnlockSurface(conv);
     }
@@ -88,7 +89,8 @@ Mask BrushMark(uint32_t cp, float size, Vec2 c, Rng& rng) {
                                {c.x + h, c.y - h * 0.55f - tilt}},
                               b, rng));
     float vx = c.x + pick.Range(-0.2f, 0.2f) * h;
-    m = Mask::Union(m, Stroke({{vx, c.y - h * 0.9f}, {vx, c.y}, {vx + h * 0.05f, c.y + h}}, b, rng));
+    m = Mask::Union(m,
+                    Stroke({{vx, c.y - h * 0.9f}, {vx, c.y}, {vx + h * 0.05f, c.y + h}}, b, rng));
     m = Mask::Union(m, Stroke({{vx - h * 0.1f, c.y + h * 0.05f},
                                {c.x - h * 0.5f, c.y + h * 0.55f},
                                {c.x - h * 0.95f, c.y + h * 0.8f}},
@@ -98,9 +100,9 @@ Mask BrushMark(uint32_t cp, float size, Vec2 c, Rng& rng) {
     dot.lift = 0.6f;
     dot.dry = 0;
     float dx = pick.Float() < 0.5f ? 0.55f : 0.7f;
-    m = Mask::Union(m, Stroke({{c.x + h * dx * 0.7f, c.y + h * 0.1f},
-                               {c.x + h * dx, c.y + h * 0.45f}},
-                              dot, rng));
+    m = Mask::Union(
+        m,
+        Stroke({{c.x + h * dx * 0.7f, c.y + h * 0.1f}, {c.x + h * dx, c.y + h * 0.45f}}, dot, rng));
     return m;
 }
 }  // namespace
@@ -121,7 +123,9 @@ CodePoint DecodeUtf8(std::string_view s) {
     return {v, n};
 }
 
-bool GlyphFontAvailable() { return Face() != nullptr; }
+bool GlyphFontAvailable() {
+    return Face() != nullptr;
+}
 
 Mask GlyphMask(std::string_view utf8, float size, Vec2 c, Rng& rng, float rough) {
     CodePoint cp = DecodeUtf8(utf8);
@@ -132,23 +136,34 @@ Mask GlyphMask(std::string_view utf8, float size, Vec2 c, Rng& rng, float rough)
     if (g.Empty()) return BrushMark(cp.value, size, c, rng);
     g.x0 = int(std::lround(c.x - float(g.w) * 0.5f));
     g.y0 = int(std::lround(c.y - float(g.h) * 0.5f));
-    if (rough > 0) {
-        // Fray the edge where the coverage is partial, and let the brush thin out here and
-        // there inside.
-        Noise fray(rng.Next()), dry(rng.Next());
-        float fs = std::max(1.2f, size / 60.f);
-        for (int y = 0; y < g.h; ++y)
-            for (int x = 0; x < g.w; ++x) {
-                float a = g.At(x, y);
-                if (a <= 0) continue;
-                float n = fray.Fbm(float(x) / fs, float(y) / fs, 2) - 0.5f;
-                a = Clamp01((a - 0.5f + n * rough) * 1.6f + 0.5f);
-                a *= 1 - 0.22f * rough * SmoothStep(0.55f, 0.9f, dry.Fbm(float(x) / (fs * 3),
-                                                                      float(y) / (fs * 9), 3));
-                g.At(x, y) = a;
-            }
-    }
-    return g;
+    if (rough <= 0) return g;
+    // The type face is cut, not written: bend its straight strokes a little as a hand would,
+    // fray the edges and let the brush run dry in streaks here and there.
+    Noise warp(rng.Next()), fray(rng.Next()), dry(rng.Next()), patch(rng.Next());
+    float amp = size / 70.f * rough, ws = std::max(4.f, size / 9.f);
+    float fs = std::max(1.2f, size / 60.f);
+    float ang = rng.Range(-0.15f, 0.15f);
+    Vec2 along{std::cos(ang), std::sin(ang)};
+    int pad = int(std::ceil(amp)) + 1;
+    Mask out(g.x0 - pad, g.y0 - pad, g.w + 2 * pad, g.h + 2 * pad);
+    for (int y = 0; y < out.h; ++y)
+        for (int x = 0; x < out.w; ++x) {
+            float px = float(x + out.x0) + 0.5f, py = float(y + out.y0) + 0.5f;
+            float dx = (warp.At(px / ws, py / ws) - 0.5f) * 2 * amp;
+            float dy = (warp.At(px / ws + 40, py / ws) - 0.5f) * 2 * amp;
+            float a = g.Sample(px + dx, py + dy);
+            if (a <= 0) continue;
+            float n = fray.Fbm(px / fs, py / fs, 2) - 0.5f;
+            a = Clamp01((a - 0.5f + n * rough) * 1.6f + 0.5f);
+            // Streaks run along one direction: noise stretched across it.
+            float u = (px * along.x + py * along.y) / (fs * 14),
+                  v = (py * along.x - px * along.y) / (fs * 1.4f);
+            // ...and only in patches, where the brush had run low.
+            float low = SmoothStep(0.55f, 0.7f, patch.At(px / (size * 0.25f), py / (size * 0.25f)));
+            a *= 1 - 0.85f * rough * low * SmoothStep(0.6f, 0.75f, dry.Fbm(u, v, 2));
+            out.At(x, y) = a;
+        }
+    return out;
 }
 
 }  // namespace art

@@ -13,7 +13,9 @@ uint64_t Mix(uint64_t z) {
     return z ^ (z >> 31);
 }
 
-float Smooth(float t) { return t * t * (3 - 2 * t); }
+float Smooth(float t) {
+    return t * t * (3 - 2 * t);
+}
 }  // namespace
 
 uint64_t HashName(std::string_view s) {
@@ -25,16 +27,22 @@ uint64_t HashName(std::string_view s) {
     return h;
 }
 
-Rng Rng::For(std::string_view name) { return Rng(Mix(kArtSeed ^ HashName(name))); }
+Rng Rng::For(std::string_view name) {
+    return Rng(Mix(kArtSeed ^ HashName(name)));
+}
 
 uint64_t Rng::Next() {
     state_ += 0x9E3779B97F4A7C15ull;
     return Mix(state_);
 }
 
-float Rng::Float() { return static_cast<float>(Next() >> 40) * (1.0f / 16777216.0f); }
+float Rng::Float() {
+    return static_cast<float>(Next() >> 40) * (1.0f / 16777216.0f);
+}
 
-float Rng::Range(float lo, float hi) { return lo + (hi - lo) * Float(); }
+float Rng::Range(float lo, float hi) {
+    return lo + (hi - lo) * Float();
+}
 
 int Rng::Int(int lo, int hi) {
     if (hi <= lo) return lo;
@@ -62,9 +70,13 @@ float Noise::At(float x, float y, int period, uint64_t salt) const {
     return top + (bottom - top) * ty;
 }
 
-float Noise::At(float x) const { return At(x, 0.5f, 0, 0); }
+float Noise::At(float x) const {
+    return At(x, 0.5f, 0, 0);
+}
 
-float Noise::At(float x, float y) const { return At(x, y, period_, 0); }
+float Noise::At(float x, float y) const {
+    return At(x, y, period_, 0);
+}
 
 float Noise::Fbm(float x, float y, int octaves) const {
     float sum = 0, weight = 1, total = 0, scale = 1;

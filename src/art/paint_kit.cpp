@@ -17,7 +17,8 @@ Polygon Blob(Rng& rng, Vec2 c, float rx, float ry, int points, float jitter, flo
 std::vector<Vec2> Place(const std::vector<Vec2>& pts, Vec2 at, float k) {
     std::vector<Vec2> out;
     out.reserve(pts.size());
-    for (Vec2 p : pts) out.push_back(at + p * k);
+    for (Vec2 p : pts)
+        out.push_back(at + p * k);
     return out;
 }
 
@@ -88,7 +89,7 @@ void PaintHeroFigure(Sheet& s, Vec2 at, float k, bool female, bool full) {
         Ink(s, P({{24, -36}, {-10, 2}, {-44, 40}}), blade, kInkWash, 0.8f);
         Brush edge = B(1.4f, 0.3f, 0.2f, 0.1f);
         Ink(s, P({{23, -38}, {-11, 0}, {-45, 38}}), edge, kInk, 0.9f);
-        Ink(s, P({{22, -34}, {30, -27}}), B(3.2f, 0, 0.2f, 0.2f));   // guard
+        Ink(s, P({{22, -34}, {30, -27}}), B(3.2f, 0, 0.2f, 0.2f));     // guard
         Ink(s, P({{26, -39}, {36, -50}}), B(4.5f, 0.1f, 0.1f, 0.1f));  // grip
         Mask pommel = Ellipse(at + Vec2{37.5f, -51.5f} * k, 2.6f * k, 2.6f * k);
         s.canvas.Paint(pommel, kInk);
@@ -109,7 +110,8 @@ void PaintHeroFigure(Sheet& s, Vec2 at, float k, bool female, bool full) {
                                  {30, 25},
                                  {9, 17}},
                                 8);
-    for (Vec2& v : robe) v = at + v * k;
+    for (Vec2& v : robe)
+        v = at + v * k;
     Mask robeMask = FillPolygon(robe);
     s.canvas.Paint(robeMask, female ? kInkWash : kInk, female ? 0.85f : 0.92f);
     Mask fold = robeMask;
@@ -161,10 +163,18 @@ void PaintHeroFigure(Sheet& s, Vec2 at, float k, bool female, bool full) {
     Ink(s, P({{3.5f, 1.2f}, {7.5f, 1}}), eye);
     if (female) Ink(s, P({{-2.2f, 8.5f}, {2.2f, 8.5f}}), B(1.8f, 0, 0.4f, 0.4f), kVermilion);
     // Hair.
-    Polygon cap = SmoothClosed({{-14, 0}, {-13, -12}, {-5, -17.5f}, {5, -17.5f}, {13, -12},
-                                {14, 0}, {9, -9}, {0, -11}, {-9, -9}},
+    Polygon cap = SmoothClosed({{-14, 0},
+                                {-13, -12},
+                                {-5, -17.5f},
+                                {5, -17.5f},
+                                {13, -12},
+                                {14, 0},
+                                {9, -9},
+                                {0, -11},
+                                {-9, -9}},
                                6);
-    for (Vec2& v : cap) v = at + v * k;
+    for (Vec2& v : cap)
+        v = at + v * k;
     s.canvas.Paint(FillPolygon(cap), kInk);
     if (!female) {
         // Topknot bound with a band whose tails fly in the wind.

@@ -34,7 +34,8 @@ std::optional<Picture> DrawPicture(std::string_view name) {
         Sheet s(d.width, d.height, Rng::For(name));
         d.paint(s);
         Picture p = s.canvas.ToPicture();
-        for (int i = 0; i < 4; ++i) p.border[i] = s.border[i];
+        for (int i = 0; i < 4; ++i)
+            p.border[i] = s.border[i];
         return p;
     }
     if (std::string_view ch = RoleCharacter(name, "avatar/"); !ch.empty()) {

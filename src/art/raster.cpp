@@ -41,7 +41,8 @@ void AccumulateLine(std::vector<float>& acc, int w, int h, Vec2 p0, Vec2 p1) {
             } else {
                 float a1 = s * (1.5f - x0f);
                 acc[row + xai + 1] += d * (a1 - a0);
-                for (int xi = xai + 2; xi < xbi - 1; ++xi) acc[row + xi] += d * s;
+                for (int xi = xai + 2; xi < xbi - 1; ++xi)
+                    acc[row + xi] += d * s;
                 float a2 = a1 + float(xbi - xai - 3) * s;
                 acc[row + xbi - 1] += d * (1 - a2 - am);
             }

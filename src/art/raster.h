@@ -10,7 +10,9 @@ namespace art {
 using Polygon = std::vector<Vec2>;
 
 Mask FillPolygons(const std::vector<Polygon>& polys);
-inline Mask FillPolygon(const Polygon& poly) { return FillPolygons({poly}); }
+inline Mask FillPolygon(const Polygon& poly) {
+    return FillPolygons({poly});
+}
 
 // Solid ellipse; `soft` widens the edge ramp beyond one pixel.
 Mask Ellipse(Vec2 c, float rx, float ry, float soft = 1.f);

@@ -47,17 +47,20 @@ void StampSeal(Canvas& canvas, Rng& rng, Vec2 c, const Seal& seal) {
         Noise chip(rng.Next());
         for (int y = 0; y < outer.h; ++y)
             for (int x = 0; x < outer.w; ++x)
-                outer.At(x, y) *= SmoothStep(0.18f, 0.3f,
-                                             chip.At(float(x + outer.x0) / 7.f, float(y + outer.y0) / 7.f));
+                outer.At(x, y) *= SmoothStep(
+                    0.18f, 0.3f, chip.At(float(x + outer.x0) / 7.f, float(y + outer.y0) / 7.f));
         carved = outer;
     }
     size_t n = seal.glyphs.size();
     float inner = seal.size * (seal.border ? 0.66f : 0.8f);
     for (size_t i = 0; i < n; ++i) {
         float cell = inner / float(n);
-        float gs = n == 1 ? inner * 0.92f : cell * 1.05f;
+        float gs = n == 1 ? inner * 0.92f : cell * 0.9f;
         Vec2 gc{c.x, c.y - inner * 0.5f + cell * (float(i) + 0.5f)};
-        carved = Mask::Union(carved, GlyphMask(seal.glyphs[i], gs, gc, rng, 0.3f));
+        Mask g = GlyphMask(seal.glyphs[i], gs, gc, rng, 0.3f);
+        // Stacked characters are cut wide so together they fill the square.
+        if (n > 1) g = g.Scaled(gc, std::min(1.7f, inner / std::max(float(g.w), 1.f)), 1.f);
+        carved = Mask::Union(carved, g);
     }
     if (std::fabs(seal.tilt) > 1e-4f) {
         // Rotate body and carving together about the centre, sampling bilinearly.
@@ -73,8 +76,10 @@ void StampSeal(Canvas& canvas, Rng& rng, Vec2 c, const Seal& seal) {
                     float sx = cs * dx + sn * dy + c.x - 0.5f, sy = -sn * dx + cs * dy + c.y - 0.5f;
                     int ix = int(std::floor(sx)), iy = int(std::floor(sy));
                     float fx = sx - float(ix), fy = sy - float(iy);
-                    float v = src.Get(ix, iy) * (1 - fx) * (1 - fy) + src.Get(ix + 1, iy) * fx * (1 - fy) +
-                              src.Get(ix, iy + 1) * (1 - fx) * fy + src.Get(ix + 1, iy + 1) * fx * fy;
+                    float v = src.Get(ix, iy) * (1 - fx) * (1 - fy) +
+                              src.Get(ix + 1, iy) * fx * (1 - fy) +
+                              src.Get(ix, iy + 1) * (1 - fx) * fy +
+                              src.Get(ix + 1, iy + 1) * fx * fy;
                     out.At(x, y) = v;
                 }
             return out;

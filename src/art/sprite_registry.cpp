@@ -36,9 +36,12 @@ bool SpriteRegistry::Has(std::string_view name) {
 
 std::vector<std::string> SpriteRegistry::Names() {
     std::vector<std::string> names;
-    for (const PictureDef& d : FixedPictures()) names.push_back(d.name);
-    for (std::string_view ch : kSampleRoles) names.push_back("avatar/" + std::string(ch));
-    for (std::string_view ch : kSampleRoles) names.push_back("card/" + std::string(ch));
+    for (const PictureDef& d : FixedPictures())
+        names.push_back(d.name);
+    for (std::string_view ch : kSampleRoles)
+        names.push_back("avatar/" + std::string(ch));
+    for (std::string_view ch : kSampleRoles)
+        names.push_back("card/" + std::string(ch));
     return names;
 }
 

@@ -46,7 +46,8 @@ Mask LinearWash(float x, float y, float w, float h, Vec2 dir, float from, float 
             float t = Clamp01((lx * dir.x + ly * dir.y - p0) / std::max(p1 - p0, 1e-3f));
             float s = t * t * (3 - 2 * t);
             float v = from + (to - from) * s;
-            if (mottle > 0) v *= 1 - mottle * blot.Fbm(float(x0 + i) / scale, float(y0 + j) / scale, 3);
+            if (mottle > 0)
+                v *= 1 - mottle * blot.Fbm(float(x0 + i) / scale, float(y0 + j) / scale, 3);
             m.At(i, j) = Clamp01(v);
         }
     return m;
@@ -60,19 +61,20 @@ Mask Hills(int width, float ridgeY, float amplitude, float depth, Rng& rng, floa
     float phase = rng.Range(0, 100);
     for (int x = 0; x < width; ++x) {
         float fx = float(x) / float(width);
-        float n = ridge.Fbm(fx * 3.f + phase, 0.5f, 4);
-        // Sharpen the noise into peaks.
-        float peak = std::pow(Clamp01(n), peakiness);
+        float n = ridge.Fbm(fx * 4.5f + phase, 0.5f, 5);
+        // Stretch the noise to its full range and sharpen it into peaks.
+        float peak = std::pow(Clamp01((n - 0.28f) / 0.44f), peakiness);
         float crest = ridgeY + amplitude - 2 * amplitude * peak;
         for (int y = 0; y < m.h; ++y) {
             float py = float(y + y0) + 0.5f;
             float below = py - crest;
             if (below < -1) continue;
             float edge = Clamp01(below + 0.5f);
+            // Darkest just under the crest, thinning out to nothing `depth` below it.
             float fade = 1 - SmoothStep(0.f, depth, below);
-            float v = edge * (0.35f + 0.65f * fade);
+            float v = edge * std::pow(fade, 0.7f);
             v *= 1 - 0.3f * blot.Fbm(float(x) / 14.f, py / 9.f, 3);
-            m.At(x, y) = v * SmoothStep(-1.f, depth * 0.15f + 1, below + 1);
+            m.At(x, y) = v;
         }
     }
     return m;
@@ -83,7 +85,7 @@ void Soak(Mask& m, Rng& rng, float amount, float scale) {
     for (int y = 0; y < m.h; ++y)
         for (int x = 0; x < m.w; ++x)
             m.At(x, y) *= 1 - amount * fibre.Fbm(float(x + m.x0) / (scale * 2.5f),
-                                                   float(y + m.y0) / scale, 3);
+                                                 float(y + m.y0) / scale, 3);
 }
 
 void PaperGround(Canvas& canvas, Rng& rng, Color base, bool tile) {

@@ -33,7 +33,10 @@ TEST(ContactSheet, WritesEveryPictureWhenAsked) {
     for (std::string& n : art::SpriteRegistry::Names())
         if (!only || n.rfind(only, 0) == 0) names.push_back(n);
     int kCell = only ? 330 : 200;
-    int cols = only ? 4 : 8, rows = int(names.size() + cols - 1) / cols;
+    if (const char* cell = std::getenv("INKBLADE_CONTACT_CELL"))
+        kCell = std::max(64, std::atoi(cell));
+    int cols = std::min(only ? 4 : 8, std::max(1, int(names.size()))),
+        rows = int(names.size() + cols - 1) / cols;
     SDL_Surface* sheet =
         SDL_CreateRGBSurfaceWithFormat(0, cols * kCell, rows * kCell, 32, SDL_PIXELFORMAT_ABGR8888);
     ASSERT_NE(sheet, nullptr);
@@ -74,8 +77,8 @@ TEST(ContactSheet, WritesEveryPictureWhenAsked) {
                         for (int k = 0; k < 3; ++k)
                             c[k] = (acc[k] + c[k] * (n - acc[3])) / float(n);
                 }
-                px[size_t(cy + y) * pitch + cx + x] = uint32_t(c[0]) | uint32_t(c[1]) << 8 |
-                                                       uint32_t(c[2]) << 16 | 0xFF000000u;
+                px[size_t(cy + y) * pitch + cx + x] =
+                    uint32_t(c[0]) | uint32_t(c[1]) << 8 | uint32_t(c[2]) << 16 | 0xFF000000u;
             }
     }
     EXPECT_EQ(IMG_SavePNG(sheet, path), 0) << IMG_GetError();

@@ -15,7 +15,8 @@ using namespace art;
 
 double Sum(const Mask& m) {
     double s = 0;
-    for (float v : m.a) s += v;
+    for (float v : m.a)
+        s += v;
     return s;
 }
 
@@ -50,7 +51,8 @@ TEST(Canvas, EraseCutsTheAlphaAndPaintOutsideIsClipped) {
     canvas.Fill({0, 0, 0, 1});
     canvas.Erase(Ellipse({-100, -100}, 3, 3));  // far outside: nothing happens, no crash
     Mask hole(1, 1, 2, 2);
-    for (float& v : hole.a) v = 1;
+    for (float& v : hole.a)
+        v = 1;
     canvas.Erase(hole, 0.75f);
     EXPECT_NEAR(canvas.Get(1, 1).a, 0.25f, 1e-5f);
     EXPECT_NEAR(canvas.Get(0, 0).a, 1.f, 1e-5f);
@@ -63,7 +65,9 @@ TEST(Raster, CoverageAddsUpToTheArea) {
         double area;
     };
     const Case cases[] = {
-        {"square at a fractional offset", {{{2.3f, 3.7f}, {12.3f, 3.7f}, {12.3f, 13.7f}, {2.3f, 13.7f}}}, 100},
+        {"square at a fractional offset",
+         {{{2.3f, 3.7f}, {12.3f, 3.7f}, {12.3f, 13.7f}, {2.3f, 13.7f}}},
+         100},
         {"triangle", {{{0, 0}, {20, 0}, {0, 10}}}, 100},
         {"counter-clockwise", {{{0, 0}, {0, 8}, {8, 8}, {8, 0}}}, 64},
         {"square with a reversed hole",
@@ -74,7 +78,8 @@ TEST(Raster, CoverageAddsUpToTheArea) {
     for (const Case& c : cases) {
         Mask m = FillPolygons(c.polys);
         EXPECT_NEAR(Sum(m), c.area, 0.01 * c.area) << c.what;
-        for (float v : m.a) ASSERT_TRUE(v >= 0 && v <= 1) << c.what;
+        for (float v : m.a)
+            ASSERT_TRUE(v >= 0 && v <= 1) << c.what;
     }
     EXPECT_TRUE(FillPolygons({}).Empty());
     EXPECT_NEAR(Sum(Ellipse({20, 20}, 12, 7)), 3.14159 * 12 * 7, 3);
@@ -110,7 +115,8 @@ TEST(Brush, StraightStrokeHasTheWidthAsked) {
     Rng rng(1);
     Mask m = Stroke({{10, 20}, {60, 20}}, b, rng);
     double across = 0;
-    for (int y = 0; y < 40; ++y) across += m.Get(35, y);
+    for (int y = 0; y < 40; ++y)
+        across += m.Get(35, y);
     EXPECT_NEAR(across, 10, 0.3);
     // Pressed and lifted, the stroke is thinner at both ends than in the middle.
     Brush shaped = b;
@@ -121,7 +127,8 @@ TEST(Brush, StraightStrokeHasTheWidthAsked) {
     Mask t = Stroke({{10, 20}, {60, 20}}, shaped, rng2);
     auto column = [&](int x) {
         double s = 0;
-        for (int y = 0; y < 40; ++y) s += t.Get(x, y);
+        for (int y = 0; y < 40; ++y)
+            s += t.Get(x, y);
         return s;
     };
     EXPECT_LT(column(12), column(30));
@@ -146,9 +153,10 @@ TEST(Glyph, DecodesOneCharacter) {
         int bytes;
     };
     const Case cases[] = {
-        {"侠", 0x4FA0, 3},   {"A", 0x41, 1},          {"é!", 0xE9, 2},         {"😀", 0x1F600, 4},
-        {"", 0, 0},          {"\xff", 0, 0},          {"\xc0\x80", 0, 0},      {"\xe4\xbe", 0, 0},
-        {"\xed\xa0\x80", 0, 0}, {"\xf4\x90\x80\x80", 0, 0},
+        {"侠", 0x4FA0, 3},          {"A", 0x41, 1},     {"é!", 0xE9, 2},
+        {"😀", 0x1F600, 4},          {"", 0, 0},         {"\xff", 0, 0},
+        {"\xc0\x80", 0, 0},         {"\xe4\xbe", 0, 0}, {"\xed\xa0\x80", 0, 0},
+        {"\xf4\x90\x80\x80", 0, 0},
     };
     for (const Case& c : cases) {
         CodePoint cp = DecodeUtf8(c.text);

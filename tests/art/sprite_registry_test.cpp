@@ -14,11 +14,14 @@ using art::SpriteRegistry;
 
 uint64_t Hash(const Picture& p) {
     uint64_t h = 1469598103934665603ull ^ uint64_t(p.width) << 32 ^ uint64_t(p.height);
-    for (uint32_t v : p.pixels) h = (h ^ v) * 1099511628211ull;
+    for (uint32_t v : p.pixels)
+        h = (h ^ v) * 1099511628211ull;
     return h;
 }
 
-int Alpha(uint32_t px) { return int(px >> 24); }
+int Alpha(uint32_t px) {
+    return int(px >> 24);
+}
 
 // Mean brightness of the painted pixels, weighted by their alpha.
 double Brightness(const Picture& p) {
@@ -94,10 +97,20 @@ TEST(SpriteRegistry, RoleCharactersAreDrawnOnDemand) {
 }
 
 TEST(SpriteRegistry, UnknownNamesGiveNothing) {
-    const char* names[] = {"",           "nope",         "avatar/",      "card/",
-                           "avatar/侠侠", "avatar/ab",    "avatar/ ",     "avatar/\xff",
-                           "avatar/\xe4\xbe", "icon/anvil", "scenery/rock_4", "AVATAR/侠",
-                           "frame/ring_", "avatar/\xc0\x80"};
+    const char* names[] = {"",
+                           "nope",
+                           "avatar/",
+                           "card/",
+                           "avatar/侠侠",
+                           "avatar/ab",
+                           "avatar/ ",
+                           "avatar/\xff",
+                           "avatar/\xe4\xbe",
+                           "icon/anvil",
+                           "scenery/rock_4",
+                           "AVATAR/侠",
+                           "frame/ring_",
+                           "avatar/\xc0\x80"};
     for (const char* n : names) {
         SCOPED_TRACE(n);
         EXPECT_FALSE(SpriteRegistry::Has(n));
@@ -110,7 +123,8 @@ TEST(SpriteRegistry, NineSliceBordersLieInsideThePicture) {
         SCOPED_TRACE(name);
         const Picture* p = SpriteRegistry::Get(name);
         const int* b = p->border;  // left, bottom, right, top
-        for (int i = 0; i < 4; ++i) EXPECT_GE(b[i], 0);
+        for (int i = 0; i < 4; ++i)
+            EXPECT_GE(b[i], 0);
         EXPECT_LT(b[0] + b[2], p->width);
         EXPECT_LT(b[1] + b[3], p->height);
     }
@@ -123,10 +137,10 @@ TEST(SpriteRegistry, NineSliceBordersLieInsideThePicture) {
 
 TEST(SpriteRegistry, TintedPiecesArePale) {
     // The game multiplies these by a colour; anything but white would muddy it.
-    for (const char* n : {"frame/ring", "frame/ring_elite", "frame/ring_boss", "ui/fog",
-                          "ui/health_bar", "ui/attack_area", "skill/area_outline_circle",
-                          "skill/area_fill_circle", "skill/area_outline_rect",
-                          "skill/area_fill_rect"}) {
+    for (const char* n :
+         {"frame/ring", "frame/ring_elite", "frame/ring_boss", "ui/fog", "ui/health_bar",
+          "ui/attack_area", "skill/area_outline_circle", "skill/area_fill_circle",
+          "skill/area_outline_rect", "skill/area_fill_rect"}) {
         SCOPED_TRACE(n);
         EXPECT_GT(Brightness(*SpriteRegistry::Get(n)), 0.97);
     }
@@ -134,7 +148,8 @@ TEST(SpriteRegistry, TintedPiecesArePale) {
 
 TEST(SpriteRegistry, PaperIsOpaqueAndTilesSeamlessly) {
     const Picture& p = *SpriteRegistry::Get("ui/paper");
-    for (uint32_t v : p.pixels) ASSERT_EQ(Alpha(v), 255);
+    for (uint32_t v : p.pixels)
+        ASSERT_EQ(Alpha(v), 255);
     auto diff = [&](int x0, int y0, int x1, int y1) {
         double d = 0;
         for (int c = 0; c < 3; ++c) {
