@@ -100,16 +100,13 @@ void PaintHeroFigure(Sheet& s, Vec2 at, float k, bool female, bool full) {
     // Robe: a mass of ink over the shoulders, the inner collar showing pale.
     float bottom = full ? 176.f : 70.f;
     float flare = full ? 50.f : 46.f;
-    Polygon robe = SmoothClosed({{-9, 17},
-                                 {-30, 25},
-                                 {-42, 36},
-                                 {-flare, bottom},
-                                 {0, bottom + 2},
-                                 {flare, bottom},
-                                 {42, 36},
-                                 {30, 25},
-                                 {9, 17}},
-                                8);
+    // Standing, the robe narrows at the belt and flares to the hem; the bust just widens.
+    Polygon outline = {{-9, 17}, {-30, 25}, {-42, 36}};
+    if (full) outline.insert(outline.end(), {{-40, 52}, {-31, 66}, {-38, 110}});
+    outline.insert(outline.end(), {{-flare, bottom}, {0, bottom + 2}, {flare, bottom}});
+    if (full) outline.insert(outline.end(), {{38, 110}, {31, 66}, {40, 52}});
+    outline.insert(outline.end(), {{42, 36}, {30, 25}, {9, 17}});
+    Polygon robe = SmoothClosed(outline, 8);
     for (Vec2& v : robe)
         v = at + v * k;
     Mask robeMask = FillPolygon(robe);
@@ -119,10 +116,19 @@ void PaintHeroFigure(Sheet& s, Vec2 at, float k, bool female, bool full) {
     s.canvas.Paint(fold, kInkWash, 0.35f);
     // Shoulder strokes give the robe its brushed edge.
     Brush shoulder = B(9, 0.45f, 0.5f, 0.2f);
-    Ink(s, P({{-8, 17}, {-28, 24}, {-41, 36}, {-flare + 2, bottom - (full ? 60 : 8)}}), shoulder);
-    Ink(s, P({{8, 17}, {28, 24}, {41, 36}, {flare - 2, bottom - (full ? 60 : 8)}}), shoulder);
-    if (female) {
-        // Her robe is lighter; ink sleeves and a vermilion sash mark her.
+    if (full) {
+        Ink(s, P({{-8, 17}, {-28, 24}, {-41, 38}, {-39, 54}, {-31, 66}}), shoulder);
+        Ink(s, P({{8, 17}, {28, 24}, {41, 38}, {39, 54}, {31, 66}}), shoulder);
+        // Sleeves hang from the shoulders past the belt.
+        Brush sleeve = B(12, 0.5f, 0.5f, 0.25f);
+        Ink(s, P({{-38, 32}, {-46, 60}, {-44, 92}}), sleeve, kInk, 0.9f);
+        Ink(s, P({{38, 32}, {46, 60}, {44, 92}}), sleeve, kInk, 0.9f);
+    } else {
+        Ink(s, P({{-8, 17}, {-28, 24}, {-41, 36}, {-flare + 2, bottom - 8}}), shoulder);
+        Ink(s, P({{8, 17}, {28, 24}, {41, 36}, {flare - 2, bottom - 8}}), shoulder);
+    }
+    if (female && !full) {
+        // Her robe is lighter; ink sleeves mark her shoulders.
         Ink(s, P({{-36, 34}, {-42, 60}, {-40, 92}}), B(12, 0.5f, 0.5f, 0.2f), kInk, 0.85f);
         Ink(s, P({{36, 34}, {42, 60}, {40, 92}}), B(12, 0.5f, 0.5f, 0.2f), kInk, 0.85f);
     }
