@@ -32,8 +32,8 @@ Box PaintScroll(Sheet& s, float rodHeight, float margin) {
     Mask grain = silk;
     Soak(grain, s.rng, 1.f, 4.f);
     s.canvas.Paint(grain, kPaperShade, 0.5f);
-    Mask edge = LinearWash(6, top, w - 12, bottom - top, {1, 0}, 0.35f, 0.f, s.rng, 0.3f);
-    Mask edgeR = LinearWash(6, top, w - 12, bottom - top, {-1, 0}, 0.35f, 0.f, s.rng, 0.3f);
+    Mask edge = LinearWash(6, top, w - 12, bottom - top, {1, 0}, 0.35f, 0.f, s.rng, 0.f);
+    Mask edgeR = LinearWash(6, top, w - 12, bottom - top, {-1, 0}, 0.35f, 0.f, s.rng, 0.f);
     edge.Intersect(LinearWash(6, top, w - 12, bottom - top, {1, 0}, 1.f, 0.f, s.rng, 0.f));
     s.canvas.Paint(edge, kInkWash, 0.25f);
     s.canvas.Paint(edgeR, kInkWash, 0.12f);

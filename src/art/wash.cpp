@@ -73,7 +73,7 @@ Mask Hills(int width, float ridgeY, float amplitude, float depth, Rng& rng, floa
             // Darkest just under the crest, thinning out to nothing `depth` below it.
             float fade = 1 - SmoothStep(0.f, depth, below);
             float v = edge * std::pow(fade, 0.7f);
-            v *= 1 - 0.3f * blot.Fbm(float(x) / 14.f, py / 9.f, 3);
+            v *= 1 - 0.3f * blot.Fbm(float(x) / 14.f, py / 9.f, 2);
             m.At(x, y) = v;
         }
     }
@@ -85,7 +85,7 @@ void Soak(Mask& m, Rng& rng, float amount, float scale) {
     for (int y = 0; y < m.h; ++y)
         for (int x = 0; x < m.w; ++x)
             m.At(x, y) *= 1 - amount * fibre.Fbm(float(x + m.x0) / (scale * 2.5f),
-                                                 float(y + m.y0) / scale, 3);
+                                                 float(y + m.y0) / scale, 2);
 }
 
 void PaperGround(Canvas& canvas, Rng& rng, Color base, bool tile) {
