@@ -126,7 +126,7 @@ class BaseLog {
         for (const auto& item : array) {
             if (!first) out += ",";
             first = false;
-            out += kit::ToText(item);
+            out += ItemText(item);
         }
         Print(out);
     }
@@ -141,14 +141,14 @@ class BaseLog {
         std::string out;
         if (level == 1) {
             for (const auto& item : list)
-                out += kit::ToText(item) + " , ";
+                out += ItemText(item) + " , ";
         } else if (level == 2) {
             for (const auto& inner : list) {
                 if constexpr (kit::log_detail::Sequence<std::ranges::range_value_t<L>>) {
                     for (const auto& item : inner)
-                        out += kit::ToText(item) + " , ";
+                        out += ItemText(item) + " , ";
                 } else {
-                    out += kit::ToText(inner) + " , ";
+                    out += ItemText(inner) + " , ";
                 }
             }
         }
@@ -179,6 +179,22 @@ class BaseLog {
         return kit::ToText(v);
     }
 
+    // A value's text form; a sequence as its items joined by ",".
+    template <class T>
+    static std::string ItemText(const T& item) {
+        if constexpr (kit::log_detail::Sequence<T>) {
+            std::string out;
+            bool first = true;
+            for (const auto& inner : item) {
+                if (!first) out += ",";
+                first = false;
+                out += ItemText(inner);
+            }
+            return out;
+        } else {
+            return kit::ToText(item);
+        }
+    }
     template <class L>
     static std::string ListText(const L& l) {
         std::string out;
@@ -186,7 +202,7 @@ class BaseLog {
         for (const auto& item : l) {
             if (!first) out += kLineBreak;
             first = false;
-            out += kit::ToText(item);
+            out += ItemText(item);
         }
         return out;
     }
@@ -194,7 +210,7 @@ class BaseLog {
     static std::string ArrayText(const A& array) {
         std::string out;
         for (const auto& item : array)
-            out += kit::ToText(item) + kLineBreak;
+            out += ItemText(item) + kLineBreak;
         return out;
     }
     template <class T>
@@ -202,7 +218,7 @@ class BaseLog {
         std::string out;
         for (int32_t j = 0; j < array.GetLength(1); ++j) {
             for (int32_t i = 0; i < array.GetLength(0); ++i)
-                out += kit::ToText(array(i, j)) + " , ";
+                out += ItemText(array(i, j)) + " , ";
             out += kLineBreak;
         }
         return out;
@@ -212,15 +228,15 @@ class BaseLog {
         std::string out;
         for (const auto& item : al) {
             if (!bNesting) {
-                out += kit::ToText(item) + ",";
+                out += ItemText(item) + ",";
                 continue;
             }
             // An item that is no list under nesting reads as a list of one.
             if constexpr (kit::log_detail::Sequence<std::remove_cvref_t<decltype(item)>>) {
                 for (const auto& inner : item)
-                    out += kit::ToText(inner) + ",";
+                    out += ItemText(inner) + ",";
             } else {
-                out += kit::ToText(item) + ",";
+                out += ItemText(item) + ",";
             }
             out += kLineBreak;
         }
