@@ -2,9 +2,12 @@
 // Deep copies of plain data. A value is copied member by member through its copy constructor;
 // containers, optionals and owning pointers (shared_ptr, unique_ptr) are followed, so a list of
 // shared records comes back as a list of new records with equal fields, sharing nothing with
-// the original. Raw pointers are not plain data and do not compile. PackArray and PackList carry
-// a whole array or list through the copy as one value.
+// the original. A record whose own members hold shared records defines `T DeepCopy() const`
+// (usually kit::DeepCopy of each member), which is used instead of its copy constructor. Raw
+// pointers are not plain data and do not compile. PackArray and PackList carry a whole array or
+// list through the copy as one value.
 #include <array>
+#include <concepts>
 #include <map>
 #include <memory>
 #include <optional>
@@ -37,8 +40,14 @@ template <class T>
 struct Copier {
     static T Copy(const T& v) {
         static_assert(!std::is_pointer_v<T>, "a raw pointer is not plain data");
-        static_assert(std::is_copy_constructible_v<T>, "plain data must be copyable");
-        return v;
+        if constexpr (requires {
+                          { v.DeepCopy() } -> std::same_as<T>;
+                      }) {
+            return v.DeepCopy();
+        } else {
+            static_assert(std::is_copy_constructible_v<T>, "plain data must be copyable");
+            return v;
+        }
     }
 };
 template <class T, class A>
