@@ -9,14 +9,14 @@ LogPool& LogPool::GetInstance() {
 
 void LogPool::Push(const std::string& log) {
     logQueue_.push_back(log);
-    while (static_cast<int>(logQueue_.size()) > capacity)
+    while (static_cast<int>(logQueue_.size()) > capacity && !logQueue_.empty())
         logQueue_.pop_front();
 }
 
 std::string LogPool::GetLog() const {
     std::string out;
     for (auto& l : logQueue_)
-        out += l + "\r\n";
+        out += l + BaseLog::kLineBreak;
     return out;
 }
 
@@ -27,4 +27,15 @@ void BaseLog::Log(const std::string& log) {
 
 void BaseLog::Print(const std::string& op) {
     engine::Log::Debug(op);
+}
+
+void BaseLog::Print(std::initializer_list<std::string> strs) {
+    Print(std::vector<std::string>(strs));
+}
+
+void BaseLog::Print(const std::vector<std::string>& strs) {
+    std::string out;
+    for (auto& s : strs)
+        out += " , " + s;
+    Print(out);
 }
