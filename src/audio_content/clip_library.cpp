@@ -5,6 +5,7 @@
 #include "audio_content/dsp.h"
 #include "audio_content/effects.h"
 #include "audio_content/music.h"
+#include "engine/audio/audio.h"
 #include "engine/core/log.h"
 
 namespace audio_content {
@@ -77,6 +78,9 @@ std::shared_ptr<const engine::AudioClip> ClipLibrary::Get(std::string_view name)
         engine::Log::Warning("unknown sound '" + std::string(name) + "'");
         return nullptr;
     }
+    // Heard music renders ahead on a helper thread, so its first play does not stall a frame;
+    // a silent run only ever needs its length.
+    if (!clip->loaded() && engine::audio::Current().audible()) clip->Prefetch();
     cache.emplace(std::string(name), clip);
     return clip;
 }

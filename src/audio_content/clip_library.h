@@ -1,7 +1,8 @@
 #pragma once
 // Every sound of the game by name, synthesised on first request and kept. Effects are made at
-// once (a few milliseconds); music clips know their length at once and render their samples on
-// first play, so start-up and headless runs never wait for them.
+// once (a few milliseconds); music clips know their length at once and render their samples
+// ahead on a helper thread when the audio device is open (call engine::audio::Init first), or on
+// first play, so start-up never waits for them and headless runs never render them.
 #include <memory>
 #include <string>
 #include <string_view>

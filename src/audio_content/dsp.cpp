@@ -129,6 +129,32 @@ void AddReverb(const std::vector<float>& monoSend, std::vector<float>& stereo, f
     }
 }
 
+void Compress(std::vector<float>& v, int channels, float threshold, float ratio) {
+    const size_t frames = v.size() / static_cast<size_t>(channels);
+    const float thr = threshold * Peak(v);
+    if (frames == 0 || thr <= 0) return;
+    const size_t ahead = static_cast<size_t>(Frames(0.004));
+    const float att = DecayPerSample(0.003f), rel = DecayPerSample(0.15f);
+    const float exponent = 1 - 1 / ratio;
+    std::vector<float> gain(frames);
+    float env = 0;
+    for (size_t i = 0; i < frames; ++i) {
+        float level = 0;
+        for (int c = 0; c < channels; ++c)
+            level = std::max(
+                level, std::fabs(v[i * static_cast<size_t>(channels) + static_cast<size_t>(c)]));
+        env = level > env ? level + att * (env - level) : level + rel * (env - level);
+        gain[i] = env > thr ? std::pow(thr / env, exponent) : 1.f;
+    }
+    for (size_t i = 0; i < frames; ++i) {
+        const float g = gain[std::min(i + ahead, frames - 1)];
+        // The smaller of now and a little ahead: the gain is already down when the edge arrives.
+        const float gg = std::min(g, gain[i]);
+        for (int c = 0; c < channels; ++c)
+            v[i * static_cast<size_t>(channels) + static_cast<size_t>(c)] *= gg;
+    }
+}
+
 float Peak(const std::vector<float>& v) {
     float p = 0;
     for (float x : v)

@@ -129,6 +129,11 @@ void AddPartial(std::vector<float>& out, int64_t start, float hz, float amp, flo
 void AddReverb(const std::vector<float>& monoSend, std::vector<float>& stereo, float wet,
                float roomSize, float damping);
 
+// A gentle compressor over an interleaved buffer, the channels linked: above `threshold` (a
+// fraction of the buffer's peak) levels rise by 1/ratio. It looks a few milliseconds ahead so
+// the first edge of a pluck is caught too. Lets music sit at an even level under a low peak.
+void Compress(std::vector<float>& v, int channels, float threshold, float ratio);
+
 float Peak(const std::vector<float>& v);
 void Scale(std::vector<float>& v, float gain);
 // Scales so the peak is `target` (nothing for silence).

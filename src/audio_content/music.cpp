@@ -85,7 +85,7 @@ void RenderHarmonics(const Score& s, std::vector<float>& out, Touch& touch) {
     for (const Note& n : s.harmonics) {
         const float hz = Hz(n.degree);
         const int64_t at = std::max<int64_t>(0, touch.Onset(s, n.beat));
-        const float v = 0.3f * touch.Velocity(n.velocity);
+        const float v = 0.11f * touch.Velocity(n.velocity);
         AddPartial(out, at, hz, v, 0.006f, 1.1f, 4.5f);
         AddPartial(out, at, hz * 2, v * 0.15f, 0.004f, 0.4f, 2.f);
     }
@@ -198,10 +198,10 @@ std::vector<float> RenderMusic(Track track) {
     Rng strings(s.seed ^ 0x5757), noise(s.seed ^ 0xD0D0);
 
     Bus melody{std::vector<float>(frames), 0.25f, battle ? 0.22f : 0.4f, 1.f};
-    Bus bass{std::vector<float>(frames), -0.35f, 0.3f, battle ? 0.75f : 0.8f};
+    Bus bass{std::vector<float>(frames), -0.35f, 0.3f, battle ? 0.9f : 0.8f};
     Bus harmonics{std::vector<float>(frames), 0.4f, 0.55f, 0.8f};
-    Bus pulse{std::vector<float>(frames), 0.f, 0.04f, 0.55f};
-    Bus drums{std::vector<float>(frames), -0.1f, 0.12f, 0.7f};
+    Bus pulse{std::vector<float>(frames), 0.f, 0.04f, 0.2f};
+    Bus drums{std::vector<float>(frames), -0.1f, 0.12f, 0.28f};
     RenderMelody(s, melody.dry, touch, strings);
     RenderBass(s, bass.dry, touch, strings);
     RenderHarmonics(s, harmonics.dry, touch);
@@ -211,9 +211,10 @@ std::vector<float> RenderMusic(Track track) {
     std::vector<float> stereo(frames * 2), send(frames);
     for (const Bus* b : {&melody, &bass, &harmonics, &pulse, &drums})
         Mix(*b, stereo, send);
-    RenderDrone(s, stereo, battle ? 0.035f : 0.05f);
+    RenderDrone(s, stereo, battle ? 0.022f : 0.02f);
     AddReverb(send, stereo, battle ? 0.5f : 0.7f, battle ? 0.8f : 0.86f, 0.35f);
 
+    Compress(stereo, 2, 0.2f, 2.5f);
     NormalizePeak(stereo, kMusicPeak);
     Fade(stereo, 2, 0.02f, 2.5f);
     return stereo;

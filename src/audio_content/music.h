@@ -8,7 +8,7 @@
 namespace audio_content {
 
 // The loudest sample of a track: music sits well under the effects.
-inline constexpr float kMusicPeak = 0.42f;
+inline constexpr float kMusicPeak = 0.45f;
 
 enum class Track : int32_t { Title = 0, Battle = 1 };
 

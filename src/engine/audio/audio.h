@@ -20,6 +20,8 @@ class Backend {
   public:
     virtual ~Backend() = default;
     virtual const char* name() const = 0;
+    // Whether sounds are heard (and so need their samples, not only their lengths).
+    virtual bool audible() const = 0;
     // Starts the clip at `gain` (0..1, the master volume is applied on top); 0 when it cannot
     // play (an empty clip, or no channel left, with a log line).
     virtual VoiceId Start(const std::shared_ptr<const AudioClip>& clip, float gain, bool loop) = 0;

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 #include <algorithm>
+#include <system_error>
 
 #include "engine/audio/audio.h"
 #include "engine/core/log.h"
@@ -77,10 +78,16 @@ std::shared_ptr<AudioClip> AudioClip::Deferred(std::string name, int32_t frequen
 }
 
 void AudioClip::Load() const {
-    if (!render_) return;
-    auto render = std::move(render_);
-    render_ = nullptr;
-    Pcm got = render();
+    Pcm got;
+    if (pending_.valid()) {
+        got = pending_.get();
+    } else if (render_) {
+        auto render = std::move(render_);
+        render_ = nullptr;
+        got = render();
+    } else {
+        return;
+    }
     const size_t want = static_cast<size_t>(frames_ * channels_);
     auto fit = [&](auto& v, const char* kind) {
         if (v.size() != want)
@@ -96,6 +103,17 @@ void AudioClip::Load() const {
     } else {
         pcm_.float32 = std::move(got.float32);
         fit(pcm_.float32, "float");
+    }
+}
+
+void AudioClip::Prefetch() const {
+    if (!render_ || pending_.valid()) return;
+    try {
+        pending_ = std::async(std::launch::async, render_);
+        render_ = nullptr;
+    } catch (const std::system_error& e) {
+        // No thread to spare: the clip renders when first used instead.
+        Log::Warning(fmt::format("audio clip '{}' cannot render ahead: {}", name_, e.what()));
     }
 }
 

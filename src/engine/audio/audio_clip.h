@@ -4,6 +4,7 @@
 // so a headless run, which only needs lengths, never pays for rendering long music.
 #include <cstdint>
 #include <functional>
+#include <future>
 #include <memory>
 #include <span>
 #include <string>
@@ -48,9 +49,12 @@ class AudioClip {
     // A process-unique id, so that caches of converted data never confuse two clips.
     uint64_t id() const { return id_; }
 
-    bool loaded() const { return !render_; }
-    // Renders a deferred clip now (e.g. during a quiet moment instead of at its first play).
+    bool loaded() const { return !render_ && !pending_.valid(); }
+    // Renders a deferred clip now (waiting for a prefetch under way).
     void Load() const;
+    // Starts rendering a deferred clip on a helper thread so that its first play need not
+    // wait; nothing for a loaded clip. The renderer must touch no shared state.
+    void Prefetch() const;
     // The samples, rendering a deferred clip first. Empty for the other format.
     std::span<const int16_t> int16Data() const;
     std::span<const float> floatData() const;
@@ -68,6 +72,7 @@ class AudioClip {
     int64_t frames_ = 0;
     uint64_t id_ = 0;
     mutable std::function<Pcm()> render_;
+    mutable std::future<Pcm> pending_;
     mutable Pcm pcm_;
 };
 

@@ -24,6 +24,7 @@ class MixerBackend : public Backend {
     ~MixerBackend() override;
 
     const char* name() const override { return "SDL_mixer"; }
+    bool audible() const override { return true; }
     VoiceId Start(const std::shared_ptr<const AudioClip>& clip, float gain, bool loop) override;
     void Stop(VoiceId voice) override;
     bool IsPlaying(VoiceId voice) const override;

@@ -10,6 +10,7 @@ namespace engine::audio {
 class SilentBackend : public Backend {
   public:
     const char* name() const override { return "silent"; }
+    bool audible() const override { return false; }
     VoiceId Start(const std::shared_ptr<const AudioClip>& clip, float gain, bool loop) override;
     void Stop(VoiceId voice) override;
     bool IsPlaying(VoiceId voice) const override;
