@@ -86,7 +86,9 @@ std::string TextItem_Equip::EffectLines(int32_t amount) const {
     auto values = EffectValues();
     std::string out;
     for (int k = 0; k < 5; ++k) {
-        float prob = k == 0 ? effectProb_growValue_per_level_1 : 0.f;
+        // Only the first effect has a probability column; the others always apply, and their
+        // lines say so.
+        float prob = k == 0 ? effectProb_growValue_per_level_1 : 1.f;
         std::string d = StringDefinition::GetEffectDescription_By_Name_Level_Value_Prob(
             *names[k], amount, values[k], prob);
         out += d;

@@ -63,12 +63,13 @@ std::string TextItem_Skill::GetDescription(int32_t level) const {
                       ">" + name + "</color></size> LV." + std::to_string(level) + "</u>";
     out += "\r\n<size=90%><color=#666666>" + description + "</color></size>\r\n\r\n";
     out += effectDescription + "\r\n";
+    // A skill's effects always apply (probability 1), so their lines say so.
     std::string line1 = StringDefinition::GetEffectDescription_By_Name_Level_Value_Prob(
-        effectName_1, level, effectValue_1, 0);
+        effectName_1, level, effectValue_1, 1);
     out += line1;
     if (!line1.empty()) out += "\r\n";
     out += StringDefinition::GetEffectDescription_By_Name_Level_Value_Prob(effectName_2, level,
-                                                                           effectValue_2, 0);
+                                                                           effectValue_2, 1);
     return out;
 }
 
