@@ -32,7 +32,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     TextAsset_Skill skills;
     skills.InitData_From(reader, "武学.csv");
     (void)skills.GetRandomSkillGroup_By_FixedLevelAmount_2(36, true);
-    for (const auto& s : skills.itemList) (void)s->GetDescription(3);
+    for (const auto& s : skills.itemList)
+        (void)s->GetDescription(3);
 
     TextAsset_Equip items;
     items.InitData_From(reader, "道具.csv");

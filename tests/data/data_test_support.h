@@ -57,11 +57,14 @@ class DataTest : public ::testing::Test {
     std::vector<std::string> warnings;  // warning and error lines
 };
 
-inline CSVReader ReaderOf(const std::string& text) { return CSVReader(TextResource{text}); }
+inline CSVReader ReaderOf(const std::string& text) {
+    return CSVReader(TextResource{text});
+}
 
 inline std::string Joined(const std::vector<std::string>& v) {
     std::string s;
-    for (const auto& x : v) s += x + "\n";
+    for (const auto& x : v)
+        s += x + "\n";
     return s;
 }
 
@@ -74,7 +77,8 @@ using Cells = std::vector<std::pair<std::string, std::string>>;
 inline std::string TableText(const std::vector<std::string>& columns,
                              const std::vector<Cells>& rows) {
     std::string text;
-    for (size_t i = 0; i < columns.size(); ++i) text += (i ? "," : "") + columns[i];
+    for (size_t i = 0; i < columns.size(); ++i)
+        text += (i ? "," : "") + columns[i];
     text += "\n";
     for (const auto& row : rows) {
         for (size_t i = 0; i < columns.size(); ++i) {

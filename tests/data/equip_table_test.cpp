@@ -26,7 +26,8 @@ TextAsset_Equip TableOf(int n, int32_t maxStack = 3) {
 
 std::vector<std::string> Names(const std::vector<std::shared_ptr<TextItem_Equip>>& v) {
     std::vector<std::string> out;
-    for (const auto& e : v) out.push_back(e->name);
+    for (const auto& e : v)
+        out.push_back(e->name);
     return out;
 }
 
@@ -34,15 +35,14 @@ std::vector<std::string> Names(const std::vector<std::shared_ptr<TextItem_Equip>
 
 TEST(EquipTable, CellsAndWeights) {
     TextAsset_Equip t;
-    t.InitData_From(ReaderOf(TableText(TextAsset_Equip::columns,
-                                       {{{"名称", "剑"},
-                                         {"品质", "2"},
-                                         {"价格", "99.9"},
-                                         {"最大叠加数", "3"},
-                                         {"效果-1", "致盲"},
-                                         {"效果概率每级增加-1", "1.5"},
-                                         {"效果数值每级增加-1", "0.2"},
-                                         {"图标名称", "icon/sword"}}})),
+    t.InitData_From(ReaderOf(TableText(TextAsset_Equip::columns, {{{"名称", "剑"},
+                                                                   {"品质", "2"},
+                                                                   {"价格", "99.9"},
+                                                                   {"最大叠加数", "3"},
+                                                                   {"效果-1", "致盲"},
+                                                                   {"效果概率每级增加-1", "1.5"},
+                                                                   {"效果数值每级增加-1", "0.2"},
+                                                                   {"图标名称", "icon/sword"}}})),
                     "e");
     ASSERT_TRUE(t.loadFaults().empty()) << data_test::Joined(t.loadFaults());
     const auto& e = *t.itemList[0];
@@ -100,11 +100,15 @@ TEST(EquipText, RoleWindowAndShop) {
     e.effectValue_growValue_per_level_3 = 0.02f;
     const std::string body =
         "\r\n<size=90%><color=#666666>暗器</color></size>\r\n\r\n"
-        "25.0%概率使对手中毒，每秒损失3点生命\r\n<color=#958600>闪避</color> + 2.0%\r\n";  // d1..d4 end in a break
+        "25.0%概率使对手中毒，每秒损失3点生命\r\n<color=#958600>闪避</color> + 2.0%\r\n";  // d1..d4
+                                                                                           // end in
+                                                                                           // a
+                                                                                           // break
     EXPECT_EQ(e.GetDescription_For_Role(1),
               "<size=120%><color=#00379B>银簪</color></size> 拥有：1【无法持有更多】" + body);
     e.maxStackAmount = 3;
-    const std::string head = "<size=120%><color=#00379B>银簪</color></size> 拥有：2【最多可拥有数量：3】\r\n";
+    const std::string head =
+        "<size=120%><color=#00379B>银簪</color></size> 拥有：2【最多可拥有数量：3】\r\n";
     EXPECT_EQ(e.GetDescription_For_Role(2).substr(0, head.size()), head);
     EXPECT_NE(e.GetDescription_For_Role(2).find("每秒损失6点生命"), std::string::npos);
     EXPECT_NE(e.GetDescription_For_Role(2).find("+ 4.0%"), std::string::npos);

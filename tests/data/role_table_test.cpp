@@ -23,8 +23,8 @@ Cells Role(const std::string& name, const std::string& tier, Cells extra = {}) {
 
 // The rows every usable table needs besides the ones a test is about.
 std::vector<Cells> Needed() {
-    return {Role("少侠", "0"), Role("山贼", "1"), Role("罗汉", "2"), Role("牟中傲", "3"),
-            Role("赖越人", "3"), Role("辛之虎", "3")};
+    return {Role("少侠", "0"),   Role("山贼", "1"),   Role("罗汉", "2"),
+            Role("牟中傲", "3"), Role("赖越人", "3"), Role("辛之虎", "3")};
 }
 
 class RoleTable : public DataTest {
@@ -46,7 +46,8 @@ TEST_F(RoleTable, TheHeroIsTheLastRowNamedShaoXiaAndNoEnemy) {
     ASSERT_TRUE(table.playerSelf);
     EXPECT_EQ(table.playerSelf->health, 777);
     EXPECT_FALSE(table.GetEnemy_By_Name("少侠"));
-    for (const auto& r : table.itemList) EXPECT_NE(r->name, "少侠");
+    for (const auto& r : table.itemList)
+        EXPECT_NE(r->name, "少侠");
 }
 
 TEST_F(RoleTable, RowsOfTierZeroOrBelowAreInNoLookup) {
@@ -87,8 +88,8 @@ TEST_F(RoleTable, EmptyCellsTakeTheDefaults) {
     EXPECT_EQ(r.spoilMoneyAmount_max, 1);
     EXPECT_EQ(r.expReward, 1);
     EXPECT_EQ(r.attack, 0);
-    for (float f : {r.hitRate, r.critical, r.attackSpeed, r.attackArea, r.dodge, r.damageReduce,
-                    r.moveSpeed})
+    for (float f :
+         {r.hitRate, r.critical, r.attackSpeed, r.attackArea, r.dodge, r.damageReduce, r.moveSpeed})
         EXPECT_EQ(f, 0.f);
     EXPECT_EQ(r.outterFrameColor, engine::Color::white());
     EXPECT_TRUE(r.skillName_1.empty());
@@ -97,8 +98,12 @@ TEST_F(RoleTable, EmptyCellsTakeTheDefaults) {
 TEST_F(RoleTable, CellsAreReadAsWritten) {
     auto rows = Needed();
     rows.push_back(Role("刀客", "1",
-                        {{"外圈颜色", "#B3261E80"}, {"命中率", "0.95"}, {"攻速", "1.25e0"},
-                         {"伤害", "-3"}, {"技能1", "追影"}, {"头像", "avatar/刀"}}));
+                        {{"外圈颜色", "#B3261E80"},
+                         {"命中率", "0.95"},
+                         {"攻速", "1.25e0"},
+                         {"伤害", "-3"},
+                         {"技能1", "追影"},
+                         {"头像", "avatar/刀"}}));
     Build(rows);
     ASSERT_TRUE(table.loadFaults().empty()) << data_test::Joined(table.loadFaults());
     const auto& r = *table.GetEnemy_By_Name("刀客");
@@ -139,7 +144,8 @@ TEST(RoleRow, ObtainMoneyCoversMinToMaxInclusive) {
     r.spoilMoneyAmount_min = 3;
     r.spoilMoneyAmount_max = 5;
     std::set<int32_t> seen;
-    for (int i = 0; i < 300; ++i) seen.insert(r.ObtainMoney());
+    for (int i = 0; i < 300; ++i)
+        seen.insert(r.ObtainMoney());
     EXPECT_EQ(seen, (std::set<int32_t>{3, 4, 5}));
     r.spoilMoneyAmount_min = r.spoilMoneyAmount_max = 7;
     EXPECT_EQ(r.ObtainMoney(), 7);

@@ -20,7 +20,8 @@ namespace {
 
 size_t CodePoints(const std::string& s) {
     size_t n = 0;
-    for (unsigned char c : s) n += (c & 0xC0) != 0x80;
+    for (unsigned char c : s)
+        n += (c & 0xC0) != 0x80;
     return n;
 }
 
@@ -97,9 +98,11 @@ TEST_F(ShippedTables, SkillsNeverRunDryAndCoverTheEffects) {
     EXPECT_EQ(qualities, (std::set<int32_t>{1, 2, 3, 4, 5}));
     EXPECT_TRUE(whirlwinds == 1 || whirlwinds == 2);
     const auto& names = StringDefinition::effect_name_set;
-    for (size_t i = 1; i <= 9; ++i) EXPECT_TRUE(effects.count(names[i])) << names[i];
+    for (size_t i = 1; i <= 9; ++i)
+        EXPECT_TRUE(effects.count(names[i])) << names[i];
     size_t special = 0;
-    for (size_t i = 10; i < names.size(); ++i) special += effects.count(names[i]);
+    for (size_t i = 10; i < names.size(); ++i)
+        special += effects.count(names[i]);
     EXPECT_GE(special, 7u);
 }
 
@@ -107,11 +110,11 @@ TEST_F(ShippedTables, ItemsUseEveryEffectAndTheDiscountStaysBelowOne) {
     Load();
     const auto& items = TextAsset_Equip::instance->itemList;
     EXPECT_GE(items.size(), 20u);
-    const std::set<std::string> icons = {
-        "icon/sword", "icon/saber",  "icon/spear", "icon/armor",    "icon/boots",
-        "icon/ring",  "icon/jade",   "icon/scroll", "icon/pill",    "icon/gourd",
-        "icon/fan",   "icon/hairpin", "icon/belt", "icon/bracer",   "icon/hat",
-        "icon/talisman", "icon/bell", "icon/mirror", "icon/tea",    "icon/book"};
+    const std::set<std::string> icons = {"icon/sword", "icon/saber",  "icon/spear", "icon/armor",
+                                         "icon/boots", "icon/ring",   "icon/jade",  "icon/scroll",
+                                         "icon/pill",  "icon/gourd",  "icon/fan",   "icon/hairpin",
+                                         "icon/belt",  "icon/bracer", "icon/hat",   "icon/talisman",
+                                         "icon/bell",  "icon/mirror", "icon/tea",   "icon/book"};
     std::set<int32_t> qualities;
     std::set<std::string> effects;
     double discount = 0;
@@ -128,7 +131,8 @@ TEST_F(ShippedTables, ItemsUseEveryEffectAndTheDiscountStaysBelowOne) {
         }
     }
     EXPECT_EQ(qualities, (std::set<int32_t>{1, 2, 3, 4, 5}));
-    for (const auto& n : StringDefinition::effect_name_set) EXPECT_TRUE(effects.count(n)) << n;
+    for (const auto& n : StringDefinition::effect_name_set)
+        EXPECT_TRUE(effects.count(n)) << n;
     // Skills could add to the discount too; the shipped ones do not.
     for (const auto& s : TextAsset_Skill::instance->itemList)
         EXPECT_TRUE(s->effectName_1 != "商品折扣" && s->effectName_2 != "商品折扣") << s->name;

@@ -31,7 +31,8 @@ TextAsset_Skill TableOf(std::vector<std::pair<int32_t, int32_t>> maxAndRare) {
 
 int32_t Sum(const std::vector<SkillData_With_Level>& g) {
     int32_t s = 0;
-    for (const auto& e : g) s += e.level;
+    for (const auto& e : g)
+        s += e.level;
     return s;
 }
 
@@ -40,10 +41,10 @@ int32_t Sum(const std::vector<SkillData_With_Level>& g) {
 TEST(SkillGroup, LevelupInsideAGroup) {
     auto a = Skill("甲", 2), b = Skill("乙", 0);
     std::vector<SkillData_With_Level> g;
-    EXPECT_TRUE(TextAsset_Skill::LevelupSkill_And_AddToList(a, g));  // new: level 1
-    EXPECT_TRUE(TextAsset_Skill::LevelupSkill_And_AddToList(a, g));  // 2
+    EXPECT_TRUE(TextAsset_Skill::LevelupSkill_And_AddToList(a, g));   // new: level 1
+    EXPECT_TRUE(TextAsset_Skill::LevelupSkill_And_AddToList(a, g));   // 2
     EXPECT_FALSE(TextAsset_Skill::LevelupSkill_And_AddToList(a, g));  // full
-    EXPECT_TRUE(TextAsset_Skill::LevelupSkill_And_AddToList(b, g));  // max 0, absent: enters at 1
+    EXPECT_TRUE(TextAsset_Skill::LevelupSkill_And_AddToList(b, g));   // max 0, absent: enters at 1
     EXPECT_FALSE(TextAsset_Skill::LevelupSkill_And_AddToList(b, g));
     ASSERT_EQ(g.size(), 2u);
     EXPECT_EQ(g[0].level, 2);
@@ -112,7 +113,8 @@ TEST(SkillGroup, ADrawThatRunsDryEndsWithWhatWasMade) {
 
 TEST(SkillGroup, TheHeroJumpSpreadsOverTwoToSevenSkills) {
     std::vector<std::pair<int32_t, int32_t>> rows;
-    for (int i = 0; i < 15; ++i) rows.push_back({18 + i % 3 * 5, 1 + i % 5});
+    for (int i = 0; i < 15; ++i)
+        rows.push_back({18 + i % 3 * 5, 1 + i % 5});
     auto t = TableOf(rows);
     std::set<size_t> spreads;
     for (uint64_t seed = 1; seed <= 200; ++seed) {
@@ -121,7 +123,8 @@ TEST(SkillGroup, TheHeroJumpSpreadsOverTwoToSevenSkills) {
         ASSERT_EQ(g.size(), 15u);
         EXPECT_EQ(Sum(g), 36) << seed;
         size_t used = 0;
-        for (const auto& e : g) used += e.level > 0;
+        for (const auto& e : g)
+            used += e.level > 0;
         spreads.insert(used);
     }
     EXPECT_GE(*spreads.begin(), 2u);
@@ -131,9 +134,10 @@ TEST(SkillGroup, TheHeroJumpSpreadsOverTwoToSevenSkills) {
 
 TEST(SkillTable, RowsAndWeights) {
     TextAsset_Skill t;
-    t.InitData_From(ReaderOf("名称,品质,描述,效果描述,最高等级,弹道替换,效果-1,每级提升数值-1,效果-2,"
-                             "每级提升数值-2\n甲,1,,,,,,,,\n乙,3,,,20,旋风,伤害,2.5,毒,1\n"),
-                    "s");
+    t.InitData_From(
+        ReaderOf("名称,品质,描述,效果描述,最高等级,弹道替换,效果-1,每级提升数值-1,效果-2,"
+                 "每级提升数值-2\n甲,1,,,,,,,,\n乙,3,,,20,旋风,伤害,2.5,毒,1\n"),
+        "s");
     ASSERT_TRUE(t.loadFaults().empty()) << data_test::Joined(t.loadFaults());
     ASSERT_EQ(t.itemList.size(), 2u);
     EXPECT_FLOAT_EQ(t.itemList[0]->randomWeight, 1.f);

@@ -44,9 +44,9 @@ TEST(EffectLine, NumberFormsAndEdges) {
         {"", 1, 5, 0, "未知异常"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(SD::GetEffectDescription_By_Name_Level_Value_Prob(c.name, c.level, c.value,
-                                                                   c.prob),
-                  c.line)
+        EXPECT_EQ(
+            SD::GetEffectDescription_By_Name_Level_Value_Prob(c.name, c.level, c.value, c.prob),
+            c.line)
             << c.name << " level " << c.level << " value " << c.value;
 }
 

@@ -22,8 +22,8 @@ Cells Role(const std::string& name, const std::string& tier, Cells extra = {}) {
     return c;
 }
 std::vector<Cells> GoodRoles() {
-    return {Role("少侠", "0"), Role("山贼", "1"), Role("罗汉", "2"), Role("牟中傲", "3"),
-            Role("赖越人", "3"), Role("辛之虎", "3")};
+    return {Role("少侠", "0"),   Role("山贼", "1"),   Role("罗汉", "2"),
+            Role("牟中傲", "3"), Role("赖越人", "3"), Role("辛之虎", "3")};
 }
 std::string Roles(std::vector<Cells> extra = {}, std::vector<Cells> base = GoodRoles()) {
     base.insert(base.end(), extra.begin(), extra.end());
@@ -31,12 +31,14 @@ std::string Roles(std::vector<Cells> extra = {}, std::vector<Cells> base = GoodR
 }
 std::string Skills(Cells row) {
     Cells base = {{"名称", "长拳"}, {"品质", "1"}};
-    for (auto& kv : row) base.push_back(kv);
+    for (auto& kv : row)
+        base.push_back(kv);
     return TableText(TextAsset_Skill::columns, {base});
 }
 std::string Items(Cells row) {
     Cells base = {{"名称", "剑"}, {"品质", "1"}, {"价格", "10"}, {"最大叠加数", "2"}};
-    for (auto& kv : row) base.push_back(kv);
+    for (auto& kv : row)
+        base.push_back(kv);
     return TableText(TextAsset_Equip::columns, {base});
 }
 // Replaces the first occurrence of `from` in `text`.
@@ -58,8 +60,10 @@ std::vector<FaultCase> Cases() {
     const std::vector<Cells> good = GoodRoles();
     const std::string shortRow = Roles() + "刀客,a,b\n";
     return {
-        {"an empty file", Table::Role, "", "the file is empty; it needs a header row and at least one data row"},
-        {"a header-only file", Table::Skill, "名称,品质\n", "the file holds only its header row; it needs at least one data row"},
+        {"an empty file", Table::Role, "",
+         "the file is empty; it needs a header row and at least one data row"},
+        {"a header-only file", Table::Skill, "名称,品质\n",
+         "the file holds only its header row; it needs at least one data row"},
         {"a short row", Table::Role, shortRow,
          "row 8, column \"外圈颜色\": the row has 3 cell(s) but the header has 21"},
         {"a blank line in a CR LF file", Table::Equip, Edit(Items({}), "\n", "\r\n\r\n"),
@@ -68,8 +72,7 @@ std::vector<FaultCase> Cases() {
          "row 1, column \"名字\": the header gives it twice (columns 1 and 22)"},
         {"a missing column", Table::Role, Edit(Roles(), "击杀经验", "经验"),
          "row 1, column \"击杀经验\": the header lacks this column"},
-        {"letters in an integer column", Table::Role,
-         Roles({Role("刀客", "1", {{"生命", "abc"}})}),
+        {"letters in an integer column", Table::Role, Roles({Role("刀客", "1", {{"生命", "abc"}})}),
          "row 8, column \"生命\": \"abc\" is not a whole number"},
         {"a fraction in an integer column", Table::Role,
          Roles({Role("刀客", "1", {{"生命", "1.5"}})}),
@@ -89,8 +92,7 @@ std::vector<FaultCase> Cases() {
          "row 2, column \"每级提升数值-2\": \"inf\" is not a number"},
         {"an empty tier", Table::Role, Roles({Role("刀客", "")}),
          "row 8, column \"强度\": the cell is empty but must hold a whole number"},
-        {"an empty target count", Table::Role,
-         Roles({{{"名字", "刀客"}, {"强度", "1"}}}),
+        {"an empty target count", Table::Role, Roles({{{"名字", "刀客"}, {"强度", "1"}}}),
          "row 8, column \"单周期攻击敌人数量\": the cell is empty but must hold a whole number"},
         {"the row number follows quoted line breaks", Table::Role,
          Roles({Role("刀客", "1", {{"描述", "\"一\n二\""}}), Role("弓手", "1", {{"伤害", "x"}})}),
@@ -98,8 +100,8 @@ std::vector<FaultCase> Cases() {
         {"no hero", Table::Role, Roles({}, {good.begin() + 1, good.end()}),
          "column \"名字\": no row is named \"少侠\" (the hero)"},
         {"no tier-2 row", Table::Role,
-         Roles({}, {Role("少侠", "0"), Role("山贼", "1"), Role("牟中傲", "3"),
-                    Role("赖越人", "3"), Role("辛之虎", "3")}),
+         Roles({}, {Role("少侠", "0"), Role("山贼", "1"), Role("牟中傲", "3"), Role("赖越人", "3"),
+                    Role("辛之虎", "3")}),
          "column \"强度\": no row has tier 2 (the spawner needs one)"},
         {"no tier-1 row", Table::Role, Edit(Roles(), "山贼,,,,1", "山贼,,,,2"),
          "column \"强度\": no row has tier 1 (the spawner needs one)"},
@@ -186,8 +188,8 @@ TEST_F(TableFaults, EveryFaultOfAFileIsReported) {
               "f");
     std::string all = data_test::Joined(faults);
     for (const char* part :
-         {"row 3, column \"强度\"", "row 3, column \"生命\"", "row 4, column \"伤害\"",
-          "\"少侠\"", "tier 2", "\"牟中傲\"", "\"赖越人\"", "\"辛之虎\""})
+         {"row 3, column \"强度\"", "row 3, column \"生命\"", "row 4, column \"伤害\"", "\"少侠\"",
+          "tier 2", "\"牟中傲\"", "\"赖越人\"", "\"辛之虎\""})
         EXPECT_NE(all.find(part), std::string::npos) << part << "\n" << all;
     EXPECT_EQ(faults.size(), 8u) << all;
 }

@@ -30,9 +30,8 @@ class Settings : public ::testing::Test {
         fs::remove_all(dir);
         Prefs::Open((dir / "prefs").string());
         engine::Log::SetStderrEnabled(false);
-        engine::Log::SetCapture([this](engine::Log::Level, std::string_view m) {
-            lines.emplace_back(m);
-        });
+        engine::Log::SetCapture(
+            [this](engine::Log::Level, std::string_view m) { lines.emplace_back(m); });
     }
     void TearDown() override {
         engine::Log::SetCapture({});
@@ -74,7 +73,8 @@ TEST_F(Settings, EverySetterIsOnDiskAtOnceUnderItsKey) {
         const char* key;
         int32_t value;
     } cases[] = {{"gender", 1}, {"mva", 1}, {"mvl", 3}, {"cacd", 1}, {"emtp", 1}, {"lrt", 1}};
-    for (const auto& c : cases) EXPECT_EQ(Prefs::GetInt(c.key, -1), c.value) << c.key;
+    for (const auto& c : cases)
+        EXPECT_EQ(Prefs::GetInt(c.key, -1), c.value) << c.key;
     EXPECT_EQ(SC::GetGender(), SC::Player_Gender::Female);
     EXPECT_TRUE(SC::isMapViewAdaptive());
     EXPECT_TRUE(SC::enableClickAvatarCheckDetail());
@@ -168,9 +168,8 @@ TEST_F(Settings, TheLogPoolFollowsTheSettingWhileItExists) {
     LogPool::GetInstance().Clear();
     {
         engine::Scene scene;
-        auto* s = scene.root()->AddComponentWith<BaseSetting>([](BaseSetting& b) {
-            b.enableLogPool = true;
-        });
+        auto* s = scene.root()->AddComponentWith<BaseSetting>(
+            [](BaseSetting& b) { b.enableLogPool = true; });
         EXPECT_EQ(BaseSetting::instance.get(), s);
         BaseLog::Log("pooled");
         s->enableLogPool = false;
