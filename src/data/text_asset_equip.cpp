@@ -7,9 +7,9 @@
 #include "data/csv_reader.h"
 #include "data/string_definition.h"
 #include "data/table_cells.h"
-#include "data/table_random.h"
 #include "data/table_sheet.h"
 #include "engine/core/log.h"
+#include "kit/tools/random_tools.h"
 
 using table_cells::ParseFloat;
 using table_cells::ParseInt;
@@ -189,5 +189,5 @@ std::vector<std::shared_ptr<TextItem_Equip>> TextAsset_Equip::RandomGetSomeEquip
     std::vector<std::shared_ptr<TextItem_Equip>> candidates;
     for (const auto& row : itemList)
         if (std::find(full.begin(), full.end(), row.get()) == full.end()) candidates.push_back(row);
-    return table_random::RandomSelectElement_NoRepeated(candidates, amount);
+    return RandomTools::RandomSelectElement_NoRepeated(candidates, amount);
 }

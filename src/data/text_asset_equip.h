@@ -1,4 +1,5 @@
 #pragma once
+#include "kit/tools/i_get_probability.h"
 // The equipment table: the items the merchant sells, with up to five effects that grow with the
 // pieces owned, and the shop's random choice of goods.
 #include <array>
@@ -93,11 +94,16 @@ struct EquipData_With_Amount {
     int32_t amount = 0;
 };
 
-struct EquipData_With_RandomWeight {
+struct EquipData_With_RandomWeight : IGetProbability {
     std::shared_ptr<TextItem_Equip> equip;
     float weight = 0;
-    float GetProbability() const { return weight; }
-    bool operator==(const EquipData_With_RandomWeight&) const = default;
+    float GetProbability() const override { return weight; }
+    EquipData_With_RandomWeight() = default;
+    EquipData_With_RandomWeight(std::shared_ptr<TextItem_Equip> row, float w)
+        : equip(std::move(row)), weight(w) {}
+    bool operator==(const EquipData_With_RandomWeight& o) const {
+        return equip == o.equip && weight == o.weight;
+    }
 };
 
 class TextAsset_Equip : public BaseTextAsset {

@@ -7,9 +7,9 @@
 #include "data/csv_reader.h"
 #include "data/string_definition.h"
 #include "data/table_cells.h"
-#include "data/table_random.h"
 #include "data/table_sheet.h"
 #include "engine/core/random.h"
+#include "kit/tools/random_tools.h"
 
 using table_cells::ParseFloat;
 using table_cells::ParseInt;
@@ -216,7 +216,7 @@ std::shared_ptr<TextItem_Role> TextAsset_Role::GetEnemy_By_EnemyRare(Enemy_Rare 
     std::vector<std::shared_ptr<TextItem_Role>> rows;
     for (const auto& r : itemList)
         if (r->rare == static_cast<int32_t>(rare)) rows.push_back(r);
-    return table_random::RandomGetElement(rows);
+    return RandomTools::RandomGetElement(rows);
 }
 
 std::shared_ptr<TextItem_Role> TextAsset_Role::GetEnemy_By_Name(const std::string& en) const {

@@ -7,10 +7,10 @@
 #include "data/csv_reader.h"
 #include "data/string_definition.h"
 #include "data/table_cells.h"
-#include "data/table_random.h"
 #include "data/table_sheet.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "kit/tools/random_tools.h"
 
 using table_cells::ParseFloat;
 using table_cells::ParseInt;
@@ -157,7 +157,7 @@ std::vector<SkillData_With_Level> TextAsset_Skill::DrawGroup(
     // Every failed draw removes a candidate, so the loop ends even when the candidates' free
     // levels cannot reach the total.
     while (made < totalLevelAmount && !candidates.empty()) {
-        SkillData_With_RandomWeight pick = table_random::RandomGetElement_ByRate(candidates);
+        SkillData_With_RandomWeight pick = RandomTools::RandomGetElement_ByRate(candidates);
         if (!pick.skill) break;
         if (LevelupSkill_And_AddToList(pick.skill, result)) {
             ++made;
@@ -181,6 +181,6 @@ std::vector<SkillData_With_Level> TextAsset_Skill::GetRandomSkillGroup_By_FixedL
     // (the integer draw's answer for an empty range is its lower bound, capped here).
     int32_t low = static_cast<int32_t>(std::ceil(static_cast<double>(totalLevelAmount) / 30.0));
     int32_t n = engine::Random::Range(std::min(low, 8), 8);
-    candidates = table_random::RandomSelectElement_ByRate_NoRepeated(candidates, n);
+    candidates = RandomTools::RandomSelectElement_ByRate_NoRepeated(candidates, n);
     return DrawGroup(std::move(candidates), totalLevelAmount, bContainsAllSkill);
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "kit/tools/i_get_probability.h"
 // The skill table: martial-arts books with levels, and random skill groups with a fixed level
 // total drawn by weight.
 #include <cstdint>
@@ -58,11 +59,16 @@ struct SkillData_With_Level {
     int32_t level = 0;
 };
 
-struct SkillData_With_RandomWeight {
+struct SkillData_With_RandomWeight : IGetProbability {
     std::shared_ptr<TextItem_Skill> skill;
     float weight = 0;
-    float GetProbability() const { return weight; }
-    bool operator==(const SkillData_With_RandomWeight&) const = default;
+    float GetProbability() const override { return weight; }
+    SkillData_With_RandomWeight() = default;
+    SkillData_With_RandomWeight(std::shared_ptr<TextItem_Skill> row, float w)
+        : skill(std::move(row)), weight(w) {}
+    bool operator==(const SkillData_With_RandomWeight& o) const {
+        return skill == o.skill && weight == o.weight;
+    }
 };
 
 class TextAsset_Skill : public BaseTextAsset {
