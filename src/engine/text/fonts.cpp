@@ -1,0 +1,222 @@
+#include "engine/text/fonts.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <string>
+#include <tuple>
+
+#include "engine/core/log.h"
+#include "engine/text/rich_text.h"
+#include "engine/text/text_draw.h"
+#include "engine/text/utf8.h"
+
+namespace engine::text {
+
+namespace {
+
+// Noto CJK's vertical metrics, for estimates when no font is installed.
+constexpr float kEstimateAscent = 1.16f;
+constexpr float kEstimateDescent = 0.29f;
+constexpr size_t kMaxOpenFonts = 64;
+constexpr int kMinMeasurePx = 8;
+constexpr int kMaxMeasurePx = 256;
+
+struct Slot {
+    bool resolved = false;
+    FaceRef ref;
+    FontFace face;
+};
+
+struct FontKey {
+    int slot, px, style, outline;
+    auto operator<=>(const FontKey&) const = default;
+};
+struct OpenFont {
+    TTF_Font* font = nullptr;
+    uint64_t lastUse = 0;
+};
+
+struct State {
+    Slot slots[4];  // family * 2 + bold
+    std::vector<FontFace> files;   // distinct files that opened, indexed by FaceRef::slot
+    std::vector<FontFace> broken;  // files that did not open (reported once)
+    std::map<FontKey, OpenFont> open;
+    uint64_t useClock = 0;
+    uint64_t generation = 1;
+    bool ttfFailed = false;
+};
+State& S() {
+    static State s;
+    return s;
+}
+
+bool EnsureTtf() {
+    if (TTF_WasInit()) return true;
+    if (S().ttfFailed) return false;
+    if (TTF_Init() != 0) {
+        S().ttfFailed = true;
+        Log::Error(std::string("SDL_ttf failed to start: ") + TTF_GetError() +
+                   "; texts are measured by estimate and not drawn");
+        return false;
+    }
+    return true;
+}
+
+bool Opens(const FontFace& f) {
+    TTF_Font* probe = TTF_OpenFontIndex(f.path.c_str(), 16, f.index);
+    if (!probe) {
+        Log::Error("font file " + f.path + " (face " + std::to_string(f.index) +
+                   ") cannot be opened: " + TTF_GetError());
+        return false;
+    }
+    TTF_CloseFont(probe);
+    return true;
+}
+
+int SlotOf(const FontFace& f) {
+    auto& files = S().files;
+    for (size_t k = 0; k < files.size(); ++k)
+        if (files[k].path == f.path && files[k].index == f.index) return static_cast<int>(k);
+    for (const FontFace& b : S().broken)
+        if (b.path == f.path && b.index == f.index) return -1;
+    if (!Opens(f)) {
+        S().broken.push_back(f);
+        return -1;
+    }
+    files.push_back(f);
+    return static_cast<int>(files.size() - 1);
+}
+
+struct Scaled {
+    TTF_Font* font;
+    float unitsPerPixel;
+};
+// The measuring font of a run, or no font (estimate).
+Scaled MeasureFont(Text::Font family, uint32_t flags, float size) {
+    FaceRef ref = ResolveFace(family, flags & kBold);
+    if (ref.slot < 0 || !(size > 0)) return {nullptr, 0};
+    int px = MeasurePixels(size);
+    TTF_Font* f = GetFont(ref.slot, px, ref.synthBold, flags & kItalic, 0);
+    return {f, size / static_cast<float>(px)};
+}
+
+float EstimateAdvance(char32_t cp, float size) {
+    if (IsWide(cp)) return size;
+    if (cp == ' ') return size * 0.3f;
+    return size * 0.55f;
+}
+
+}  // namespace
+
+FaceRef ResolveFace(Text::Font font, bool bold) {
+    Slot& slot = S().slots[static_cast<int>(font) * 2 + (bold ? 1 : 0)];
+    if (slot.resolved) return slot.ref;
+    slot.resolved = true;
+    if (!EnsureTtf()) return slot.ref;
+    Text::Font other = font == Text::Font::Serif ? Text::Font::Sans : Text::Font::Serif;
+    // The asked face first; then the other weight, then the other family, so text shows
+    // whenever any of the four is installed.
+    const std::pair<Text::Font, bool> order[] = {
+        {font, bold}, {font, !bold}, {other, bold}, {other, !bold}};
+    for (auto [fam, wantBold] : order) {
+        FontFace f = FontFile(fam, wantBold);
+        if (f.path.empty()) continue;
+        int k = SlotOf(f);
+        if (k < 0) continue;
+        slot.face = f;
+        slot.ref.slot = k;
+        // A bold request met by a regular file is emboldened; a regular request never is.
+        slot.ref.synthBold = bold && (f.synthesizeBold || !wantBold);
+        return slot.ref;
+    }
+    static bool said = false;
+    if (!said) {
+        said = true;
+        Log::Error("no usable font: texts are measured by estimate and not drawn "
+                   "(install the Debian package fonts-noto-cjk)");
+    }
+    return slot.ref;
+}
+
+bool FontsAvailable() { return ResolveFace(Text::Font::Sans, false).slot >= 0; }
+
+TTF_Font* GetFont(int slot, int px, bool synthBold, bool italic, int outline) {
+    State& s = S();
+    if (slot < 0 || slot >= static_cast<int>(s.files.size()) || px <= 0) return nullptr;
+    int style = (synthBold ? TTF_STYLE_BOLD : 0) | (italic ? TTF_STYLE_ITALIC : 0);
+    FontKey key{slot, px, style, outline};
+    auto it = s.open.find(key);
+    if (it == s.open.end()) {
+        if (s.open.size() >= kMaxOpenFonts) {
+            auto oldest = std::min_element(s.open.begin(), s.open.end(), [](auto& a, auto& b) {
+                return a.second.lastUse < b.second.lastUse;
+            });
+            if (oldest->second.font) TTF_CloseFont(oldest->second.font);
+            s.open.erase(oldest);
+        }
+        const FontFace& f = s.files[slot];
+        TTF_Font* font = TTF_OpenFontIndex(f.path.c_str(), px, f.index);
+        if (font) {
+            TTF_SetFontStyle(font, style);
+            if (outline > 0) TTF_SetFontOutline(font, outline);
+        } else {
+            Log::Error("font file " + f.path + " cannot be opened at " + std::to_string(px) +
+                       " px: " + TTF_GetError());
+        }
+        it = s.open.emplace(key, OpenFont{font, 0}).first;
+    }
+    it->second.lastUse = ++s.useClock;
+    return it->second.font;
+}
+
+int MeasurePixels(float size) {
+    float r = std::round(size);
+    return static_cast<int>(std::clamp(r, static_cast<float>(kMinMeasurePx),
+                                       static_cast<float>(kMaxMeasurePx)));
+}
+
+FontMetrics Metrics(Text::Font font, uint32_t flags, float size) {
+    Scaled m = MeasureFont(font, flags, size);
+    if (!m.font) return {size * kEstimateAscent, size * kEstimateDescent};
+    return {static_cast<float>(TTF_FontAscent(m.font)) * m.unitsPerPixel,
+            static_cast<float>(-TTF_FontDescent(m.font)) * m.unitsPerPixel};
+}
+
+float Advance(Text::Font font, uint32_t flags, float size, char32_t cp) {
+    Scaled m = MeasureFont(font, flags, size);
+    int advance = 0;
+    if (!m.font || TTF_GlyphMetrics32(m.font, static_cast<Uint32>(cp), nullptr, nullptr,
+                                      nullptr, nullptr, &advance) != 0)
+        return EstimateAdvance(cp, size);
+    return static_cast<float>(advance) * m.unitsPerPixel;
+}
+
+float Width(Text::Font font, uint32_t flags, float size, std::string_view utf8) {
+    Scaled m = MeasureFont(font, flags, size);
+    int w = 0, h = 0;
+    if (m.font) {
+        std::string z(utf8);  // SDL_ttf wants a terminated string
+        if (TTF_SizeUTF8(m.font, z.c_str(), &w, &h) == 0)
+            return static_cast<float>(w) * m.unitsPerPixel;
+    }
+    float sum = 0;
+    for (size_t i = 0; i < utf8.size();) sum += EstimateAdvance(DecodeUtf8(utf8, i), size);
+    return sum;
+}
+
+uint64_t FontGeneration() { return S().generation; }
+
+void CloseFonts() {
+    State& s = S();
+    for (auto& [key, f] : s.open)
+        if (f.font) TTF_CloseFont(f.font);
+    s.open.clear();
+    s.files.clear();
+    s.broken.clear();
+    for (Slot& slot : s.slots) slot = Slot{};
+    ++s.generation;
+    ForgetFontFiles();
+}
+
+}  // namespace engine::text
