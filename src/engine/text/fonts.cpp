@@ -183,15 +183,6 @@ FontMetrics Metrics(Text::Font font, uint32_t flags, float size) {
             static_cast<float>(-TTF_FontDescent(m.font)) * m.unitsPerPixel};
 }
 
-float Advance(Text::Font font, uint32_t flags, float size, char32_t cp) {
-    Scaled m = MeasureFont(font, flags, size);
-    int advance = 0;
-    if (!m.font || TTF_GlyphMetrics32(m.font, static_cast<Uint32>(cp), nullptr, nullptr,
-                                      nullptr, nullptr, &advance) != 0)
-        return EstimateAdvance(cp, size);
-    return static_cast<float>(advance) * m.unitsPerPixel;
-}
-
 float Width(Text::Font font, uint32_t flags, float size, std::string_view utf8) {
     Scaled m = MeasureFont(font, flags, size);
     int w = 0, h = 0;

@@ -33,7 +33,6 @@ struct FontMetrics {
 };
 // In units of the text, for a run of `size` with `flags` (RunFlag bits).
 FontMetrics Metrics(Text::Font font, uint32_t flags, float size);
-float Advance(Text::Font font, uint32_t flags, float size, char32_t cp);
 float Width(Text::Font font, uint32_t flags, float size, std::string_view utf8);
 
 // Bumped whenever fonts are reloaded, so cached layouts measured with old fonts go stale.

@@ -14,7 +14,6 @@ namespace engine::text {
 namespace {
 
 constexpr float kWrapSlack = 0.01f;  // float noise when a line fits exactly
-constexpr size_t kNone = static_cast<size_t>(-1);
 
 struct Cp {
     char32_t c;
@@ -47,43 +46,68 @@ public:
             Emit(pieces, cps, {0, 0, false}, emptyStyle);
             return;
         }
-        std::vector<float> prefix(cps.size() + 1, 0.f);
-        for (size_t k = 0; k < cps.size(); ++k) {
-            const RunStyle& st = pieces[cps[k].piece]->style;
-            prefix[k + 1] = prefix[k] + Advance(r_.font, st.flags, st.size, cps[k].c);
-        }
-        for (const Range& range : Break(cps, prefix)) Emit(pieces, cps, range, emptyStyle);
+        for (const Range& range : Break(pieces, cps)) Emit(pieces, cps, range, emptyStyle);
     }
 
 private:
-    std::vector<Range> Break(const std::vector<Cp>& cps, const std::vector<float>& prefix) const {
-        std::vector<Range> ranges;
-        const bool wrap = r_.maxWidth > 0 && std::isfinite(r_.maxWidth);
-        size_t lineStart = 0, candidate = kNone;
-        bool ink = false;  // a non-space since lineStart: a line never holds only spaces
-        auto consider = [&](size_t k) {
-            if (k > lineStart && ink && CanBreakBetween(cps[k - 1].c, cps[k].c)) candidate = k;
-        };
-        for (size_t k = 0; k < cps.size(); ++k) {
-            char32_t c = cps[k].c;
-            consider(k);
-            while (wrap && !IsBreakSpace(c) && k > lineStart &&
-                   prefix[k + 1] - prefix[lineStart] > r_.maxWidth + kWrapSlack) {
-                // The last break opportunity, or mid-word when the word alone is too wide.
-                size_t at = candidate != kNone ? candidate : k;
-                ranges.push_back({lineStart, at, true});
-                lineStart = at;
-                candidate = kNone;
-                ink = false;
-                for (size_t j = lineStart; j < k; ++j) {
-                    consider(j);
-                    if (!IsBreakSpace(cps[j].c)) ink = true;
-                }
-                consider(k);
-            }
-            if (!IsBreakSpace(c)) ink = true;
+    // Width of cps[begin, end) as drawn: each run's part measured whole (kerning included).
+    float RangeWidth(const std::vector<const RichRun*>& pieces, const std::vector<Cp>& cps,
+                     size_t begin, size_t end) const {
+        float w = 0;
+        std::string part;
+        for (size_t k = begin; k < end;) {
+            uint32_t piece = cps[k].piece;
+            part.clear();
+            for (; k < end && cps[k].piece == piece; ++k) AppendUtf8(part, cps[k].c);
+            const RunStyle& st = pieces[piece]->style;
+            w += Width(r_.font, st.flags, st.size, part);
         }
-        ranges.push_back({lineStart, cps.size(), false});
+        return w;
+    }
+
+    // Greedy filling: units run from one break opportunity to the next, their trailing spaces
+    // hang past the line's end; a unit wider than a whole line is cut between characters.
+    std::vector<Range> Break(const std::vector<const RichRun*>& pieces,
+                             const std::vector<Cp>& cps) const {
+        std::vector<Range> ranges;
+        const size_t n = cps.size();
+        if (!(r_.maxWidth > 0 && std::isfinite(r_.maxWidth))) {
+            ranges.push_back({0, n, false});
+            return ranges;
+        }
+        const float limit = r_.maxWidth + kWrapSlack;
+        size_t lineStart = 0;
+        float lineWidth = 0;  // of the units on the line, trailing spaces included
+        bool ink = false;     // a line never holds only spaces
+        size_t begin = 0;
+        while (begin < n) {
+            size_t end = begin + 1;
+            while (end < n && !CanBreakBetween(cps[end - 1].c, cps[end].c)) ++end;
+            size_t visibleEnd = end;
+            while (visibleEnd > begin && IsBreakSpace(cps[visibleEnd - 1].c)) --visibleEnd;
+            float visible = RangeWidth(pieces, cps, begin, visibleEnd);
+            if (ink && visibleEnd > begin && lineWidth + visible > limit) {
+                ranges.push_back({lineStart, begin, true});
+                lineStart = begin;
+                lineWidth = 0;
+                ink = false;
+            }
+            if (visible > limit) {
+                // Cut the unit: as many characters per line as fit, at least one.
+                for (size_t k = lineStart + 1; k < visibleEnd; ++k) {
+                    if (RangeWidth(pieces, cps, lineStart, k + 1) > limit) {
+                        ranges.push_back({lineStart, k, true});
+                        lineStart = k;
+                    }
+                }
+                lineWidth = RangeWidth(pieces, cps, lineStart, end);
+            } else {
+                lineWidth += visible + RangeWidth(pieces, cps, visibleEnd, end);
+            }
+            if (visibleEnd > begin) ink = true;
+            begin = end;
+        }
+        ranges.push_back({lineStart, n, false});
         return ranges;
     }
 

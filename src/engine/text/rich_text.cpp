@@ -79,8 +79,9 @@ public:
 
     // Applies the tag between "<" and ">"; false when it is not a tag this parser knows.
     bool Tag(std::string_view body) {
+        // "a < b" is a comparison, not a tag.
+        if (body.empty() || body.front() == ' ') return false;
         std::string tag = Lower(Trim(body));
-        if (tag.empty()) return false;
         if (tag.size() == 1 || (tag.size() == 2 && tag[0] == '/')) {
             int bit = FlagIndex(tag.back());
             if (bit < 0) return false;
