@@ -26,7 +26,8 @@ std::string LineTexts(const TextLayout& l) {
     std::string out;
     for (size_t i = 0; i < l.lines.size(); ++i) {
         if (i) out += '/';
-        for (const PlacedRun& r : l.lines[i].runs) out += r.text;
+        for (const PlacedRun& r : l.lines[i].runs)
+            out += r.text;
     }
     return out;
 }
@@ -44,21 +45,22 @@ TEST_P(Wrapping, BreaksWhereAllowed) {
     float width = BuildLayout(Request(c.fits)).width + 0.5f;
     TextLayout l = BuildLayout(Request(c.text, width));
     EXPECT_EQ(LineTexts(l), c.lines);
-    for (const LaidLine& line : l.lines) EXPECT_LE(line.width, width) << LineTexts(l);
+    for (const LaidLine& line : l.lines)
+        EXPECT_LE(line.width, width) << LineTexts(l);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Wrapping,
-    testing::Values(
-        WrapCase{"一二三四五六七八九十", "一二三", "一二三/四五六/七八九/十"},
-        WrapCase{"一二三，四", "一二三", "一二/三，四"},       // "，" never starts a line
-        WrapCase{"一二三。」四", "一二三", "一二/三。」/四"},  // nor a run of closers
-        WrapCase{"一（二三", "一（", "一/（二/三"},            // "（" never ends one
-        WrapCase{"alpha beta gamma", "alpha beta", "alpha beta/gamma"},
-        WrapCase{"Hello 世界你好", "Hello 世界", "Hello 世界/你好"},
-        WrapCase{"<b>ab</b>cd ef", "<b>ab</b>cd", "abcd/ef"},  // a word spans runs
-        WrapCase{"1234567890", "1234", "1234/5678/90"},  // too wide a word breaks anywhere
-        WrapCase{"一二\r\n三四五六", "一二三", "一二/三四五/六"}));
+    testing::Values(WrapCase{"一二三四五六七八九十", "一二三", "一二三/四五六/七八九/十"},
+                    WrapCase{"一二三，四", "一二三", "一二/三，四"},  // "，" never starts a line
+                    WrapCase{"一二三。」四", "一二三", "一二/三。」/四"},  // nor a run of closers
+                    WrapCase{"一（二三", "一（", "一/（二/三"},            // "（" never ends one
+                    WrapCase{"alpha beta gamma", "alpha beta", "alpha beta/gamma"},
+                    WrapCase{"Hello 世界你好", "Hello 世界", "Hello 世界/你好"},
+                    WrapCase{"<b>ab</b>cd ef", "<b>ab</b>cd", "abcd/ef"},  // a word spans runs
+                    WrapCase{"1234567890", "1234",
+                             "1234/5678/90"},  // too wide a word breaks anywhere
+                    WrapCase{"一二\r\n三四五六", "一二三", "一二/三四五/六"}));
 
 TEST(Layout, SpacesAtAWrapDoNotCount) {
     float width = BuildLayout(Request("alpha beta")).width + 0.5f;
@@ -68,14 +70,16 @@ TEST(Layout, SpacesAtAWrapDoNotCount) {
 }
 
 TEST(Layout, NoWrappingWithoutAWidth) {
-    for (float w : {-1.f, 0.f}) EXPECT_EQ(BuildLayout(Request("一二三 四五六", w)).lines.size(), 1u);
+    for (float w : {-1.f, 0.f})
+        EXPECT_EQ(BuildLayout(Request("一二三 四五六", w)).lines.size(), 1u);
 }
 
 TEST(Layout, HeightGrowsWithEveryLine) {
     const struct {
         const char* text;
         size_t lines;
-    } cases[] = {{"", 0}, {"a", 1}, {"a\r\nb", 2}, {"a\r\n", 2}, {"\r\n\r\n", 3}, {"a\nb\nc\nd", 4}};
+    } cases[] = {{"", 0},      {"a", 1},        {"a\r\nb", 2},
+                 {"a\r\n", 2}, {"\r\n\r\n", 3}, {"a\nb\nc\nd", 4}};
     float lineHeight = BuildLayout(Request("a")).height;
     ASSERT_GT(lineHeight, kSize);  // ascent and descent of a CJK face exceed the em
     for (auto& c : cases) {
@@ -135,32 +139,43 @@ TEST_P(Alignment, PlacesTheBlockInTheBox) {
     float top = first.y + l.lines[0].ascent;
     float bottom = top - l.height;
     switch (c.vertical) {
-        case 'T': EXPECT_NEAR(top, box.yMax(), 0.01f); break;
-        case 'M': EXPECT_NEAR((top + bottom) / 2, box.center().y, 0.01f); break;
-        case 'B': EXPECT_NEAR(bottom, box.yMin(), 0.01f); break;
+        case 'T':
+            EXPECT_NEAR(top, box.yMax(), 0.01f);
+            break;
+        case 'M':
+            EXPECT_NEAR((top + bottom) / 2, box.center().y, 0.01f);
+            break;
+        case 'B':
+            EXPECT_NEAR(bottom, box.yMin(), 0.01f);
+            break;
     }
     // Each line is aligned on its own.
     for (auto [origin, line] : {std::pair{first, &l.lines[0]}, std::pair{second, &l.lines[1]}}) {
         switch (c.horizontal) {
-            case 'L': EXPECT_NEAR(origin.x, box.xMin(), 0.01f); break;
-            case 'C': EXPECT_NEAR(origin.x + line->width / 2, box.center().x, 0.01f); break;
-            case 'R': EXPECT_NEAR(origin.x + line->width, box.xMax(), 0.01f); break;
+            case 'L':
+                EXPECT_NEAR(origin.x, box.xMin(), 0.01f);
+                break;
+            case 'C':
+                EXPECT_NEAR(origin.x + line->width / 2, box.center().x, 0.01f);
+                break;
+            case 'R':
+                EXPECT_NEAR(origin.x + line->width, box.xMax(), 0.01f);
+                break;
         }
     }
     EXPECT_LT(second.y, first.y);  // y is up: the second line is lower
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    All, Alignment,
-    testing::Values(AlignCase{Text::Alignment::TopLeft, 'L', 'T'},
-                    AlignCase{Text::Alignment::Top, 'C', 'T'},
-                    AlignCase{Text::Alignment::TopRight, 'R', 'T'},
-                    AlignCase{Text::Alignment::Left, 'L', 'M'},
-                    AlignCase{Text::Alignment::Center, 'C', 'M'},
-                    AlignCase{Text::Alignment::Right, 'R', 'M'},
-                    AlignCase{Text::Alignment::BottomLeft, 'L', 'B'},
-                    AlignCase{Text::Alignment::Bottom, 'C', 'B'},
-                    AlignCase{Text::Alignment::BottomRight, 'R', 'B'}));
+INSTANTIATE_TEST_SUITE_P(All, Alignment,
+                         testing::Values(AlignCase{Text::Alignment::TopLeft, 'L', 'T'},
+                                         AlignCase{Text::Alignment::Top, 'C', 'T'},
+                                         AlignCase{Text::Alignment::TopRight, 'R', 'T'},
+                                         AlignCase{Text::Alignment::Left, 'L', 'M'},
+                                         AlignCase{Text::Alignment::Center, 'C', 'M'},
+                                         AlignCase{Text::Alignment::Right, 'R', 'M'},
+                                         AlignCase{Text::Alignment::BottomLeft, 'L', 'B'},
+                                         AlignCase{Text::Alignment::Bottom, 'C', 'B'},
+                                         AlignCase{Text::Alignment::BottomRight, 'R', 'B'}));
 
 TEST(Layout, PreferredSizeFollowsTheNodeWidth) {
     auto node = Node::New("label");

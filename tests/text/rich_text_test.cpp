@@ -52,15 +52,11 @@ TEST_P(RichTextCases, ParsesToRuns) {
 INSTANTIATE_TEST_SUITE_P(
     Tags, RichTextCases,
     testing::Values(
-        Case{"plain 文字", "plain 文字"},
-        Case{"<color=#FF0000>红</color>字", "红[#FF0000FF]|字"},
+        Case{"plain 文字", "plain 文字"}, Case{"<color=#FF0000>红</color>字", "红[#FF0000FF]|字"},
         Case{"<color=#00ff0080>a</color>", "a[#00FF0080]"},
-        Case{"<#FF0000>0</color>", "0[#FF0000FF]"},
-        Case{"<#11223344>x</color>", "x[#11223344]"},
-        Case{"<COLOR=#FF0000>a</Color>", "a[#FF0000FF]"},
-        Case{"<size=90%>a</size>", "a[s36]"},
-        Case{"<size=120>a</size>b", "a[s120]|b"},
-        Case{"<size=106.5%>a", "a[s42.6]"},
+        Case{"<#FF0000>0</color>", "0[#FF0000FF]"}, Case{"<#11223344>x</color>", "x[#11223344]"},
+        Case{"<COLOR=#FF0000>a</Color>", "a[#FF0000FF]"}, Case{"<size=90%>a</size>", "a[s36]"},
+        Case{"<size=120>a</size>b", "a[s120]|b"}, Case{"<size=106.5%>a", "a[s42.6]"},
         Case{"<size=50%><size=50%>a</size>b</size>c", "a[s10]|b[s20]|c"},
         Case{"<size=99999>a", "a[s4096]"},
         Case{"<u>a</u><i>b</i><s>c</s><b>d</b>", "a[U]|b[I]|c[S]|d[B]"},
@@ -71,10 +67,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         // One stack per kind: closing order across kinds does not matter.
         Case{"<b><color=#FF0000>x</b>y</color>z", "x[#FF0000FF B]|y[#FF0000FF]|z"},
-        Case{"<#FF0000>a<#0000FF>b</color>c</color>d",
-             "a[#FF0000FF]|b[#0000FFFF]|c[#FF0000FF]|d"},
-        Case{"<u><u>a</u>b</u>c", "ab[U]|c"},
-        Case{"a<b></b>c", "ac"},
+        Case{"<#FF0000>a<#0000FF>b</color>c</color>d", "a[#FF0000FF]|b[#0000FFFF]|c[#FF0000FF]|d"},
+        Case{"<u><u>a</u>b</u>c", "ab[U]|c"}, Case{"a<b></b>c", "ac"},
         // The shop's price label leaves its colour open.
         Case{"99\r\n<size=80%><color=#666666><i>原价<s>100</s></i></size>",
              "99|/|原价[#666666FF s32 I]|100[#666666FF s32 IS]"},
@@ -83,31 +77,26 @@ INSTANTIATE_TEST_SUITE_P(
 
 INSTANTIATE_TEST_SUITE_P(
     BrokenTagsStayLiteral, RichTextCases,
-    testing::Values(
-        Case{"a</color>b</u></size>", "a</color>b</u></size>"},
-        Case{"<colr=#FF0000>x", "<colr=#FF0000>x"},
-        Case{"<size=abc>x", "<size=abc>x"},
-        Case{"<size=-5>x<size=0>y<size=>z", "<size=-5>x<size=0>y<size=>z"},
-        Case{"<size=12px>x", "<size=12px>x"},
-        Case{"<#12345>x<#GGGGGG>y<color=red>z", "<#12345>x<#GGGGGG>y<color=red>z"},
-        Case{"a < b > c", "a < b > c"},
-        Case{"<>x< >", "<>x< >"},
-        Case{"x<", "x<"},
-        Case{"<b", "<b"},
-        Case{"<<b>x</b>", "<|x[B]"},
-        Case{"<b\r\n>", "<b|/|>"},
-        Case{"<x>y</x>", "<x>y</x>"}));
+    testing::Values(Case{"a</color>b</u></size>", "a</color>b</u></size>"},
+                    Case{"<colr=#FF0000>x", "<colr=#FF0000>x"}, Case{"<size=abc>x", "<size=abc>x"},
+                    Case{"<size=-5>x<size=0>y<size=>z", "<size=-5>x<size=0>y<size=>z"},
+                    Case{"<size=12px>x", "<size=12px>x"},
+                    Case{"<#12345>x<#GGGGGG>y<color=red>z", "<#12345>x<#GGGGGG>y<color=red>z"},
+                    Case{"a < b > c", "a < b > c"}, Case{"<>x< >", "<>x< >"}, Case{"x<", "x<"},
+                    Case{"<b", "<b"}, Case{"<<b>x</b>", "<|x[B]"}, Case{"<b\r\n>", "<b|/|>"},
+                    Case{"<x>y</x>", "<x>y</x>"}));
 
 INSTANTIATE_TEST_SUITE_P(
     LineBreaks, RichTextCases,
-    testing::Values(Case{"a\r\nb\nc", "a|/|b|/|c"}, Case{"\r\n", "/"},
-                    Case{"a\r\n", "a|/"}, Case{"a\rb", "a|/|b"},
-                    Case{"a\r\n\r\nb", "a|/|/|b"},
+    testing::Values(Case{"a\r\nb\nc", "a|/|b|/|c"}, Case{"\r\n", "/"}, Case{"a\r\n", "a|/"},
+                    Case{"a\rb", "a|/|b"}, Case{"a\r\n\r\nb", "a|/|/|b"},
                     // A break carries the style in force, which sizes an empty line.
                     Case{"<u>a\r\nb</u>", "a[U]|/[U]|b[U]"},
                     Case{"<size=80>\r\n</size>", "/[s80]"}));
 
-TEST(RichText, EmptyTextHasNoRuns) { EXPECT_TRUE(ParseRichText("", kBase, 0, true).empty()); }
+TEST(RichText, EmptyTextHasNoRuns) {
+    EXPECT_TRUE(ParseRichText("", kBase, 0, true).empty());
+}
 
 TEST(RichText, RichTextOffKeepsTagsAsText) {
     EXPECT_EQ(Describe(ParseRichText("<b>a</b>\r\n<#FF0000>b", kBase, 0, false)),

@@ -102,12 +102,13 @@ FontFace FontFile(Text::Font font, bool bold) {
     if (face.path.empty()) face = FromFontconfig(family, bold);
     if (face.path.empty())
         ErrorOnce(std::string("font ") + family +
-                  " not found: install the Debian package fonts-noto-cjk (texts are measured "
-                  "by estimate and not drawn)");
+                  " not found: install the Debian package fonts-noto-cjk");
     cache[key] = face;
     return face;
 }
 
-void ForgetFontFiles() { LookupCache().clear(); }
+void ForgetFontFiles() {
+    LookupCache().clear();
+}
 
 }  // namespace engine::text

@@ -38,7 +38,7 @@ struct OpenFont {
 };
 
 struct State {
-    Slot slots[4];  // family * 2 + bold
+    Slot slots[4];                 // family * 2 + bold
     std::vector<FontFace> files;   // distinct files that opened, indexed by FaceRef::slot
     std::vector<FontFace> broken;  // files that did not open (reported once)
     std::map<FontKey, OpenFont> open;
@@ -133,13 +133,14 @@ FaceRef ResolveFace(Text::Font font, bool bold) {
     static bool said = false;
     if (!said) {
         said = true;
-        Log::Error("no usable font: texts are measured by estimate and not drawn "
-                   "(install the Debian package fonts-noto-cjk)");
+        Log::Error("no usable font: texts are measured by estimate and not drawn");
     }
     return slot.ref;
 }
 
-bool FontsAvailable() { return ResolveFace(Text::Font::Sans, false).slot >= 0; }
+bool FontsAvailable() {
+    return ResolveFace(Text::Font::Sans, false).slot >= 0;
+}
 
 TTF_Font* GetFont(int slot, int px, bool synthBold, bool italic, int outline) {
     State& s = S();
@@ -172,8 +173,8 @@ TTF_Font* GetFont(int slot, int px, bool synthBold, bool italic, int outline) {
 
 int MeasurePixels(float size) {
     float r = std::round(size);
-    return static_cast<int>(std::clamp(r, static_cast<float>(kMinMeasurePx),
-                                       static_cast<float>(kMaxMeasurePx)));
+    return static_cast<int>(
+        std::clamp(r, static_cast<float>(kMinMeasurePx), static_cast<float>(kMaxMeasurePx)));
 }
 
 FontMetrics Metrics(Text::Font font, uint32_t flags, float size) {
@@ -192,11 +193,14 @@ float Width(Text::Font font, uint32_t flags, float size, std::string_view utf8) 
             return static_cast<float>(w) * m.unitsPerPixel;
     }
     float sum = 0;
-    for (size_t i = 0; i < utf8.size();) sum += EstimateAdvance(DecodeUtf8(utf8, i), size);
+    for (size_t i = 0; i < utf8.size();)
+        sum += EstimateAdvance(DecodeUtf8(utf8, i), size);
     return sum;
 }
 
-uint64_t FontGeneration() { return S().generation; }
+uint64_t FontGeneration() {
+    return S().generation;
+}
 
 void CloseFonts() {
     State& s = S();
@@ -205,7 +209,8 @@ void CloseFonts() {
     s.open.clear();
     s.files.clear();
     s.broken.clear();
-    for (Slot& slot : s.slots) slot = Slot{};
+    for (Slot& slot : s.slots)
+        slot = Slot{};
     ++s.generation;
     ForgetFontFiles();
 }

@@ -26,7 +26,7 @@ struct Range {
 };
 
 class LineBuilder {
-public:
+  public:
     LineBuilder(const LayoutRequest& r, TextLayout& out, float spacing)
         : r_(r), out_(out), spacing_(spacing) {}
 
@@ -46,10 +46,11 @@ public:
             Emit(pieces, cps, {0, 0, false}, emptyStyle);
             return;
         }
-        for (const Range& range : Break(pieces, cps)) Emit(pieces, cps, range, emptyStyle);
+        for (const Range& range : Break(pieces, cps))
+            Emit(pieces, cps, range, emptyStyle);
     }
 
-private:
+  private:
     // Width of cps[begin, end) as drawn: each run's part measured whole (kerning included).
     float RangeWidth(const std::vector<const RichRun*>& pieces, const std::vector<Cp>& cps,
                      size_t begin, size_t end) const {
@@ -58,7 +59,8 @@ private:
         for (size_t k = begin; k < end;) {
             uint32_t piece = cps[k].piece;
             part.clear();
-            for (; k < end && cps[k].piece == piece; ++k) AppendUtf8(part, cps[k].c);
+            for (; k < end && cps[k].piece == piece; ++k)
+                AppendUtf8(part, cps[k].c);
             const RunStyle& st = pieces[piece]->style;
             w += Width(r_.font, st.flags, st.size, part);
         }
@@ -82,9 +84,11 @@ private:
         size_t begin = 0;
         while (begin < n) {
             size_t end = begin + 1;
-            while (end < n && !CanBreakBetween(cps[end - 1].c, cps[end].c)) ++end;
+            while (end < n && !CanBreakBetween(cps[end - 1].c, cps[end].c))
+                ++end;
             size_t visibleEnd = end;
-            while (visibleEnd > begin && IsBreakSpace(cps[visibleEnd - 1].c)) --visibleEnd;
+            while (visibleEnd > begin && IsBreakSpace(cps[visibleEnd - 1].c))
+                --visibleEnd;
             float visible = RangeWidth(pieces, cps, begin, visibleEnd);
             if (ink && visibleEnd > begin && lineWidth + visible > limit) {
                 ranges.push_back({lineStart, begin, true});
@@ -115,13 +119,15 @@ private:
               const RunStyle& emptyStyle) {
         size_t end = range.end;
         if (range.wrapped)
-            while (end > range.begin && IsBreakSpace(cps[end - 1].c)) --end;
+            while (end > range.begin && IsBreakSpace(cps[end - 1].c))
+                --end;
         LaidLine line;
         for (size_t k = range.begin; k < end;) {
             uint32_t piece = cps[k].piece;
             PlacedRun run;
             run.style = pieces[piece]->style;
-            for (; k < end && cps[k].piece == piece; ++k) AppendUtf8(run.text, cps[k].c);
+            for (; k < end && cps[k].piece == piece; ++k)
+                AppendUtf8(run.text, cps[k].c);
             run.x = line.width;
             run.width = Width(r_.font, run.style.flags, run.style.size, run.text);
             FontMetrics m = Metrics(r_.font, run.style.flags, run.style.size);
@@ -178,7 +184,8 @@ struct KeyHash {
         std::memcpy(&bits[0], &k.fontSize, 4);
         std::memcpy(&bits[1], &k.lineSpacing, 4);
         std::memcpy(&bits[2], &k.maxWidth, 4);
-        for (uint32_t b : bits) mix(b);
+        for (uint32_t b : bits)
+            mix(b);
         mix(k.fontStyle);
         mix(static_cast<uint64_t>(k.font) << 1 | (k.richText ? 1 : 0));
         mix(k.generation);
@@ -271,7 +278,9 @@ void ClearLayoutCache() {
     C().lru.clear();
 }
 
-LayoutCounters& LayoutCacheCounters() { return C().counters; }
+LayoutCounters& LayoutCacheCounters() {
+    return C().counters;
+}
 
 Vec2 LineOrigin(const TextLayout& layout, size_t line, Text::Alignment alignment,
                 const Rect& rect) {

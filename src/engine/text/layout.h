@@ -58,7 +58,6 @@ inline constexpr size_t kMaxCachedLayouts = 2048;
 
 // The left end of line `line`'s baseline in the node's local space (y up), for the text
 // aligned in `rect` (also local, lower-left corner first).
-Vec2 LineOrigin(const TextLayout& layout, size_t line, Text::Alignment alignment,
-                const Rect& rect);
+Vec2 LineOrigin(const TextLayout& layout, size_t line, Text::Alignment alignment, const Rect& rect);
 
 }  // namespace engine::text

@@ -20,8 +20,10 @@ std::string Lower(std::string_view s) {
 }
 
 std::string_view Trim(std::string_view s) {
-    while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
-    while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
+    while (!s.empty() && s.front() == ' ')
+        s.remove_prefix(1);
+    while (!s.empty() && s.back() == ' ')
+        s.remove_suffix(1);
     return s;
 }
 
@@ -63,7 +65,7 @@ std::optional<float> ParseSize(std::string_view v, float current) {
 }
 
 class Parser {
-public:
+  public:
     Parser(float baseSize, uint32_t baseFlags) : baseFlags_(baseFlags) {
         sizes_.push_back(std::clamp(baseSize, 0.f, kMaxRunSize));
     }
@@ -120,14 +122,19 @@ public:
         return std::move(out_);
     }
 
-private:
+  private:
     static int FlagIndex(char c) {
         switch (c) {
-            case 'b': return 0;
-            case 'i': return 1;
-            case 'u': return 2;
-            case 's': return 3;
-            default: return -1;
+            case 'b':
+                return 0;
+            case 'i':
+                return 1;
+            case 'u':
+                return 2;
+            case 's':
+                return 3;
+            default:
+                return -1;
         }
     }
 

@@ -52,8 +52,7 @@ void Drop(Cache& c, std::list<Entry>::iterator it) {
 
 // Never evicts the newest entry: the caller is about to draw it.
 void Trim(Cache& c) {
-    while (c.lru.size() > 1 &&
-           (c.counters.runs > c.maxRuns || c.counters.bytes > c.maxBytes)) {
+    while (c.lru.size() > 1 && (c.counters.runs > c.maxRuns || c.counters.bytes > c.maxBytes)) {
         Drop(c, std::prev(c.lru.end()));
         ++c.counters.evictions;
     }
@@ -71,7 +70,8 @@ RunTexture Rasterise(SDL_Renderer* renderer, const RunKey& key) {
     TTF_Font* font = GetFont(key.slot, key.px, key.synthBold, key.italic, key.outline);
     if (!font || key.text.empty()) return out;
     std::string text(key.text);
-    SDL_Surface* surface = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
+    SDL_Surface* surface =
+        TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
     if (!surface) return out;  // a blank run has nothing to render
     SDL_Texture* tex = SDL_CreateTextureFromSurface(renderer, surface);
     if (tex) {
@@ -130,7 +130,9 @@ void ReleaseRuns() {
     c.owner = nullptr;
 }
 
-RunCounters GetRunCounters() { return C().counters; }
+RunCounters GetRunCounters() {
+    return C().counters;
+}
 
 void ResetRunCounters() {
     RunCounters& k = C().counters;

@@ -10,8 +10,8 @@
 namespace engine::text {
 
 struct RunKey {
-    int slot = 0;     // font file
-    int px = 0;       // pixels per em
+    int slot = 0;  // font file
+    int px = 0;    // pixels per em
     bool synthBold = false;
     bool italic = false;
     int outline = 0;  // pixels

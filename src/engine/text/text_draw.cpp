@@ -21,8 +21,8 @@ static_assert(uint32_t{kBold} == Text::Bold && uint32_t{kItalic} == Text::Italic
 namespace {
 
 constexpr Color kOutlineColor{0xEF / 255.f, 0xE8 / 255.f, 0xD8 / 255.f, 1};  // paper
-constexpr int kMaxPixelSize = 512;      // larger text is drawn magnified
-constexpr float kMaxRunPixels = 8192;   // widest run texture (GPU texture limits)
+constexpr int kMaxPixelSize = 512;     // larger text is drawn magnified
+constexpr float kMaxRunPixels = 8192;  // widest run texture (GPU texture limits)
 constexpr float kOutlinePerPixel = 1.f / 18.f;
 constexpr float kUnderlineDrop = 0.12f;  // below the baseline, in ems
 constexpr float kStrikeRise = 0.34f;     // above the baseline, in ems
@@ -53,26 +53,40 @@ struct Painter {
         if (!run.texture) return;
         SDL_Color c = ToSdl(tint);
         if (c.a == 0) return;
-        SDL_SetTextureColorMod(run.texture, c.r, c.g, c.b);
-        SDL_SetTextureAlphaMod(run.texture, c.a);
-        Vec2 corners[4] = {topLeft, {topLeft.x + size.x, topLeft.y},
+        Vec2 corners[4] = {topLeft,
+                           {topLeft.x + size.x, topLeft.y},
                            {topLeft.x + size.x, topLeft.y - size.y},
                            {topLeft.x, topLeft.y - size.y}};
         const SDL_FPoint uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
-        Submit(run.texture, corners, uv, SDL_Color{255, 255, 255, 255});
+        // SDL_RenderGeometry ignores a texture's colour and alpha mod: the tint of the white
+        // run travels in the vertex colours.
+        Submit(run.texture, corners, uv, c);
     }
 
     // A flat band from x0 to x1 between y0 and y1 (local, y up).
     void Band(float x0, float x1, float y0, float y1, Color color) const {
         SDL_Color c = ToSdl(color);
         if (c.a == 0 || x1 <= x0) return;
-        Vec2 corners[4] = {{x0, y1}, {x1, y1}, {x1, y0}, {x0, y0}};
-        const SDL_FPoint uv[4] = {};
-        SDL_BlendMode old;
-        SDL_GetRenderDrawBlendMode(renderer, &old);
+        SDL_BlendMode oldMode;
+        Uint8 r, g, b, a;
+        SDL_GetRenderDrawBlendMode(renderer, &oldMode);
+        SDL_GetRenderDrawColor(renderer, &r, &g, &b, &a);
         SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
-        Submit(nullptr, corners, uv, c);
-        SDL_SetRenderDrawBlendMode(renderer, old);
+        if (axisAligned) {
+            // Whole pixels, at least one row: a hairline never vanishes between rows.
+            Vec2 p0 = m.Apply({x0, y0}), p1 = m.Apply({x1, y1});
+            float left = std::round(std::min(p0.x, p1.x)), right = std::round(std::max(p0.x, p1.x));
+            float top = std::round(std::min(p0.y, p1.y)), bottom = std::round(std::max(p0.y, p1.y));
+            SDL_FRect rect{left, top, right - left, std::max(1.f, bottom - top)};
+            SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
+            SDL_RenderFillRectF(renderer, &rect);
+        } else {
+            Vec2 corners[4] = {{x0, y1}, {x1, y1}, {x1, y0}, {x0, y0}};
+            const SDL_FPoint uv[4] = {};
+            Submit(nullptr, corners, uv, c);
+        }
+        SDL_SetRenderDrawColor(renderer, r, g, b, a);
+        SDL_SetRenderDrawBlendMode(renderer, oldMode);
     }
 
     void Submit(SDL_Texture* tex, const Vec2 (&corners)[4], const SDL_FPoint (&uv)[4],
@@ -166,7 +180,9 @@ void Draw(SDL_Renderer* renderer, const Text& t, const Affine2& localToScreen, f
     }
 }
 
-void ReleaseCache() { ReleaseRuns(); }
+void ReleaseCache() {
+    ReleaseRuns();
+}
 
 void ReloadFonts() {
     ReleaseRuns();
@@ -194,6 +210,8 @@ void ResetCacheStats() {
     LayoutCacheCounters() = {};
 }
 
-void SetCacheLimits(int64_t maxRuns, int64_t maxBytes) { SetRunLimits(maxRuns, maxBytes); }
+void SetCacheLimits(int64_t maxRuns, int64_t maxBytes) {
+    SetRunLimits(maxRuns, maxBytes);
+}
 
 }  // namespace engine::text

@@ -50,8 +50,8 @@ struct CacheStats {
     int64_t misses = 0;          // runs not found
     int64_t rasterisations = 0;  // runs rendered into a texture
     int64_t evictions = 0;
-    int64_t runs = 0;   // runs held now
-    int64_t bytes = 0;  // their texture bytes
+    int64_t runs = 0;          // runs held now
+    int64_t bytes = 0;         // their texture bytes
     int64_t layoutHits = 0;    // texts whose layout was already known
     int64_t layoutMisses = 0;  // texts laid out afresh
 };

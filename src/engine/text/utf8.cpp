@@ -62,7 +62,9 @@ void AppendUtf8(std::string& out, char32_t cp) {
     }
 }
 
-bool IsBreakSpace(char32_t c) { return c == ' ' || c == 0x3000; }
+bool IsBreakSpace(char32_t c) {
+    return c == ' ' || c == 0x3000;
+}
 
 bool IsWide(char32_t c) {
     return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xAC00 && c <= 0xD7AF) ||
@@ -72,8 +74,7 @@ bool IsWide(char32_t c) {
 }
 
 bool NoBreakBefore(char32_t c) {
-    static constexpr std::u32string_view kClosing =
-        U"，。！？、：；）》」』】〉〕”’…·～,.!?:;)]}%";
+    static constexpr std::u32string_view kClosing = U"，。！？、：；）》」』】〉〕”’…·～,.!?:;)]}%";
     return kClosing.find(c) != std::u32string_view::npos;
 }
 
