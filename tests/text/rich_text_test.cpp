@@ -32,7 +32,7 @@ std::string Describe(const std::vector<RichRun>& runs) {
         if (r.style.flags & kUnderline) flags += 'U';
         if (r.style.flags & kStrike) flags += 'S';
         if (!flags.empty()) attrs.push_back(flags);
-        if (!attrs.empty()) out += "[" + fmt::format("{}", fmt::join(attrs, " ")) + "]";
+        if (!attrs.empty()) out += fmt::format("[{}]", fmt::join(attrs, " "));
     }
     return out;
 }

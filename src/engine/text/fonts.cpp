@@ -1,10 +1,16 @@
 #include "engine/text/fonts.h"
 
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cmath>
 #include <map>
 #include <string>
 #include <tuple>
+#include <unordered_map>
 
 #include "engine/core/log.h"
 #include "engine/text/rich_text.h"
@@ -41,7 +47,13 @@ struct State {
     Slot slots[4];                 // family * 2 + bold
     std::vector<FontFace> files;   // distinct files that opened, indexed by FaceRef::slot
     std::vector<FontFace> broken;  // files that did not open (reported once)
+    // Font files mapped into memory: FreeType then reads glyphs without a seek and a read
+    // each (SDL_ttf keeps few glyphs, and CJK text keeps asking for new ones).
+    std::map<std::string, std::pair<void*, size_t>> mapped;
     std::map<FontKey, OpenFont> open;
+    // Pixel widths of single characters by font and code point: wrapping CJK measures every
+    // character on its own, and the same few hundred recur.
+    std::unordered_map<uint64_t, int> charWidths;
     uint64_t useClock = 0;
     uint64_t generation = 1;
     bool ttfFailed = false;
@@ -63,8 +75,28 @@ bool EnsureTtf() {
     return true;
 }
 
+TTF_Font* OpenFace(const FontFace& f, int px) {
+    auto& mapped = S().mapped;
+    auto it = mapped.find(f.path);
+    if (it == mapped.end()) {
+        std::pair<void*, size_t> region{nullptr, 0};
+        int fd = ::open(f.path.c_str(), O_RDONLY | O_CLOEXEC);
+        struct stat st;
+        if (fd >= 0 && ::fstat(fd, &st) == 0 && st.st_size > 0 && st.st_size < INT32_MAX) {
+            void* p =
+                ::mmap(nullptr, static_cast<size_t>(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+            if (p != MAP_FAILED) region = {p, static_cast<size_t>(st.st_size)};
+        }
+        if (fd >= 0) ::close(fd);
+        it = mapped.emplace(f.path, region).first;
+    }
+    if (!it->second.first) return TTF_OpenFontIndex(f.path.c_str(), px, f.index);
+    SDL_RWops* rw = SDL_RWFromConstMem(it->second.first, static_cast<int>(it->second.second));
+    return rw ? TTF_OpenFontIndexRW(rw, 1, px, f.index) : nullptr;
+}
+
 bool Opens(const FontFace& f) {
-    TTF_Font* probe = TTF_OpenFontIndex(f.path.c_str(), 16, f.index);
+    TTF_Font* probe = OpenFace(f, 16);
     if (!probe) {
         Log::Error("font file " + f.path + " (face " + std::to_string(f.index) +
                    ") cannot be opened: " + TTF_GetError());
@@ -91,14 +123,18 @@ int SlotOf(const FontFace& f) {
 struct Scaled {
     TTF_Font* font;
     float unitsPerPixel;
+    uint64_t key;  // slot, pixel size and style, for the width memo
 };
 // The measuring font of a run, or no font (estimate).
 Scaled MeasureFont(Text::Font family, uint32_t flags, float size) {
     FaceRef ref = ResolveFace(family, flags & kBold);
-    if (ref.slot < 0 || !(size > 0)) return {nullptr, 0};
+    if (ref.slot < 0 || !(size > 0)) return {nullptr, 0, 0};
     int px = MeasurePixels(size);
-    TTF_Font* f = GetFont(ref.slot, px, ref.synthBold, flags & kItalic, 0);
-    return {f, size / static_cast<float>(px)};
+    bool italic = flags & kItalic;
+    TTF_Font* f = GetFont(ref.slot, px, ref.synthBold, italic, 0);
+    uint64_t key = static_cast<uint64_t>(ref.slot) << 12 | static_cast<uint64_t>(px) << 2 |
+                   (ref.synthBold ? 2u : 0u) | (italic ? 1u : 0u);
+    return {f, size / static_cast<float>(px), key << 21};
 }
 
 float EstimateAdvance(char32_t cp, float size) {
@@ -157,7 +193,7 @@ TTF_Font* GetFont(int slot, int px, bool synthBold, bool italic, int outline) {
             s.open.erase(oldest);
         }
         const FontFace& f = s.files[slot];
-        TTF_Font* font = TTF_OpenFontIndex(f.path.c_str(), px, f.index);
+        TTF_Font* font = OpenFace(f, px);
         if (font) {
             TTF_SetFontStyle(font, style);
             if (outline > 0) TTF_SetFontOutline(font, outline);
@@ -188,9 +224,21 @@ float Width(Text::Font font, uint32_t flags, float size, std::string_view utf8) 
     Scaled m = MeasureFont(font, flags, size);
     int w = 0, h = 0;
     if (m.font) {
+        size_t end = 0;
+        uint64_t memo = 0;
+        if (!utf8.empty()) {
+            char32_t cp = DecodeUtf8(utf8, end);
+            if (end == utf8.size()) {
+                memo = m.key | cp;
+                if (auto it = S().charWidths.find(memo); it != S().charWidths.end())
+                    return static_cast<float>(it->second) * m.unitsPerPixel;
+            }
+        }
         std::string z(utf8);  // SDL_ttf wants a terminated string
-        if (TTF_SizeUTF8(m.font, z.c_str(), &w, &h) == 0)
+        if (TTF_SizeUTF8(m.font, z.c_str(), &w, &h) == 0) {
+            if (memo) S().charWidths[memo] = w;
             return static_cast<float>(w) * m.unitsPerPixel;
+        }
     }
     float sum = 0;
     for (size_t i = 0; i < utf8.size();)
@@ -207,6 +255,10 @@ void CloseFonts() {
     for (auto& [key, f] : s.open)
         if (f.font) TTF_CloseFont(f.font);
     s.open.clear();
+    for (auto& [path, region] : s.mapped)
+        if (region.first) ::munmap(region.first, region.second);
+    s.mapped.clear();
+    s.charWidths.clear();
     s.files.clear();
     s.broken.clear();
     for (Slot& slot : s.slots)

@@ -58,8 +58,11 @@ struct Painter {
                            {topLeft.x + size.x, topLeft.y - size.y},
                            {topLeft.x, topLeft.y - size.y}};
         const SDL_FPoint uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
-        // SDL_RenderGeometry ignores a texture's colour and alpha mod: the tint of the white
-        // run travels in the vertex colours.
+        // SDL_RenderGeometry tints by the vertex colours; the texture's own mod is set to the
+        // same tint because the software renderer turns quads into copies that apply (and
+        // restore) it, and an unchanged mod spares it rebuilding its blitter every time.
+        SDL_SetTextureColorMod(run.texture, c.r, c.g, c.b);
+        SDL_SetTextureAlphaMod(run.texture, c.a);
         Submit(run.texture, corners, uv, c);
     }
 
