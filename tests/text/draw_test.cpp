@@ -321,6 +321,7 @@ TEST_F(Canvas, WithoutFontsTextsMeasureAndDrawNothing) {
     Log::SetCapture(nullptr);
     FcConfigSetCurrent(installed);
     FcConfigDestroy(installed);
+    FcConfigDestroy(empty);
     text::ReloadFonts();
 
     EXPECT_NEAR(size.x, 5 * 40, 1);

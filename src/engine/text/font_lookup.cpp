@@ -63,9 +63,21 @@ FontFace FromOverride(Text::Font font, bool bold) {
     return face;
 }
 
+bool StartFontconfig() {
+    static bool registered = false;
+    if (!FcInit()) return false;
+    if (!registered) {
+        // fontconfig keeps parts of its configuration out of reach of its own handles; giving
+        // it all back at exit keeps leak checkers quiet about memory that was never lost.
+        registered = true;
+        std::atexit([] { FcFini(); });
+    }
+    return true;
+}
+
 FontFace FromFontconfig(const char* family, bool bold) {
     FontFace face;
-    if (!FcInit()) return face;
+    if (!StartFontconfig()) return face;
     FcPattern* pat = FcPatternCreate();
     FcPatternAddString(pat, FC_FAMILY, reinterpret_cast<const FcChar8*>(family));
     FcPatternAddInteger(pat, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);

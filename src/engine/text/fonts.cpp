@@ -58,8 +58,10 @@ struct State {
     uint64_t generation = 1;
     bool ttfFailed = false;
 };
+// Never destroyed: open fonts stay valid until the process ends, whatever SDL_ttf's own
+// shutdown order.
 State& S() {
-    static State s;
+    static State& s = *new State;
     return s;
 }
 
