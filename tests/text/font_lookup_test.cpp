@@ -39,7 +39,7 @@ class FontSettings : public testing::Test {
         Prefs::Reset();
         ReloadFonts();
     }
-    static std::string Spec(const FontFace& f) { return f.path + "#" + std::to_string(f.index); }
+    static std::string Setting(const FontFace& f) { return f.path + "#" + std::to_string(f.index); }
     bool Logged(const std::string& a, const std::string& b) const {
         for (auto& e : errors_)
             if (e.find(a) != std::string::npos && e.find(b) != std::string::npos) return true;
@@ -61,7 +61,7 @@ TEST_F(FontSettings, OverridesPickTheFile) {
         {"sans", "serif", "sans"},  {"", "", "sans"},
     };
     auto value = [&](const std::string& v) {
-        return v.empty() ? v : Spec(v == "serif" ? serif_ : sans_);
+        return v.empty() ? v : Setting(v == "serif" ? serif_ : sans_);
     };
     for (auto& c : cases) {
         Clear();
@@ -75,7 +75,7 @@ TEST_F(FontSettings, OverridesPickTheFile) {
 }
 
 TEST_F(FontSettings, AnOverrideFileServesBothWeights) {
-    setenv("INKBLADE_FONT_SERIF", Spec(sans_).c_str(), 1);
+    setenv("INKBLADE_FONT_SERIF", Setting(sans_).c_str(), 1);
     FontFace bold = FontFile(Text::Font::Serif, true);
     EXPECT_EQ(bold.path, sans_.path);
     EXPECT_TRUE(bold.synthesizeBold);
