@@ -5,12 +5,13 @@
 
 #include "engine/core/component.h"
 #include "engine/render/material.h"
+#include "engine/render/mesh.h"
 
 namespace engine {
 
 class Image : public Component {
     INKBLADE_COMPONENT(Image)
-public:
+  public:
     enum class Shape { Rectangle, Ellipse };
     enum class Type { Simple, Sliced, Filled };
     enum class FillMethod { Horizontal, Vertical, Radial360 };
@@ -33,7 +34,11 @@ public:
     Vec2 NaturalSize() const;
     void SetNativeSize();
 
-protected:
+    // The vertex hook: a derived image may edit its triangles after they are built (local space,
+    // a Simple quad's vertices in the order lower-left, upper-left, upper-right, lower-right).
+    virtual void ModifyMesh(Mesh& /*mesh*/) const {}
+
+  protected:
     bool WantsUpdate() const override { return false; }
 };
 
