@@ -11,25 +11,13 @@ namespace engine {
 
 class Text : public Component {
     INKBLADE_COMPONENT(Text)
-  public:
+public:
     enum class Font { Sans, Serif };
-    enum FontStyle : uint32_t {
-        Normal = 0,
-        Bold = 1,
-        Italic = 2,
-        Underline = 4,
-        Strikethrough = 8
-    };
+    enum FontStyle : uint32_t { Normal = 0, Bold = 1, Italic = 2, Underline = 4, Strikethrough = 8 };
     enum class Alignment {
-        TopLeft,
-        Top,
-        TopRight,
-        Left,
-        Center,
-        Right,
-        BottomLeft,
-        Bottom,
-        BottomRight
+        TopLeft, Top, TopRight,
+        Left, Center, Right,
+        BottomLeft, Bottom, BottomRight
     };
 
     std::string text;
@@ -49,7 +37,7 @@ class Text : public Component {
     // Width of the longest line without wrapping.
     float preferredWidth() const;
 
-  protected:
+protected:
     bool WantsUpdate() const override { return false; }
 };
 
