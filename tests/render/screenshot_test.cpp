@@ -52,6 +52,17 @@ TEST(Screenshot, WritesAPngOfTheFrameAtTheSurfaceSize) {
     }
 }
 
+TEST(Screenshot, TakenBeforeAnyDrawShowsTheCurrentScene) {
+    Canvas canvas;
+    Canvas::Fill(Canvas::Box(canvas.root(), 0, 0, 1080, 1920), Color(1, 0, 0, 1));
+    auto dir = TempDir();
+    auto path = dir / "first.png";
+    ASSERT_TRUE(canvas.platform->SaveScreenshot(path.string()));
+    ASSERT_TRUE(canvas.platform->ReadPixels(canvas.pixels, canvas.width, canvas.height));
+    EXPECT_TRUE(Near(canvas.At(270, 480), kRed)) << canvas.At(270, 480);
+    std::filesystem::remove_all(dir);
+}
+
 TEST(Screenshot, AnUnwritablePathFailsWithALineNamingIt) {
     Canvas canvas;
     canvas.Draw();

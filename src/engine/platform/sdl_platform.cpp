@@ -22,7 +22,14 @@ constexpr SDL_Color kPaperShade{0xE2, 0xD8, 0xC3, 0xFF};
 std::unique_ptr<SdlPlatform> SdlPlatform::Create(const Config& config, std::string& error) {
     std::unique_ptr<SdlPlatform> p(new SdlPlatform());
     p->headless_ = config.headless;
-    if (config.headless) SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+    if (config.headless) {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+    } else if (!SDL_getenv("SDL_VIDEODRIVER") || !*SDL_getenv("SDL_VIDEODRIVER")) {
+        // Only drivers that show a window: left to itself SDL falls back to an invisible
+        // offscreen one, and probing Wayland without a compositor prints a stray line.
+        SDL_SetHint(SDL_HINT_VIDEODRIVER,
+                    SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland,KMSDRM" : "x11,KMSDRM");
+    }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = config.headless
                     ? std::string("SDL video (dummy driver) did not start: ") + SDL_GetError()
@@ -125,11 +132,13 @@ void SdlPlatform::Draw(Scene& scene) {
     SDL_SetRenderDrawColor(renderer_, kPaper.r, kPaper.g, kPaper.b, 255);
     SDL_RenderFillRect(renderer_, &c);
     drawer_->Draw(*scene.root(), CanvasToWindow(pixelBox_), canvas, scene.time());
+    frameFresh_ = true;
 }
 
 void SdlPlatform::Present(int targetFrameRate, bool noWait) {
     if (headless_) return;
     SDL_RenderPresent(renderer_);
+    frameFresh_ = false;  // a window's back buffer is undefined once shown
     if (noWait || targetFrameRate <= 0) {
         nextFrame_ = 0;
         return;
@@ -159,6 +168,8 @@ bool SdlPlatform::ReadPixels(std::vector<uint32_t>& pixels, int& width, int& hei
 }
 
 bool SdlPlatform::SaveScreenshot(const std::string& path) {
+    // Asked for before the first frame or after the last one was shown: draw it again.
+    if (!frameFresh_) Draw(Scene::Current());
     std::vector<uint32_t> pixels;
     int w = 0, h = 0;
     if (!ReadPixels(pixels, w, h)) {

@@ -57,6 +57,7 @@ class SdlPlatform : public Platform {
     std::unique_ptr<Drawer> drawer_;
     Letterbox pixelBox_;
     double nextFrame_ = 0;
+    bool frameFresh_ = false;  // the renderer holds a drawn frame not yet presented
     bool videoStarted_ = false;
 };
 
