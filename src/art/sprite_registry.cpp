@@ -1,21 +1,48 @@
 #include "art/sprite_registry.h"
 
 #include <map>
+#include <memory>
+
+#include "art/pictures.h"
 
 namespace art {
 
-// Placeholder until the ink-wash pictures land: a soft grey square for any name.
-const Picture* SpriteRegistry::Get(std::string_view name) {
-    static std::map<std::string, Picture, std::less<>> cache;
-    auto it = cache.find(name);
-    if (it != cache.end()) return &it->second;
-    Picture p;
-    p.width = p.height = 64;
-    p.pixels.assign(64 * 64, 0xFF5A544Bu);
-    return &cache.emplace(std::string(name), std::move(p)).first->second;
+namespace {
+// Pictures drawn so far. Unknown names are not kept, so a stream of bad names cannot grow it.
+std::map<std::string, std::unique_ptr<Picture>, std::less<>>& Cache() {
+    static std::map<std::string, std::unique_ptr<Picture>, std::less<>> cache;
+    return cache;
 }
 
-bool SpriteRegistry::Has(std::string_view) { return true; }
-std::vector<std::string> SpriteRegistry::Names() { return {}; }
+// A few role characters the contact sheet and tests show; any one character works.
+constexpr std::string_view kSampleRoles[] = {"侠", "鬼", "王"};
+}  // namespace
+
+const Picture* SpriteRegistry::Get(std::string_view name) {
+    auto& cache = Cache();
+    if (auto it = cache.find(name); it != cache.end()) return it->second.get();
+    std::optional<Picture> p = DrawPicture(name);
+    if (!p) return nullptr;
+    auto& slot = cache[std::string(name)];
+    slot = std::make_unique<Picture>(std::move(*p));
+    return slot.get();
+}
+
+bool SpriteRegistry::Has(std::string_view name) {
+    for (const PictureDef& d : FixedPictures())
+        if (d.name == name) return true;
+    return !RoleCharacter(name, "avatar/").empty() || !RoleCharacter(name, "card/").empty();
+}
+
+std::vector<std::string> SpriteRegistry::Names() {
+    std::vector<std::string> names;
+    for (const PictureDef& d : FixedPictures())
+        names.push_back(d.name);
+    for (std::string_view ch : kSampleRoles)
+        names.push_back("avatar/" + std::string(ch));
+    for (std::string_view ch : kSampleRoles)
+        names.push_back("card/" + std::string(ch));
+    return names;
+}
 
 }  // namespace art

@@ -17,7 +17,7 @@ struct Picture {
 };
 
 class SpriteRegistry {
-public:
+  public:
     // The picture of that name, drawn on first request and kept; nullptr for an unknown name.
     static const Picture* Get(std::string_view name);
     static bool Has(std::string_view name);

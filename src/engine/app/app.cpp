@@ -3,11 +3,11 @@
 #include <SDL2/SDL_filesystem.h>
 #include <SDL2/SDL_stdinc.h>
 
+#include <fmt/format.h>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
-#include <fmt/format.h>
 #include <vector>
 
 #include "engine/core/log.h"
@@ -81,8 +81,7 @@ int App::Run(Platform& platform, const GameHooks& hooks) {
     }
 
     std::vector<ScreenshotRequest> shots = options_.screenshots;
-    std::sort(shots.begin(), shots.end(),
-              [](auto& a, auto& b) { return a.seconds < b.seconds; });
+    std::sort(shots.begin(), shots.end(), [](auto& a, auto& b) { return a.seconds < b.seconds; });
     size_t nextShot = 0;
     std::vector<double> frameMs;
     int64_t peakNodes = Node::LiveCount();

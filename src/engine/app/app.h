@@ -23,7 +23,7 @@ struct GameHooks {
 };
 
 class App {
-public:
+  public:
     static constexpr float kFixedDt = 1.f / 120.f;
 
     explicit App(AppOptions options);
@@ -38,7 +38,7 @@ public:
     static std::string DefaultDataDir();
     const std::string& dataDir() const { return dataDir_; }
 
-private:
+  private:
     AppOptions options_;
     std::string dataDir_;
 };

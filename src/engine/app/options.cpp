@@ -80,8 +80,7 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
             if (!value(v) || v.empty()) return fail("--log needs a file");
             o.logFile = v;
         } else if (a == "--scene") {
-            if (!value(v) ||
-                (v != "title" && v != "prepare" && v != "battle" && v != "gallery"))
+            if (!value(v) || (v != "title" && v != "prepare" && v != "battle" && v != "gallery"))
                 return fail("--scene needs one of title, prepare, battle, gallery");
             o.scene = v;
         } else if (a == "--export-audio") {

@@ -8,7 +8,7 @@ namespace engine {
 class Scene;
 
 class Platform {
-public:
+  public:
     virtual ~Platform() = default;
     // Handles pending input; false when the player asked to quit.
     virtual bool PumpEvents(Scene& scene) = 0;
@@ -24,7 +24,7 @@ public:
 
 // Headless with no drawing at all: the loop still runs at a fixed dt.
 class NullPlatform : public Platform {
-public:
+  public:
     bool PumpEvents(Scene&) override { return true; }
     void Draw(Scene&) override {}
     void Present(int, bool) override {}

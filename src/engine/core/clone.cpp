@@ -11,9 +11,15 @@ std::unordered_set<void*>* g_cloneRefs = nullptr;
 }  // namespace
 
 namespace detail {
-bool CloneActive() { return g_cloneRefs != nullptr; }
-void CloneRegisterRef(void* ref) { g_cloneRefs->insert(ref); }
-void CloneUnregisterRef(void* ref) { g_cloneRefs->erase(ref); }
+bool CloneActive() {
+    return g_cloneRefs != nullptr;
+}
+void CloneRegisterRef(void* ref) {
+    g_cloneRefs->insert(ref);
+}
+void CloneUnregisterRef(void* ref) {
+    g_cloneRefs->erase(ref);
+}
 }  // namespace detail
 
 struct Clone::Context {

@@ -11,7 +11,7 @@
 namespace engine {
 
 class Clone {
-public:
+  public:
     // A copy of `original` attached as the last child of `parent` (world pose kept when
     // worldPositionStays), active as the original is. Awake/OnEnable run on attaching.
     static Node* Instantiate(const Node& original, Node* parent, bool worldPositionStays = false);
@@ -19,7 +19,7 @@ public:
     // Instantiate; used by callers that attach it themselves).
     static std::unique_ptr<Node> CopyDetached(const Node& original);
 
-private:
+  private:
     struct Context;
     static std::unique_ptr<Node> CopyTree(const Node& src, Context& ctx);
 };

@@ -20,7 +20,7 @@ namespace engine {
 class Node;
 
 class Component : public Object {
-public:
+  public:
     Component() = default;
     Component(const Component& o) : Object(o), enabled_(o.enabled_) {}
     Component& operator=(const Component&) = delete;
@@ -40,7 +40,7 @@ public:
     static void DestroyImmediate(Component* c);
     static void Destroy(Component* c);
 
-protected:
+  protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
@@ -51,7 +51,7 @@ protected:
     // itself, so components that do tick say so (INKBLADE_COMPONENT does, unless told not to).
     virtual bool WantsUpdate() const { return true; }
 
-private:
+  private:
     friend class Node;
     friend class Scene;
     friend class Clone;
@@ -70,11 +70,13 @@ private:
 }  // namespace engine
 
 // Declares the clone and type-name plumbing of a concrete component class.
-#define INKBLADE_COMPONENT(Type)                                                  \
-public:                                                                           \
-    std::unique_ptr<::engine::Component> CloneComponent() const override {        \
-        return std::make_unique<Type>(*this);                                     \
-    }                                                                             \
-    const char* TypeName() const override { return #Type; }                       \
-                                                                                  \
-private:
+#define INKBLADE_COMPONENT(Type)                                           \
+  public:                                                                  \
+    std::unique_ptr<::engine::Component> CloneComponent() const override { \
+        return std::make_unique<Type>(*this);                              \
+    }                                                                      \
+    const char* TypeName() const override {                                \
+        return #Type;                                                      \
+    }                                                                      \
+                                                                           \
+  private:

@@ -1,10 +1,12 @@
 #pragma once
-// An event with listeners. Add/Register extend the list, Set replaces it, Invoke calls a snapshot
-// so listeners may add or remove listeners (even themselves) while it runs.
+// An event with listeners. Add/Register extend the list, Set replaces it. Listeners may add or
+// remove listeners (themselves too) while the event runs: removals take effect at once (a removed
+// listener is not called again) but the entries are only erased once no Invoke is running, and
+// listeners added during an Invoke are first called by the next one. No allocation per Invoke.
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <utility>
-#include <vector>
 
 namespace engine {
 
@@ -16,24 +18,38 @@ public:
 
     Id Add(Fn fn) {
         Id id = ++nextId_;
-        items_.push_back({id, std::move(fn)});
+        items_.push_back({id, std::move(fn), false});
         return id;
     }
     void Set(Fn fn) {
-        items_.clear();
+        Clear();
         Add(std::move(fn));
     }
     void Remove(Id id) {
-        std::erase_if(items_, [id](const Item& i) { return i.id == id; });
+        for (auto& i : items_)
+            if (i.id == id) i.removed = true;
+        Compact();
     }
-    void Clear() { items_.clear(); }
-    bool empty() const { return items_.empty(); }
-    size_t size() const { return items_.size(); }
+    void Clear() {
+        for (auto& i : items_) i.removed = true;
+        Compact();
+    }
+    bool empty() const { return size() == 0; }
+    size_t size() const {
+        size_t n = 0;
+        for (auto& i : items_) n += i.removed ? 0 : 1;
+        return n;
+    }
     void Invoke(Args... args) const {
-        if (items_.empty()) return;
-        auto snapshot = items_;
-        for (auto& i : snapshot)
-            if (i.fn) i.fn(args...);
+        const size_t n = items_.size();
+        ++depth_;
+        // A deque keeps running entries in place while listeners append.
+        for (size_t k = 0; k < n && k < items_.size(); ++k) {
+            const Item& i = items_[k];
+            if (!i.removed && i.fn) i.fn(args...);
+        }
+        --depth_;
+        const_cast<Event*>(this)->Compact();
     }
     void operator()(Args... args) const { Invoke(args...); }
 
@@ -41,9 +57,15 @@ private:
     struct Item {
         Id id;
         Fn fn;
+        bool removed;
     };
-    std::vector<Item> items_;
+    void Compact() {
+        if (depth_ > 0) return;
+        std::erase_if(items_, [](const Item& i) { return i.removed; });
+    }
+    std::deque<Item> items_;
     Id nextId_ = 0;
+    mutable int depth_ = 0;
 };
 
 }  // namespace engine

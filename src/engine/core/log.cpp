@@ -12,9 +12,12 @@ std::function<void(Log::Level, std::string_view)> g_capture;
 
 const char* Tag(Log::Level l) {
     switch (l) {
-        case Log::Level::Debug: return "debug";
-        case Log::Level::Warning: return "warning";
-        case Log::Level::Error: return "error";
+        case Log::Level::Debug:
+            return "debug";
+        case Log::Level::Warning:
+            return "warning";
+        case Log::Level::Error:
+            return "error";
     }
     return "";
 }
@@ -47,8 +50,14 @@ void Log::CloseFile() {
     g_path.clear();
 }
 
-const std::string& Log::filePath() { return g_path; }
-void Log::SetStderrEnabled(bool on) { g_stderr = on; }
-void Log::SetCapture(std::function<void(Level, std::string_view)> fn) { g_capture = std::move(fn); }
+const std::string& Log::filePath() {
+    return g_path;
+}
+void Log::SetStderrEnabled(bool on) {
+    g_stderr = on;
+}
+void Log::SetCapture(std::function<void(Level, std::string_view)> fn) {
+    g_capture = std::move(fn);
+}
 
 }  // namespace engine

@@ -8,7 +8,7 @@
 namespace engine {
 
 class Log {
-public:
+  public:
     enum class Level { Debug, Warning, Error };
     static void Debug(std::string_view msg) { Write(Level::Debug, msg); }
     static void Warning(std::string_view msg) { Write(Level::Warning, msg); }

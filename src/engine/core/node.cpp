@@ -15,12 +15,15 @@ int64_t g_liveNodes = 0;
 std::vector<Ref<Node>> SnapshotChildren(const std::vector<std::unique_ptr<Node>>& children) {
     std::vector<Ref<Node>> out;
     out.reserve(children.size());
-    for (auto& c : children) out.emplace_back(c.get());
+    for (auto& c : children)
+        out.emplace_back(c.get());
     return out;
 }
 }  // namespace
 
-Node::Node(std::string name) : name_(std::move(name)) { ++g_liveNodes; }
+Node::Node(std::string name) : name_(std::move(name)) {
+    ++g_liveNodes;
+}
 
 Node::~Node() {
     MarkDestroyed();
@@ -30,11 +33,17 @@ Node::~Node() {
     --g_liveNodes;
 }
 
-int64_t Node::LiveCount() { return g_liveNodes; }
+int64_t Node::LiveCount() {
+    return g_liveNodes;
+}
 
-std::unique_ptr<Node> Node::New(std::string name) { return std::make_unique<Node>(std::move(name)); }
+std::unique_ptr<Node> Node::New(std::string name) {
+    return std::make_unique<Node>(std::move(name));
+}
 
-Node* Node::CreateChild(std::string name) { return AddChild(New(std::move(name))); }
+Node* Node::CreateChild(std::string name) {
+    return AddChild(New(std::move(name)));
+}
 
 Node* Node::GetChild(int index) const {
     if (index < 0 || index >= childCount()) return nullptr;
@@ -43,14 +52,18 @@ Node* Node::GetChild(int index) const {
 
 Node* Node::AddChild(std::unique_ptr<Node> child, bool worldPositionStays) {
     if (!child) return nullptr;
+    Affine2 world = child->LocalToWorld();
+    return Adopt(std::move(child), worldPositionStays ? &world : nullptr);
+}
+
+Node* Node::Adopt(std::unique_ptr<Node> child, const Affine2* keepWorld) {
     Node* raw = child.get();
-    Affine2 world = worldPositionStays ? raw->LocalToWorld() : Affine2{};
-    Vec3 worldPos = worldPositionStays ? raw->position() : Vec3{};
     raw->parent_ = this;
     children_.push_back(std::move(child));
-    if (worldPositionStays) {
-        // Keep the world position; the rotation and scale are kept as far as an axis-aligned
-        // decomposition allows (the game only nests uniform scales and z rotations).
+    if (keepWorld) {
+        // Keep the world pose; rotation and scale as far as an axis-aligned decomposition
+        // allows (the game nests only uniform scales and z rotations).
+        const Affine2& world = *keepWorld;
         Affine2 pw = LocalToWorld();
         float parentScaleX = std::sqrt(pw.a * pw.a + pw.b * pw.b);
         float parentScaleY = std::sqrt(pw.c * pw.c + pw.d * pw.d);
@@ -60,7 +73,7 @@ Node* Node::AddChild(std::unique_ptr<Node> child, bool worldPositionStays) {
         if (parentScaleX > 1e-6f) raw->localScale.x = worldScaleX / parentScaleX;
         if (parentScaleY > 1e-6f) raw->localScale.y = worldScaleY / parentScaleY;
         raw->localEulerAngles.z = std::atan2(world.b, world.a) * kRad2Deg - parentAngle;
-        raw->position(worldPos);
+        raw->position(Vec3(Vec2{world.tx, world.ty}));
     }
     raw->RefreshActiveInHierarchy(activeInHierarchy_);
     return raw;
@@ -85,10 +98,11 @@ void Node::SetParent(Node* newParent, bool worldPositionStays) {
     }
     auto& sib = parent_->children_;
     auto it = std::find_if(sib.begin(), sib.end(), [this](auto& c) { return c.get() == this; });
+    Affine2 world = LocalToWorld();
     std::unique_ptr<Node> self = std::move(*it);
     sib.erase(it);
     parent_ = nullptr;
-    newParent->AddChild(std::move(self), worldPositionStays);
+    newParent->Adopt(std::move(self), worldPositionStays ? &world : nullptr);
 }
 
 int Node::GetSiblingIndex() const {
@@ -135,7 +149,8 @@ bool Node::IsChildOf(const Node* ancestor) const {
 
 Node* Node::root() {
     Node* n = this;
-    while (n->parent_) n = n->parent_;
+    while (n->parent_)
+        n = n->parent_;
     return n;
 }
 
@@ -153,7 +168,8 @@ void Node::RefreshActiveInHierarchy(bool parentActive) {
     // Components first (node before children), as a snapshot: hooks may add or remove some.
     std::vector<Ref<Component>> comps;
     comps.reserve(components_.size());
-    for (auto& c : components_) comps.emplace_back(c.get());
+    for (auto& c : components_)
+        comps.emplace_back(c.get());
     for (auto& c : comps)
         if (c) c->RefreshEnabledState();
     if (!self) return;
@@ -169,12 +185,13 @@ void Node::AttachComponent(std::unique_ptr<Component> c) {
 }
 
 void Node::RemoveComponent(Component* c) {
-    auto it = std::find_if(components_.begin(), components_.end(),
-                           [c](auto& p) { return p.get() == c; });
+    auto it =
+        std::find_if(components_.begin(), components_.end(), [c](auto& p) { return p.get() == c; });
     if (it == components_.end()) return;
     c->RunDestroyHooks();
     // The hooks may have removed it already (a component destroying itself in OnDestroy).
-    it = std::find_if(components_.begin(), components_.end(), [c](auto& p) { return p.get() == c; });
+    it =
+        std::find_if(components_.begin(), components_.end(), [c](auto& p) { return p.get() == c; });
     if (it == components_.end()) return;
     std::unique_ptr<Component> owned = std::move(*it);
     components_.erase(it);
@@ -184,7 +201,8 @@ void Node::RemoveComponent(Component* c) {
 
 void Node::RunDestroyHooksRecursive() {
     std::vector<Ref<Component>> comps;
-    for (auto& c : components_) comps.emplace_back(c.get());
+    for (auto& c : components_)
+        comps.emplace_back(c.get());
     for (auto& c : comps)
         if (c) c->RunDestroyHooks();
     for (auto& ch : SnapshotChildren(children_))
@@ -192,8 +210,10 @@ void Node::RunDestroyHooksRecursive() {
 }
 
 void Node::MarkDestroyedRecursive() {
-    for (auto& c : components_) c->MarkDestroyed();
-    for (auto& ch : children_) ch->MarkDestroyedRecursive();
+    for (auto& c : components_)
+        c->MarkDestroyed();
+    for (auto& ch : children_)
+        ch->MarkDestroyedRecursive();
     MarkDestroyed();
 }
 
@@ -224,7 +244,9 @@ void Node::Destroy(Node* n) {
 
 // ---------------------------------------------------------------- layout
 
-Vec2 Node::ParentSize() const { return parent_ ? parent_->size() : Vec2{}; }
+Vec2 Node::ParentSize() const {
+    return parent_ ? parent_->size() : Vec2{};
+}
 
 Vec2 Node::size() const {
     Vec2 ps = ParentSize();
@@ -246,9 +268,13 @@ Vec2 Node::AnchorReferencePoint() const {
     return {pr.x + ps.x * a.x, pr.y + ps.y * a.y};
 }
 
-Vec3 Node::localPosition() const { return Vec3(AnchorReferencePoint() + anchoredPosition); }
+Vec3 Node::localPosition() const {
+    return Vec3(AnchorReferencePoint() + anchoredPosition);
+}
 
-void Node::localPosition(Vec3 p) { anchoredPosition = Vec2(p) - AnchorReferencePoint(); }
+void Node::localPosition(Vec3 p) {
+    anchoredPosition = Vec2(p) - AnchorReferencePoint();
+}
 
 Affine2 Node::LocalMatrix() const {
     Vec2 lp = localPosition();

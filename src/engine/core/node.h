@@ -18,7 +18,7 @@
 namespace engine {
 
 class Node : public Object {
-public:
+  public:
     explicit Node(std::string name = "Node");
     Node(const Node&) = delete;
     Node& operator=(const Node&) = delete;
@@ -103,7 +103,8 @@ public:
     std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
         std::vector<T*> out;
         Walk(includeInactive, [&](const Node& n) {
-            for (T* t : n.GetComponents<T>()) out.push_back(t);
+            for (T* t : n.GetComponents<T>())
+                out.push_back(t);
             return true;
         });
         return out;
@@ -174,10 +175,11 @@ public:
         return true;
     }
 
-private:
+  private:
     friend class Component;
     friend class Scene;
     friend class Clone;
+    Node* Adopt(std::unique_ptr<Node> child, const Affine2* keepWorld);
     void AttachComponent(std::unique_ptr<Component> c);
     void RemoveComponent(Component* c);
     void RefreshActiveInHierarchy(bool parentActive);

@@ -2,8 +2,8 @@
 // Identity and handles. Every node and component is an Object with a life token; a Ref<T>
 // holds the token, not the object, so a destroyed object reads as absent through every handle
 // that still names it.
-#include <cstdint>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -21,13 +21,13 @@ struct LifeToken {
 };
 
 namespace detail {
-void CloneRegisterRef(void* ref);     // a Ref copied while a subtree is being cloned
-void CloneUnregisterRef(void* ref);   // such a Ref going away before remapping
+void CloneRegisterRef(void* ref);    // a Ref copied while a subtree is being cloned
+void CloneUnregisterRef(void* ref);  // such a Ref going away before remapping
 bool CloneActive();
 }  // namespace detail
 
 class Object {
-public:
+  public:
     Object();
     // Copies are new objects with their own identity (clones never share a token).
     Object(const Object&) : Object() {}
@@ -37,18 +37,18 @@ public:
     LifeToken* Token() const { return token_; }
     bool IsDestroyed() const { return token_->obj == nullptr; }
 
-protected:
+  protected:
     friend class Node;
     friend class Scene;
     // Called by the owner when the object is destroyed: every handle reads absent from now on.
     void MarkDestroyed() { token_->obj = nullptr; }
 
-private:
+  private:
     LifeToken* token_;
 };
 
 class RefBase {
-public:
+  public:
     RefBase() = default;
     explicit RefBase(LifeToken* t) : token_(t) { Acquire(); }
     RefBase(const RefBase& o) : token_(o.token_) {
@@ -90,7 +90,7 @@ public:
         token_ = t;
     }
 
-private:
+  private:
     void Acquire() {
         if (token_) ++token_->handles;
     }
@@ -101,9 +101,9 @@ private:
 // A handle to a node or component. Empty, or its object destroyed: reads as absent.
 template <class T>
 class Ref : public RefBase {
-public:
+  public:
     Ref() = default;
-    Ref(std::nullptr_t) {}  // NOLINT
+    Ref(std::nullptr_t) {}                                                        // NOLINT
     Ref(T* p) : RefBase(p ? static_cast<const Object*>(p)->Token() : nullptr) {}  // NOLINT
     template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
     Ref(const Ref<U>& o) : RefBase(o) {}  // NOLINT

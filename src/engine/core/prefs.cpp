@@ -31,7 +31,9 @@ Store& S() {
     return s;
 }
 
-bool Faulted(Prefs::WriteStep step) { return S().fault && S().fault(step); }
+bool Faulted(Prefs::WriteStep step) {
+    return S().fault && S().fault(step);
+}
 
 bool WriteAllFd(int fd, const char* data, size_t len) {
     while (len > 0) {
@@ -70,7 +72,9 @@ void Prefs::Reset() {
     S().dirty = false;
 }
 
-const std::string& Prefs::folder() { return S().folder; }
+const std::string& Prefs::folder() {
+    return S().folder;
+}
 
 std::string Prefs::filePath() {
     return S().folder.empty() ? std::string{}
@@ -125,7 +129,9 @@ void Prefs::Load() {
     }
 }
 
-bool Prefs::HasKey(const std::string& key) { return S().values.count(key) > 0; }
+bool Prefs::HasKey(const std::string& key) {
+    return S().values.count(key) > 0;
+}
 
 namespace {
 template <class T>
@@ -143,14 +149,24 @@ void Put(const std::string& key, Value v) {
 }
 }  // namespace
 
-int32_t Prefs::GetInt(const std::string& key, int32_t d) { return Get<int32_t>(key, d); }
-float Prefs::GetFloat(const std::string& key, float d) { return Get<float>(key, d); }
+int32_t Prefs::GetInt(const std::string& key, int32_t d) {
+    return Get<int32_t>(key, d);
+}
+float Prefs::GetFloat(const std::string& key, float d) {
+    return Get<float>(key, d);
+}
 std::string Prefs::GetString(const std::string& key, const std::string& d) {
     return Get<std::string>(key, d);
 }
-void Prefs::SetInt(const std::string& key, int32_t value) { Put(key, value); }
-void Prefs::SetFloat(const std::string& key, float value) { Put(key, value); }
-void Prefs::SetString(const std::string& key, const std::string& value) { Put(key, value); }
+void Prefs::SetInt(const std::string& key, int32_t value) {
+    Put(key, value);
+}
+void Prefs::SetFloat(const std::string& key, float value) {
+    Put(key, value);
+}
+void Prefs::SetString(const std::string& key, const std::string& value) {
+    Put(key, value);
+}
 void Prefs::DeleteKey(const std::string& key) {
     if (S().values.erase(key)) S().dirty = true;
 }
@@ -159,7 +175,9 @@ void Prefs::DeleteAll() {
     S().values.clear();
 }
 
-void Prefs::SetFaultHook(std::function<bool(WriteStep)> hook) { S().fault = std::move(hook); }
+void Prefs::SetFaultHook(std::function<bool(WriteStep)> hook) {
+    S().fault = std::move(hook);
+}
 
 bool Prefs::Flush() {
     if (!S().dirty) return true;

@@ -15,7 +15,7 @@
 namespace engine {
 
 class Prefs {
-public:
+  public:
     static constexpr int kFormatVersion = 1;
 
     // Points the store at a folder and reads its file (creating the folder if needed).
@@ -42,7 +42,7 @@ public:
     enum class WriteStep { OpenTemp, WriteHalf, WriteAll, SyncTemp, Rename, SyncFolder };
     static void SetFaultHook(std::function<bool(WriteStep)> hook);
 
-private:
+  private:
     static void Load();
 };
 

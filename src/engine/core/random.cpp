@@ -17,9 +17,13 @@ void Random::InitState(uint64_t seed) {
     g_seeded = true;
 }
 
-bool Random::seeded() { return g_seeded; }
+bool Random::seeded() {
+    return g_seeded;
+}
 
-uint32_t Random::NextU32() { return static_cast<uint32_t>(Gen()()); }
+uint32_t Random::NextU32() {
+    return static_cast<uint32_t>(Gen()());
+}
 
 int32_t Random::Range(int32_t min, int32_t max) {
     if (max <= min) return min;

@@ -8,7 +8,7 @@
 namespace engine {
 
 class Random {
-public:
+  public:
     // Integer in [min, max); min when max <= min.
     static int32_t Range(int32_t min, int32_t max);
     // Float in [min, max], both bounds included.
@@ -19,7 +19,7 @@ public:
     static bool seeded();
     static uint32_t NextU32();
 
-private:
+  private:
     static std::mt19937& Gen();
 };
 

@@ -31,7 +31,8 @@ void Scene::CollectUpdates(Node* n) {
     if (!n->activeInHierarchy()) return;
     for (auto& c : n->components_)
         if (c->enabled() && c->WantsUpdate() && !c->IsDestroyed()) walk_.push_back(c.get());
-    for (auto& ch : n->children_) CollectUpdates(ch.get());
+    for (auto& ch : n->children_)
+        CollectUpdates(ch.get());
 }
 
 void Scene::Tick(float dt) {
@@ -54,10 +55,18 @@ void Scene::Tick(float dt) {
     inFrame_ = false;
 }
 
-void Scene::QueueDestroy(Node* n) { destroyNodes_.emplace_back(n); }
-void Scene::QueueDestroy(Component* c) { destroyComponents_.emplace_back(c); }
-void Scene::Bury(std::unique_ptr<Node> n) { buriedNodes_.push_back(std::move(n)); }
-void Scene::Bury(std::unique_ptr<Component> c) { buriedComponents_.push_back(std::move(c)); }
+void Scene::QueueDestroy(Node* n) {
+    destroyNodes_.emplace_back(n);
+}
+void Scene::QueueDestroy(Component* c) {
+    destroyComponents_.emplace_back(c);
+}
+void Scene::Bury(std::unique_ptr<Node> n) {
+    buriedNodes_.push_back(std::move(n));
+}
+void Scene::Bury(std::unique_ptr<Component> c) {
+    buriedComponents_.push_back(std::move(c));
+}
 
 void Scene::RunEndOfFrame() {
     // Destroy hooks may queue more destruction; keep going until nothing is left.

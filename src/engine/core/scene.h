@@ -11,7 +11,7 @@
 namespace engine {
 
 class Scene {
-public:
+  public:
     // The design canvas every screen is laid out on.
     static constexpr float kDesignWidth = 1080.f;
     static constexpr float kDesignHeight = 1920.f;
@@ -32,8 +32,8 @@ public:
     // end-of-frame destruction.
     void Tick(float dt);
 
-    float time() const { return time_; }               // seconds since the scene loaded
-    float deltaTime() const { return deltaTime_; }     // the current frame's dt
+    float time() const { return time_; }            // seconds since the scene loaded
+    float deltaTime() const { return deltaTime_; }  // the current frame's dt
     int64_t frameCount() const { return frameCount_; }
     bool inFrame() const { return inFrame_; }
     int targetFrameRate = 120;
@@ -50,7 +50,7 @@ public:
     // End-of-frame work, also callable between frames (tests).
     void RunEndOfFrame();
 
-private:
+  private:
     void CollectUpdates(Node* n);
 
     std::unique_ptr<Node> root_;

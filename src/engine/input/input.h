@@ -1,7 +1,21 @@
 #pragma once
 // Input of the frame: keyboard state (held, pressed this frame, released this frame) and pointer
-// events routed to the topmost node that takes them.
+// events routed to the topmost node that takes them (see pointer_event.h for the handlers).
+//
+// The platform calls BeginFrame once per frame, then HandleSdlEvent for each of the frame's
+// events. Tests and bots feed the same routing with the Inject functions, in canvas units:
+//     Input::Reset();
+//     Input::InjectClick(0, {540, 960});                 // the mouse clicks the centre
+//     Input::InjectDrag(1, {100, 100}, {300, 100});      // a finger drags to the right
+//     Input::InjectKey(KeyCode::W, true);                // W goes down; read it this frame
+//     Input::BeginFrame();                               // next frame: W is held, not "down"
 #include <cstdint>
+#include <optional>
+
+#include "engine/core/math.h"
+#include "engine/input/key_code.h"
+#include "engine/input/letterbox.h"
+#include "engine/input/pointer_event.h"
 
 union SDL_Event;
 
@@ -9,20 +23,45 @@ namespace engine {
 
 class Scene;
 
-// How window pixels map onto the 1080 x 1920 design canvas (the letterbox).
-struct Letterbox {
-    float scale = 1;       // window pixels per canvas unit
-    float offsetX = 0;     // window pixels left of the canvas
-    float offsetY = 0;     // window pixels above the canvas
-    float windowWidth = 1080, windowHeight = 1920;
-};
-
 class Input {
-public:
-    // Called once per frame before the events of that frame.
+  public:
+    static constexpr int32_t kMousePointerId = 0;
+    static constexpr float kDefaultDragThreshold = 10;
+    // How far (canvas units) a press moves before it becomes a drag.
+    static inline float dragThreshold = kDefaultDragThreshold;
+
+    // Called once per frame before the events of that frame: the "this frame" key flags clear.
     static void BeginFrame();
-    // Feeds one SDL event (keys, mouse, touch); the platform calls it for every event.
+    // Feeds one SDL event (keys, mouse, touch, wheel, window focus); the platform calls it for
+    // every event. `box` maps the window onto the canvas.
     static void HandleSdlEvent(const SDL_Event& e, const Letterbox& box, Scene& scene);
+    // Forgets every key and pointer and restores the drag threshold (tests, a new scene).
+    static void Reset();
+
+    // ---- keyboard
+    static bool GetKey(KeyCode key);      // held now
+    static bool GetKeyDown(KeyCode key);  // went down this frame
+    static bool GetKeyUp(KeyCode key);    // went up this frame
+
+    // ---- pointers
+    static bool IsPointerDown(int32_t pointerId);
+    // Where a pointer is (the mouse: where it was last seen over the window; a finger: while it
+    // touches).
+    static std::optional<Vec2> GetPointerPosition(int32_t pointerId);
+
+    // ---- injection, through the same routing as real events; positions in canvas units, the
+    // scene is Scene::Current().
+    static void InjectPointerDown(int32_t pointerId, Vec2 canvasPosition);
+    // The mouse (0) moves with or without a press (it hovers); a finger only while it is down.
+    static void InjectPointerMove(int32_t pointerId, Vec2 canvasPosition);
+    static void InjectPointerUp(int32_t pointerId, Vec2 canvasPosition);
+    // Down and up at one point.
+    static void InjectClick(int32_t pointerId, Vec2 canvasPosition);
+    // Down at `from`, `steps` even moves to `to`, up at `to`.
+    static void InjectDrag(int32_t pointerId, Vec2 from, Vec2 to, int32_t steps = 4);
+    static void InjectKey(KeyCode key, bool down);
+    // Wheel steps (y > 0 scrolls up) with the mouse at `canvasPosition`.
+    static void InjectScroll(Vec2 canvasPosition, Vec2 delta);
 };
 
 }  // namespace engine

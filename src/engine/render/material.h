@@ -10,7 +10,7 @@
 namespace engine {
 
 class Material {
-public:
+  public:
     explicit Material(std::string effect = "") : effect_(std::move(effect)) {}
     const std::string& effect() const { return effect_; }
 
@@ -33,7 +33,7 @@ public:
         return colors_.count(name) || floats_.count(name) || ints_.count(name);
     }
 
-private:
+  private:
     std::string effect_;
     std::map<std::string, Color> colors_;
     std::map<std::string, float> floats_;

@@ -7,8 +7,8 @@ namespace engine {
 
 class RectMask : public Component {
     INKBLADE_COMPONENT(RectMask)
-public:
-protected:
+  public:
+  protected:
     bool WantsUpdate() const override { return false; }
 };
 

@@ -10,6 +10,8 @@ float Text::preferredHeight() const {
     return text::Measure(*this, wrap ? width : -1).y;
 }
 
-float Text::preferredWidth() const { return text::Measure(*this, -1).x; }
+float Text::preferredWidth() const {
+    return text::Measure(*this, -1).x;
+}
 
 }  // namespace engine

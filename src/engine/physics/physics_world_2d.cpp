@@ -1,0 +1,233 @@
+#include "engine/physics/physics_world_2d.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/log.h"
+#include "engine/core/scene.h"
+#include "engine/physics/collider_2d.h"
+#include "engine/physics/rigidbody_2d.h"
+#include "engine/physics/trigger_listener.h"
+#include "engine/physics/world_state.h"
+
+namespace engine {
+
+using physics_detail::WorldState;
+
+PhysicsWorld2D::PhysicsWorld2D() : state_(std::make_unique<WorldState>()) {}
+
+// A copy of a map starts with an empty world of its own.
+PhysicsWorld2D::PhysicsWorld2D(const PhysicsWorld2D& o)
+    : Component(o), state_(std::make_unique<WorldState>()) {}
+
+PhysicsWorld2D::~PhysicsWorld2D() {
+    // Normally OnDisable has run; a node freed without its hooks still must not leave bodies
+    // pointing at a dead world.
+    DropEverything();
+}
+
+int32_t PhysicsWorld2D::bodyCount() const {
+    return state_->world ? static_cast<int32_t>(state_->world->GetBodyCount()) : 0;
+}
+
+void PhysicsWorld2D::OnEnable() {
+    auto& s = *state_;
+    s.world = std::make_unique<b2World>(b2Vec2(0, 0));
+    s.world->SetAllowSleeping(true);
+    s.world->SetContactListener(&s);
+    s.worldNode = node();
+    s.scene = &Scene::Current();
+    Ref<PhysicsWorld2D> self(this);
+    s.subscription = s.scene->beforeUpdate.Add([self](float dt) {
+        if (self) self->Simulate(dt);
+    });
+    // Bodies and colliders that woke before this world did join it now.
+    for (auto* b : node()->GetComponentsInChildren<Rigidbody2D>())
+        if (b->isActiveAndEnabled()) b->Attach();
+    for (auto* c : node()->GetComponentsInChildren<Collider2D>())
+        if (c->isActiveAndEnabled()) c->Attach();
+}
+
+void PhysicsWorld2D::OnDisable() {
+    DropEverything();
+}
+
+void PhysicsWorld2D::DropEverything() {
+    auto& s = *state_;
+    if (s.scene) {
+        s.scene->beforeUpdate.Remove(s.subscription);
+        s.scene = nullptr;
+    }
+    for (Rigidbody2D* b : s.bodies)
+        b->Drop();
+    for (Collider2D* c : s.colliders)
+        c->Drop();
+    s.bodies.clear();
+    s.colliders.clear();
+    s.frames.clear();
+    s.pending.clear();
+    // `delivering` may be walked by a report in progress; that walk stops once the world is gone.
+    s.world.reset();
+}
+
+void PhysicsWorld2D::Simulate(float dt) {
+    auto& s = *state_;
+    if (!s.world || !(dt > 0) || s.busy) return;
+    s.busy = true;
+    s.BeginStep();
+    for (Rigidbody2D* b : s.bodies)
+        b->PullPose(s);
+    for (Collider2D* c : s.colliders)
+        c->Prepare(s);
+
+    int32_t steps = static_cast<int32_t>(std::ceil(dt / maxStepSeconds - 1e-4f));
+    steps = std::clamp(steps, 1, std::max(1, maxSubSteps));
+    float h = dt / static_cast<float>(steps);
+    for (int32_t i = 0; i < steps; ++i)
+        s.world->Step(h, velocityIterations, positionIterations);
+
+    for (Rigidbody2D* b : s.bodies)
+        b->PushPose(s);
+    DeliverTriggers();
+    s.busy = false;
+}
+
+void PhysicsWorld2D::DeliverTriggers() {
+    auto& s = *state_;
+    if (s.pending.empty()) return;
+    std::swap(s.pending, s.delivering);
+    auto tell = [&s](const Ref<Collider2D>& self, const Ref<Collider2D>& other) {
+        if (!self || !other || !self->isActiveAndEnabled() || !other->isActiveAndEnabled()) return;
+        s.listeners.clear();
+        for (auto& c : self->node()->components())
+            s.listeners.emplace_back(c.get());
+        for (auto& c : s.listeners) {
+            if (!s.world || !other || !self) return;
+            if (!c || !c->isActiveAndEnabled()) continue;
+            if (auto* l = dynamic_cast<TriggerListener*>(c.get())) l->OnTriggerEnter2D(*other);
+        }
+    };
+    // Nothing adds to `delivering` while it is walked: Simulate refuses to run from a handler.
+    for (size_t i = 0; i < s.delivering.size() && s.world; ++i) {
+        tell(s.delivering[i].a, s.delivering[i].b);
+        tell(s.delivering[i].b, s.delivering[i].a);
+    }
+    s.delivering.clear();
+    s.listeners.clear();
+}
+
+namespace physics_detail {
+
+void WorldState::BeginStep() {
+    ++stamp;
+    // Frames of parents that are gone pile up as nodes come and go; drop them all now and then
+    // (bodies find theirs again on first use).
+    size_t used = 0;
+    for (auto& f : frames)
+        if (f.stamp == stamp - 1) ++used;
+    if (frames.size() > 2 * used + 16) frames.clear();
+}
+
+const ParentFrame* WorldState::FrameFor(const Node* parent, int32_t& hint) {
+    if (!parent) return nullptr;
+    ParentFrame* f = nullptr;
+    if (hint >= 0 && static_cast<size_t>(hint) < frames.size() && frames[hint].parent == parent) {
+        f = &frames[hint];
+    } else {
+        for (size_t i = 0; i < frames.size(); ++i)
+            if (frames[i].parent == parent) {
+                f = &frames[i];
+                hint = static_cast<int32_t>(i);
+                break;
+            }
+        if (!f) {
+            frames.push_back({});
+            f = &frames.back();
+            f->parent = parent;
+            f->stamp = stamp - 1;
+            hint = static_cast<int32_t>(frames.size() - 1);
+        }
+    }
+    if (f->stamp != stamp) {
+        ComputeFrame(parent, *f);
+        f->stamp = stamp;
+    }
+    return f;
+}
+
+void WorldState::ComputeFrame(const Node* parent, ParentFrame& f) const {
+    // Up the chain to the world's node only; the map's own (moving, zooming) transform never
+    // enters, which keeps map units exact.
+    Affine2 m{};
+    const Node* n = parent;
+    while (n && n != worldNode) {
+        m = n->LocalMatrix() * m;
+        n = n->parent();
+    }
+    if (!n && worldNode) m = worldNode->WorldToLocal() * parent->LocalToWorld();
+    f.parent = parent;
+    f.toWorld = m;
+    f.fromWorld = m.Inverse();
+    f.rect = parent->rect();
+    f.angle = std::atan2(m.b, m.a);
+    f.scale = {std::sqrt(m.a * m.a + m.b * m.b), std::sqrt(m.c * m.c + m.d * m.d)};
+}
+
+bool WorldState::NodePose(const Node& n, const ParentFrame& f, b2Vec2& position, float& angle,
+                          const char* who) {
+    Vec2 local = AnchorReference(n, f.rect) + n.anchoredPosition;
+    Vec2 world = f.toWorld.Apply(local);
+    float a = f.angle + n.localEulerAngles.z * kDeg2Rad;
+    if (!Finite(world) || !std::isfinite(a)) {
+        Log::Warning(std::string(who) + " on '" + n.name() + "': the node's position (" +
+                     std::to_string(n.anchoredPosition.x) + ", " +
+                     std::to_string(n.anchoredPosition.y) + ") or rotation " +
+                     std::to_string(n.localEulerAngles.z) +
+                     " is not a number; the move is ignored");
+        return false;
+    }
+    position = ToMeters(world);
+    angle = a;
+    return true;
+}
+
+void WorldState::ResetNodePose(Node& n, const ParentFrame& f, b2Vec2& position, float& angle) {
+    n.anchoredPosition = {};
+    n.localEulerAngles.z = 0;
+    NodePose(n, f, position, angle, "");
+}
+
+void WorldState::FollowNode(b2Body& body, Node& n, const ParentFrame& f, PoseSync& sync,
+                            const char* who) {
+    if (sync.valid && sync.parent == n.parent() && sync.anchored == n.anchoredPosition &&
+        sync.angleDeg == n.localEulerAngles.z)
+        return;
+    b2Vec2 p;
+    float a;
+    if (!NodePose(n, f, p, a, who)) {
+        if (sync.valid) {
+            n.anchoredPosition = sync.anchored;
+            n.localEulerAngles.z = sync.angleDeg;
+        }
+        return;
+    }
+    body.SetTransform(p, a);
+    sync.valid = true;
+    sync.parent = n.parent();
+    sync.anchored = n.anchoredPosition;
+    sync.angleDeg = n.localEulerAngles.z;
+    sync.bodyPosition = {p.x, p.y};
+    sync.bodyAngle = a;
+}
+
+void WorldState::BeginContact(b2Contact* contact) {
+    b2Fixture* fa = contact->GetFixtureA();
+    b2Fixture* fb = contact->GetFixtureB();
+    if (!fa->IsSensor() && !fb->IsSensor()) return;
+    auto* a = reinterpret_cast<Collider2D*>(fa->GetUserData().pointer);
+    auto* b = reinterpret_cast<Collider2D*>(fb->GetUserData().pointer);
+    if (a && b) pending.push_back({Ref<Collider2D>(a), Ref<Collider2D>(b)});
+}
+
+}  // namespace physics_detail
+}  // namespace engine

@@ -1,0 +1,71 @@
+#pragma once
+// One 2D physics world per battle map, placed on the map's node. Bodies and colliders of the
+// nodes below it live in that node's local space: positions are map units and a velocity is map
+// units per second, whatever the map's zoom (its scale). No gravity: the map is seen from above.
+//
+// Each frame, before the components tick, the world
+//   1. teleports the bodies of nodes that code moved since the last step,
+//   2. fits colliders whose size, offset or node scale changed,
+//   3. steps (cut into sub-steps of at most `maxStepSeconds`),
+//   4. writes every moved body's pose back to its node,
+//   5. sends the trigger reports of the step to the `TriggerListener` components involved.
+#include <cstdint>
+#include <memory>
+
+#include "engine/core/component.h"
+
+namespace engine {
+
+class Collider2D;
+class Rigidbody2D;
+namespace physics_detail {
+struct WorldState;
+}
+
+class PhysicsWorld2D : public Component {
+    INKBLADE_COMPONENT(PhysicsWorld2D)
+  public:
+    // The solver is tuned for bodies of 0.1 to 10 m that move at most 2 m per step, while roles
+    // are tens of units wide and run hundreds of units per second: a metre is 128 units (a power
+    // of two, so converting back and forth is exact).
+    static constexpr float kUnitsPerMeter = 128;
+
+    // Longest single step. A longer frame is cut into equal sub-steps, so a slow frame neither
+    // lets a dart tunnel nor blows a packed crowd apart.
+    static inline float maxStepSeconds = 1.f / 60.f;
+    // A frame longer than this many longest steps takes longer steps rather than dropping time:
+    // game timers run on the full dt, and movement must keep up with them.
+    static inline int32_t maxSubSteps = 8;
+    // Solver iterations. The chase overwrites the crowd's velocities every frame, so accuracy
+    // past "no lasting overlap" is wasted: 6 and 2 (against the usual 8 and 3) leave 2,000
+    // chasers packed round one point overlapping by a few units at most, for less time per step
+    // (bench/physics_bench.cpp measures both).
+    static inline int32_t velocityIterations = 6;
+    static inline int32_t positionIterations = 2;
+
+    PhysicsWorld2D();
+    PhysicsWorld2D(const PhysicsWorld2D& o);
+    ~PhysicsWorld2D() override;
+
+    // Advances the world by dt seconds (steps 1 to 5 above). The frame calls it; so may tests.
+    // Ignored while the world is disabled, for dt <= 0, and when called from a trigger report.
+    void Simulate(float dt);
+
+    // Bodies in the simulation, including those that hold the colliders of body-less nodes.
+    int32_t bodyCount() const;
+
+  protected:
+    void OnEnable() override;
+    void OnDisable() override;
+    bool WantsUpdate() const override { return false; }
+
+  private:
+    friend class Rigidbody2D;
+    friend class Collider2D;
+    void DeliverTriggers();
+    void DropEverything();
+
+    std::unique_ptr<physics_detail::WorldState> state_;
+};
+
+}  // namespace engine

@@ -1,0 +1,203 @@
+// Handles, destruction and the frame walk: the guarantees the game relies on to never touch a
+// destroyed object.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/node.h"
+#include "engine/core/scene.h"
+
+using namespace engine;
+
+namespace {
+
+// Records its lifecycle into a shared log.
+class Probe : public Component {
+    INKBLADE_COMPONENT(Probe)
+  public:
+    explicit Probe(std::vector<std::string>* log = nullptr, std::string tag = "p")
+        : log_(log), tag_(std::move(tag)) {}
+    std::function<void(Probe&)> onUpdate;
+    int updates = 0;
+
+  protected:
+    void Awake() override { Note("awake"); }
+    void OnEnable() override { Note("enable"); }
+    void Start() override { Note("start"); }
+    void Update(float) override {
+        ++updates;
+        Note("update");
+        if (onUpdate) onUpdate(*this);
+    }
+    void OnDisable() override { Note("disable"); }
+    void OnDestroy() override { Note("destroy"); }
+
+  private:
+    void Note(const char* what) {
+        if (log_) log_->push_back(tag_ + ":" + what);
+    }
+    std::vector<std::string>* log_;
+    std::string tag_;
+};
+
+}  // namespace
+
+TEST(Handles, DestroyedNodeAndItsComponentsReadAbsent) {
+    Scene scene;
+    Node* n = scene.root()->CreateChild("a");
+    Node* child = n->CreateChild("b");
+    Ref<Node> rn(n), rc(child);
+    Ref<Probe> rp(child->AddComponent<Probe>());
+    Node::DestroyImmediate(n);
+    EXPECT_FALSE(rn);
+    EXPECT_FALSE(rc);
+    EXPECT_FALSE(rp);
+    EXPECT_EQ(rp.get(), nullptr);
+    EXPECT_EQ(scene.root()->childCount(), 0);
+    scene.Tick(0.01f);  // memory released here; the handles stay safe to read
+    EXPECT_FALSE(rp);
+    Ref<Probe> copy = rp;
+    EXPECT_FALSE(copy);
+}
+
+TEST(Handles, OutliveTheirSceneSafely) {
+    Ref<Node> keep;
+    {
+        Scene scene;
+        keep = scene.root()->CreateChild("x");
+        EXPECT_TRUE(keep);
+    }
+    EXPECT_FALSE(keep);  // under ASan this read would fault if the token died with the node
+}
+
+TEST(Handles, UpcastAndCheckedDowncast) {
+    Scene scene;
+    Probe* p = scene.root()->CreateChild()->AddComponent<Probe>();
+    Ref<Component> base = Ref<Probe>(p);
+    EXPECT_EQ(base.As<Probe>().get(), p);
+    struct Other : Component {
+        INKBLADE_COMPONENT(Other)
+    };
+    EXPECT_FALSE(base.As<Other>());
+}
+
+TEST(Destruction, EndOfFrameKeepsChildrenCountedUntilTheFrameEnds) {
+    Scene scene;
+    Node* parent = scene.root()->CreateChild("parent");
+    Node* a = parent->CreateChild("a");
+    parent->CreateChild("b");
+    Ref<Node> ra(a);
+    Node::Destroy(a);
+    EXPECT_TRUE(ra);                     // still exists ...
+    EXPECT_FALSE(a->activeSelf());       // ... but deactivated at once
+    EXPECT_EQ(parent->childCount(), 2);  // and still counted
+    scene.Tick(0.01f);
+    EXPECT_FALSE(ra);
+    EXPECT_EQ(parent->childCount(), 1);
+    EXPECT_EQ(parent->GetChild(0)->name(), "b");
+}
+
+TEST(Destruction, HooksRunInOrderAndOnlyForAwokenComponents) {
+    std::vector<std::string> log;  // outlives the scene, whose teardown still logs
+    Scene scene;
+    Node* n = scene.root()->CreateChild();
+    n->AddComponent<Probe>(&log, "live");
+    Node* sleeping = n->CreateChild();
+    sleeping->SetActive(false);
+    sleeping->AddComponent<Probe>(&log, "never");
+    scene.Tick(0.01f);
+    Node::DestroyImmediate(n);
+    std::vector<std::string> want = {"live:awake",  "live:enable",  "live:start",
+                                     "live:update", "live:disable", "live:destroy"};
+    EXPECT_EQ(log, want);
+}
+
+TEST(Walk, SurvivesDestructionOfLaterAndEarlierEntriesDuringTheTick) {
+    std::vector<std::string> log;  // outlives the scene, whose teardown still logs
+    Scene scene;
+    Node* a = scene.root()->CreateChild("a");
+    Node* b = scene.root()->CreateChild("b");
+    Node* c = scene.root()->CreateChild("c");
+    auto* pa = a->AddComponent<Probe>(&log, "a");
+    b->AddComponent<Probe>(&log, "b");
+    auto* pc = c->AddComponent<Probe>(&log, "c");
+    Ref<Node> rb(b), rc(c);
+    // b destroys c (later in the walk) at once, then itself.
+    b->GetComponent<Probe>()->onUpdate = [&](Probe&) {
+        Node::DestroyImmediate(rc.get());
+        Node::DestroyImmediate(rb.get());
+    };
+    log.clear();
+    scene.Tick(0.01f);
+    EXPECT_EQ(pa->updates, 1);
+    EXPECT_FALSE(rc);
+    EXPECT_FALSE(rb);
+    std::vector<std::string> want = {"a:start",   "a:update",  "b:start",   "b:update",
+                                     "c:disable", "c:destroy", "b:disable", "b:destroy"};
+    EXPECT_EQ(log, want);
+    (void)pc;
+}
+
+TEST(Walk, ObjectsCreatedMidTickStartNextFrame) {
+    std::vector<std::string> log;  // outlives the scene, whose teardown still logs
+    Scene scene;
+    Node* spawner = scene.root()->CreateChild("spawner");
+    auto* p = spawner->AddComponent<Probe>(&log, "spawner");
+    p->onUpdate = [&](Probe& self) {
+        if (self.updates == 1) scene.root()->CreateChild("late")->AddComponent<Probe>(&log, "late");
+    };
+    log.clear();
+    scene.Tick(0.01f);
+    EXPECT_EQ(log, (std::vector<std::string>{"spawner:start", "spawner:update", "late:awake",
+                                             "late:enable"}));
+    log.clear();
+    scene.Tick(0.01f);
+    EXPECT_EQ(log, (std::vector<std::string>{"spawner:update", "late:start", "late:update"}));
+}
+
+TEST(Walk, TicksInTreeOrderAndSkipsInactiveAndDisabled) {
+    std::vector<std::string> log;  // outlives the scene, whose teardown still logs
+    Scene scene;
+    Node* a = scene.root()->CreateChild("a");
+    a->AddComponent<Probe>(&log, "a");
+    a->CreateChild("a1")->AddComponent<Probe>(&log, "a1");
+    Node* off = scene.root()->CreateChild("off");
+    off->AddComponent<Probe>(&log, "off");
+    off->SetActive(false);
+    auto* disabled = scene.root()->CreateChild("d")->AddComponent<Probe>(&log, "d");
+    disabled->enabled(false);
+    scene.root()->CreateChild("b")->AddComponent<Probe>(&log, "b");
+    log.clear();
+    scene.Tick(0.01f);
+    scene.Tick(0.01f);
+    std::vector<std::string> updates;
+    for (auto& l : log)
+        if (l.ends_with(":update")) updates.push_back(l);
+    EXPECT_EQ(updates, (std::vector<std::string>{"a:update", "a1:update", "b:update", "a:update",
+                                                 "a1:update", "b:update"}));
+}
+
+TEST(Lifecycle, InactiveTemplateWakesOnlyWhenActivated) {
+    std::vector<std::string> log;  // outlives the scene, whose teardown still logs
+    Scene scene;
+    Node* t = scene.root()->CreateChild("template");
+    t->SetActive(false);
+    t->AddComponent<Probe>(&log, "t");
+    EXPECT_TRUE(log.empty());
+    t->SetActive(true);
+    EXPECT_EQ(log, (std::vector<std::string>{"t:awake", "t:enable"}));
+    t->SetActive(false);
+    t->SetActive(true);
+    EXPECT_EQ(log.back(), "t:enable");
+    EXPECT_EQ(std::count(log.begin(), log.end(), "t:awake"), 1);
+}
+
+TEST(Clock, CountsSimulatedTimeAndFrames) {
+    Scene scene;
+    for (int i = 0; i < 120; ++i)
+        scene.Tick(1.f / 120);
+    EXPECT_NEAR(scene.time(), 1.0, 1e-4);
+    EXPECT_EQ(scene.frameCount(), 120);
+    EXPECT_EQ(scene.targetFrameRate, 120);
+}
