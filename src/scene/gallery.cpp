@@ -4,6 +4,7 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "art/sprite_registry.h"
@@ -178,6 +179,9 @@ void BuildSpriteGrid(Node* root, float top, float bottom) {
         Text* t = AddText(Place(slot, "Label", 0, 0, cell, cellH - cell * 0.86f), label,
                           std::clamp(cell * 0.16f, 12.f, 20.f), kInkWash);
         t->wrap = false;
+        // Long names shrink to their cell rather than run into the next one.
+        float w = t->preferredWidth();
+        if (w > cell * 0.96f) t->fontSize = std::max(8.f, t->fontSize * cell * 0.96f / w);
     }
 }
 
@@ -213,15 +217,15 @@ void BuildTextSamples(Node* root) {
     Node* pops = Place(root, "PopUps", 380, 540, 680, 150);
     AddShape(Place(pops, "Ink", 0, 20, 680, 120), Image::Shape::Rectangle,
              Color(kInkWash.r, kInkWash.g, kInkWash.b, 0.55f));
-    for (auto [text, x, size, color] :
-         {std::tuple{"-123", 20.f, 64.f, Color::FromBytes(0x8B, 0x1A, 0x10)},
-          std::tuple{"暴击 456", 250.f, 84.f, Color::FromBytes(0xE0, 0x3C, 0x5A)},
-          std::tuple{"+88", 560.f, 64.f, kJade}}) {
-        Text* t =
-            AddText(Place(pops, text, x, 20, 260, 120), text, size, color, Text::Alignment::Left);
+    for (auto [text, x, w, size, color] :
+         {std::tuple{"-123", 20.f, 180.f, 64.f, Color::FromBytes(0x8B, 0x1A, 0x10)},
+          std::tuple{"暴击 456", 210.f, 330.f, 80.f, Color::FromBytes(0xE0, 0x3C, 0x5A)},
+          std::tuple{"+88", 550.f, 130.f, 64.f, kJade}}) {
+        Text* t = AddText(Place(pops, text, x, 20, w, 120), text, size, color);
         t->font = Text::Font::Serif;
         t->fontStyle = Text::Bold;
         t->outline = true;
+        t->wrap = false;
     }
     Caption(root, 380, 510, 680, "飘字");
 }
