@@ -89,13 +89,9 @@ SdlPlatform::~SdlPlatform() {
 }
 
 Letterbox SdlPlatform::EventLetterbox() const {
+    // In renderer pixels, like the drawing; input scales mouse positions from window points.
     int w = 0, h = 0;
-    if (window_)
-        SDL_GetWindowSize(window_, &w, &h);
-    else if (surface_) {
-        w = surface_->w;
-        h = surface_->h;
-    }
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
     return ComputeLetterbox(static_cast<float>(w), static_cast<float>(h));
 }
 

@@ -47,7 +47,7 @@ class SdlPlatform : public Platform {
 
   private:
     SdlPlatform() = default;
-    // The letterbox in the coordinates SDL reports pointer events in (window points).
+    // The letterbox handed to input with every event.
     Letterbox EventLetterbox() const;
 
     bool headless_ = false;
