@@ -2,6 +2,7 @@
 // transforms, subtree alpha, masks, fills and drawing order.
 #include <gtest/gtest.h>
 
+#include "engine/core/log.h"
 #include "engine/render/canvas_group.h"
 #include "engine/render/rect_mask.h"
 #include "render_fixture.h"
@@ -266,6 +267,30 @@ TEST(Drawer, EllipseLeavesTheCornersEmpty) {
     EXPECT_TRUE(Near(canvas.AtCanvas(690, 800), kRed));
     EXPECT_TRUE(Near(canvas.AtCanvas(310, 710), kPaper));
     EXPECT_TRUE(Near(canvas.AtCanvas(690, 890), kPaper));
+}
+
+}  // namespace
+}  // namespace render_test
+
+namespace render_test {
+namespace {
+
+TEST(Drawer, AnUnknownSpriteIsSkippedWithOneLineNamingItAndItsNode) {
+    Canvas canvas;
+    Node* ghost = Canvas::Box(canvas.root(), 100, 100, 400, 400);
+    ghost->name("Portrait");
+    ghost->AddComponent<Image>()->sprite = "avatar/no_such_picture_anywhere";
+    Canvas::Fill(Canvas::Box(canvas.root(), 600, 100, 400, 400), Color(1, 0, 0, 1));
+    std::vector<std::string> lines;
+    engine::Log::SetCapture([&](engine::Log::Level, std::string_view l) { lines.emplace_back(l); });
+    canvas.Draw();
+    canvas.Draw();
+    engine::Log::SetCapture({});
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("avatar/no_such_picture_anywhere"), std::string::npos) << lines[0];
+    EXPECT_NE(lines[0].find("Portrait"), std::string::npos) << lines[0];
+    EXPECT_TRUE(Near(canvas.AtCanvas(300, 300), kPaper));
+    EXPECT_TRUE(Near(canvas.AtCanvas(800, 300), kRed));
 }
 
 }  // namespace
