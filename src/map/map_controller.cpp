@@ -145,12 +145,13 @@ void MapController::SyncAttachmentOrder() {
     int32_t k = 0;
     for (auto& r : roles) {
         if (!r) continue;
-        if (engine::Node* s = r->shadow.get(); s && shadowContainer && s->parent() == shadowContainer.get() &&
-                                                 shadowContainer->GetChild(k) != s)
+        if (engine::Node* s = r->shadow.get(); s && shadowContainer &&
+                                               s->parent() == shadowContainer.get() &&
+                                               shadowContainer->GetChild(k) != s)
             s->SetSiblingIndex(k);
-        if (engine::Node* c = r->attackAreaCircle.get();
-            c && attackAreaContainer && c->parent() == attackAreaContainer.get() &&
-            attackAreaContainer->GetChild(k) != c)
+        if (engine::Node* c = r->attackAreaCircle.get(); c && attackAreaContainer &&
+                                                         c->parent() == attackAreaContainer.get() &&
+                                                         attackAreaContainer->GetChild(k) != c)
             c->SetSiblingIndex(k);
         ++k;
     }

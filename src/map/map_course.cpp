@@ -34,8 +34,9 @@ void MapController::SetCountdownLabel(engine::Text* label, const std::string& he
 void MapController::Update_BossAndMerchantCountdown(float dt) {
     if (timeCount_bossComeCountdown >= 0) {
         timeCount_bossComeCountdown -= dt;
-        SetCountdownLabel(bossComeCountdownLabel.get(), StringDefinition::countdown_string_boss_come,
-                          "<color=#990000>", timeCount_bossComeCountdown, bossLabelKey_);
+        SetCountdownLabel(bossComeCountdownLabel.get(),
+                          StringDefinition::countdown_string_boss_come, "<color=#990000>",
+                          timeCount_bossComeCountdown, bossLabelKey_);
     } else if (!boss && !bGameOver) {
         GenerateBoss();
     }
@@ -155,9 +156,9 @@ void MapController::OnExpChange() {
     if (!playerRole) return;
     const RoleAttribute* a = playerRole->attribute();
     if (!a) return;
-    const float ratio =
-        a->exp_levelup_need != 0 ? static_cast<float>(a->exp) / static_cast<float>(a->exp_levelup_need)
-                                 : 0.f;
+    const float ratio = a->exp_levelup_need != 0
+                            ? static_cast<float>(a->exp) / static_cast<float>(a->exp_levelup_need)
+                            : 0.f;
     if (expLabel)
         expLabel->text =
             fmt::format("LV.{0} {1}%", a->level, static_cast<int32_t>(std::trunc(ratio * 100)));

@@ -75,8 +75,8 @@ void MapController::GenerateEnemy_Once() {
         if (isEnemyAmountMax()) {
             // Without bound, as the stored switch may carry it into the next battle; the sum
             // saturates rather than wrapping negative.
-            enemyAmount_Prepared =
-                static_cast<int32_t>(std::min<int64_t>(int64_t(enemyAmount_Prepared) + n, INT32_MAX));
+            enemyAmount_Prepared = static_cast<int32_t>(
+                std::min<int64_t>(int64_t(enemyAmount_Prepared) + n, INT32_MAX));
             return;
         }
         for (int32_t i = 0; i < n; ++i)
@@ -85,8 +85,8 @@ void MapController::GenerateEnemy_Once() {
         return;
     }
     if (isEnemyAmountMax()) {
-        enemyAmount_Prepared = static_cast<int32_t>(std::min<int64_t>(
-            int64_t(enemyAmount_Prepared) + n, 2 * int64_t(enemyAmountLimit)));
+        enemyAmount_Prepared = static_cast<int32_t>(
+            std::min<int64_t>(int64_t(enemyAmount_Prepared) + n, 2 * int64_t(enemyAmountLimit)));
         return;
     }
     for (int32_t i = 0; i < n; ++i)

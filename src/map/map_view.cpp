@@ -10,10 +10,14 @@ using engine::Vec2;
 
 float MapController::ZoomOf(Map_View_Size size) {
     switch (size) {
-        case Map_View_Size::Middle: return 0.8f;
-        case Map_View_Size::SuperSmall: return 0.4f;
-        case Map_View_Size::Small: return 0.6f;
-        case Map_View_Size::Large: return 1.0f;
+        case Map_View_Size::Middle:
+            return 0.8f;
+        case Map_View_Size::SuperSmall:
+            return 0.4f;
+        case Map_View_Size::Small:
+            return 0.6f;
+        case Map_View_Size::Large:
+            return 1.0f;
     }
     return 0.8f;
 }
@@ -77,8 +81,10 @@ void MapController::UpdateMapPosition() {
 
 void MapController::CheckMapPosition() {
     Vec2& p = node()->anchoredPosition;
-    const float xLo = mapPosRange_x.x - borderOffset_right, xHi = mapPosRange_x.y + borderOffset_left;
-    const float yLo = mapPosRange_y.x - borderOffset_top, yHi = mapPosRange_y.y + borderOffset_bottom;
+    const float xLo = mapPosRange_x.x - borderOffset_right,
+                xHi = mapPosRange_x.y + borderOffset_left;
+    const float yLo = mapPosRange_y.x - borderOffset_top,
+                yHi = mapPosRange_y.y + borderOffset_bottom;
     if (p.x < xLo)
         p.x = xLo;
     else if (p.x > xHi)
@@ -151,8 +157,8 @@ void MapController::InitBorderMask(Vec2 scale) {
     const float W = s.x, H = s.y, sx = scale.x, sy = scale.y;
     const float L = borderOffset_left, T = borderOffset_top, R = borderOffset_right,
                 B = borderOffset_bottom;
-    const Vec2 sizes[4] = {{W + (R + L) / sx, T / sy}, {R / sx, H}, {W + (R + L) / sx, B / sy},
-                           {L / sx, H}};
+    const Vec2 sizes[4] = {
+        {W + (R + L) / sx, T / sy}, {R / sx, H}, {W + (R + L) / sx, B / sy}, {L / sx, H}};
     const Vec2 places[4] = {{0, H / 2 + T / (2 * sy)},
                             {W / 2 + R / (2 * sx), 0},
                             {0, -B / (2 * sy) - H / 2},
@@ -173,9 +179,9 @@ void MapController::InitBorderFog() {
     const float k = Fa / 2 - Fi;
     const Vec2 sizes[8] = {{Fa, Fa}, {W - 2 * Fi, Fa}, {Fa, Fa}, {Fa, H - 2 * Fi},
                            {Fa, Fa}, {W - 2 * Fi, Fa}, {Fa, Fa}, {Fa, H - 2 * Fi}};
-    const Vec2 places[8] = {{-W / 2 - k, H / 2 + k}, {0, H / 2 + k},   {W / 2 + k, H / 2 + k},
-                            {W / 2 + k, 0},          {W / 2 + k, -H / 2 - k}, {0, -H / 2 - k},
-                            {-W / 2 - k, -H / 2 - k}, {-W / 2 - k, 0}};
+    const Vec2 places[8] = {
+        {-W / 2 - k, H / 2 + k}, {0, H / 2 + k},  {W / 2 + k, H / 2 + k},   {W / 2 + k, 0},
+        {W / 2 + k, -H / 2 - k}, {0, -H / 2 - k}, {-W / 2 - k, -H / 2 - k}, {-W / 2 - k, 0}};
     const engine::Color color = engine::Color32::FromPacked(boardColor).ToColor();
     for (int i = 0; i < 8; ++i) {
         engine::Image* b = boards[static_cast<size_t>(i)].get();

@@ -36,8 +36,8 @@ void RoleAnimation::Pop(const std::string& text, engine::Color color, engine::Ve
 }
 
 void RoleAnimation::PopText_Damage(int32_t damage) {
-    Pop(fmt::format("-{}", damage), ColorStyle::red_dark, OffsetPosition(0.45f, 0.55f, 0.45f, 0.55f),
-        1);
+    Pop(fmt::format("-{}", damage), ColorStyle::red_dark,
+        OffsetPosition(0.45f, 0.55f, 0.45f, 0.55f), 1);
 }
 void RoleAnimation::PopText_CriticalDamage(int32_t damage) {
     Pop(fmt::format("-{}", damage), ColorStyle::red_rose,
@@ -45,8 +45,7 @@ void RoleAnimation::PopText_CriticalDamage(int32_t damage) {
 }
 void RoleAnimation::PopText_PoisonDamage(int32_t damage) {
     Pop(fmt::format("{}-{}", StringDefinition::damage_prefix_string_poison, damage),
-        ColorStyle::damage_text_poison.ToColor(), OffsetPosition(0.45f, 0.55f, 0.45f, 0.55f),
-        1.2f);
+        ColorStyle::damage_text_poison.ToColor(), OffsetPosition(0.45f, 0.55f, 0.45f, 0.55f), 1.2f);
 }
 void RoleAnimation::PopText_BleedDamage(int32_t damage) {
     Pop(fmt::format("{}-{}", StringDefinition::damage_prefix_string_bleed, damage),
@@ -54,8 +53,8 @@ void RoleAnimation::PopText_BleedDamage(int32_t damage) {
 }
 void RoleAnimation::PopText_ExtraDamage(int32_t damage) {
     Pop(fmt::format("{}-{}", StringDefinition::damage_prefix_string_extraAttack, damage),
-        ColorStyle::damage_text_extraAttack.ToColor(),
-        OffsetPosition(-0.55f, -0.45f, 0.45f, 0.55f), 0.9f);
+        ColorStyle::damage_text_extraAttack.ToColor(), OffsetPosition(-0.55f, -0.45f, 0.45f, 0.55f),
+        0.9f);
 }
 void RoleAnimation::PopText_Cure(int32_t num) {
     Pop(fmt::format("+{}", num), ColorStyle::green_dark,

@@ -125,7 +125,7 @@ void RoleController::RefreshPlayerAvatar() {
         frameOutter->color = textItemRole->OutterFrameColor();
         // Elites wear a double ring, bosses the seal ring.
         const int32_t rare = textItemRole->rare;
-        frameOutter->sprite = rare >= 3 ? "frame/ring_boss"
+        frameOutter->sprite = rare >= 3   ? "frame/ring_boss"
                               : rare == 2 ? "frame/ring_elite"
                                           : "frame/ring";
     }

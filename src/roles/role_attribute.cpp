@@ -126,7 +126,8 @@ void RoleAttribute::SetRoleLevel_Max() {
     ApplyEffect_All();
     Health(MaxHealth());
     if (SaveController::hasLevelReduceTeachingDone()) {
-        if (BattleSeams::popMessage) BattleSeams::popMessage(StringDefinition::tips_string_set_level_max);
+        if (BattleSeams::popMessage)
+            BattleSeams::popMessage(StringDefinition::tips_string_set_level_max);
     } else {
         RoleController* rc = roleController();
         if (BattleSeams::openLevelReduceTeachingWindow)
@@ -137,12 +138,18 @@ void RoleAttribute::SetRoleLevel_Max() {
 
 int32_t& RoleAttribute::AttributePoint(Attribute_Point_Name name) {
     switch (name) {
-        case Attribute_Point_Name::JinGu: return att_jinGu;
-        case Attribute_Point_Name::QiLi: return att_qiLi;
-        case Attribute_Point_Name::JingZhun: return att_jingZhun;
-        case Attribute_Point_Name::LingMing: return att_lingMin;
-        case Attribute_Point_Name::XieTiao: return att_xieTiao;
-        case Attribute_Point_Name::RouRen: break;
+        case Attribute_Point_Name::JinGu:
+            return att_jinGu;
+        case Attribute_Point_Name::QiLi:
+            return att_qiLi;
+        case Attribute_Point_Name::JingZhun:
+            return att_jingZhun;
+        case Attribute_Point_Name::LingMing:
+            return att_lingMin;
+        case Attribute_Point_Name::XieTiao:
+            return att_xieTiao;
+        case Attribute_Point_Name::RouRen:
+            break;
     }
     return att_rouRen;
 }
@@ -237,7 +244,8 @@ void RoleAttribute::ApplyEffect_Skill() {
     for (const auto& entry : list_skillData_with_level) {
         if (!entry.skill || entry.level <= 0) continue;
         const TextItem_Skill& s = *entry.skill;
-        if (s.bulletChangeTo == kWind) list_slashAnim_changeTo.push_back(RoleAttack::Slash_Anim_Index::Wind);
+        if (s.bulletChangeTo == kWind)
+            list_slashAnim_changeTo.push_back(RoleAttack::Slash_Anim_Index::Wind);
         float lv = static_cast<float>(entry.level);
         ApplyEffet(s.effectName_1, s.effectValue_1 * lv, 1);
         ApplyEffet(s.effectName_2, s.effectValue_2 * lv, 1);
@@ -257,17 +265,27 @@ void RoleAttribute::ApplyEffect_AttributePoint() {
 void RoleAttribute::ApplyEffet(const std::string& name, float value, float prob) {
     using S = StringDefinition;
     if (name.empty() || !(value >= 0.000001f)) return;
-    if (name == S::effect_string_health) maxHealth_growthValue += Truncate(value);
-    else if (name == S::effect_string_attack) attack_growthValue += Truncate(value);
-    else if (name == S::effect_string_hitRate) hitRate_growthRate += value;
-    else if (name == S::effect_string_critical) critical_growthRate += value;
-    else if (name == S::effect_string_attackSpeed) attackSpeed_growthRate += value;
-    else if (name == S::effect_string_attackArea) attackArea_growthRate += value;
-    else if (name == S::effect_string_dodge) dodge_growthRate += value;
-    else if (name == S::effect_string_damageReduce) damageReduction_growthRate += value;
-    else if (name == S::effect_string_moveSpeed) moveSpeed_growthRate += value;
+    if (name == S::effect_string_health)
+        maxHealth_growthValue += Truncate(value);
+    else if (name == S::effect_string_attack)
+        attack_growthValue += Truncate(value);
+    else if (name == S::effect_string_hitRate)
+        hitRate_growthRate += value;
+    else if (name == S::effect_string_critical)
+        critical_growthRate += value;
+    else if (name == S::effect_string_attackSpeed)
+        attackSpeed_growthRate += value;
+    else if (name == S::effect_string_attackArea)
+        attackArea_growthRate += value;
+    else if (name == S::effect_string_dodge)
+        dodge_growthRate += value;
+    else if (name == S::effect_string_damageReduce)
+        damageReduction_growthRate += value;
+    else if (name == S::effect_string_moveSpeed)
+        moveSpeed_growthRate += value;
     else if (name == S::att_string_jinGu)
-        maxHealth_growthValue += Truncate(static_cast<float>(maxHealth_growth_value_per_jinGu) * value);
+        maxHealth_growthValue +=
+            Truncate(static_cast<float>(maxHealth_growth_value_per_jinGu) * value);
     else if (name == S::att_string_qiLi)
         attack_growthValue += Truncate(static_cast<float>(attack_growth_value_per_qiLi) * value);
     else if (name == S::att_string_jingZhun) {
@@ -281,7 +299,8 @@ void RoleAttribute::ApplyEffet(const std::string& name, float value, float prob)
         attackSpeed_growthRate += attackSpeed_growth_rate_per_xieTiao * value;
     } else if (name == S::att_string_rouRen)
         AttackArea_GrowthRate(attackArea_growthRate + attackArea_growth_rate_per_rouRen * value);
-    else if (name == S::effect_string_mianBaoJi) avoidCritical_growthRate += value;
+    else if (name == S::effect_string_mianBaoJi)
+        avoidCritical_growthRate += value;
     else if (name == S::effect_string_jianSu) {
         attackEffect_slowDown_prop_growthRate += prob;
         attackEffect_slowDown_rate_growthRate += value;
@@ -294,13 +313,18 @@ void RoleAttribute::ApplyEffet(const std::string& name, float value, float prob)
     } else if (name == S::effect_string_zhiMang) {
         attackEffect_blind_prob_growthRate += prob;
         attackEffect_blind_rate_growthRate += value;
-    } else if (name == S::effect_string_jiTui) attackEffect_beatOff_rate_growthRate += value;
-    else if (name == S::effect_string_eWaiGongJi) extraAttack_DamageRate_growthRate += value;
+    } else if (name == S::effect_string_jiTui)
+        attackEffect_beatOff_rate_growthRate += value;
+    else if (name == S::effect_string_eWaiGongJi)
+        extraAttack_DamageRate_growthRate += value;
     else if (name == S::effect_string_tongShiGongJiDiRenShu)
         attackEnemyAmount_one_attackCycle_growthValue += Truncate(std::floor(value));
-    else if (name == S::effect_string_shengMingHuiFu) recovery_growthValue += value;
-    else if (name == S::effect_string_discount) shopDiscount_rate_growthRate += value;
-    else if (name == S::effect_string_moreMoney) moreMoney_rate_growthRate += value;
+    else if (name == S::effect_string_shengMingHuiFu)
+        recovery_growthValue += value;
+    else if (name == S::effect_string_discount)
+        shopDiscount_rate_growthRate += value;
+    else if (name == S::effect_string_moreMoney)
+        moreMoney_rate_growthRate += value;
 }
 
 void RoleAttribute::AttackArea_GrowthRate(float value) {

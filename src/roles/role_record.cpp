@@ -44,8 +44,8 @@ std::string RoleController::GetBattleRecord() const {
                        record_poisonDamage);
     out += fmt::format("{0}<color=#A00A00>{1}</color>\r\n", S::battle_record_string_bleed_damage,
                        record_bleedDamage);
-    out += fmt::format("{0}<color=#A000B9>{1}</color>\r\n",
-                       S::battle_record_string_critical_times, record_criticalTimes);
+    out += fmt::format("{0}<color=#A000B9>{1}</color>\r\n", S::battle_record_string_critical_times,
+                       record_criticalTimes);
     out += fmt::format("{0}<color=#AF6900>{1}</color>\r\n",
                        S::battle_record_string_get_money_amount, record_getMoneyAmount);
     out += fmt::format("{0}<color=#007DA5>{1}</color>\r\n", S::battle_record_string_dodge_times,
