@@ -13,8 +13,16 @@
 using engine::Vec2;
 
 namespace {
-// The k-th child of `n`'s parent that has a role-like attachment keeps its attachment at index k;
-// here, called from outside the loop, the plain rule: the role's own index.
+// Outside the loop's one pass over every role: the attachment takes the role's own index.
+// Sizes an attachment every frame without touching an unchanged rectangle (the common case).
+void Resize(engine::Node* n, Vec2 size) {
+    if (n->anchorMin == n->anchorMax) {
+        if (!(n->sizeDelta == size)) n->sizeDelta = size;
+    } else {
+        BaseNode::SetNodeSize(n, size);
+    }
+}
+
 void SyncIndex(engine::Node* attachment, const engine::Node* role) {
     if (attachment && attachment->parent()) attachment->SetSiblingIndex(role->GetSiblingIndex());
 }
@@ -36,7 +44,7 @@ void RoleController::RefreshShadowSizeAndPos(bool syncSiblingIndex) {
     if (!s) return;
     const float w = Width();
     const Vec2 p = position();
-    SetNodeSize(s, {w, w / 3});
+    Resize(s, {w, w / 3});
     s->anchoredPosition = {p.x, p.y - w / 2};
     if (syncSiblingIndex) SyncIndex(s, node());
 }
@@ -63,7 +71,7 @@ void RoleController::RefreshAttackAreaCircleSizeAndPos(bool syncSiblingIndex) {
     const RoleAttribute* a = attribute();
     const float A = a ? a->FinalAttackArea() : 0.f;
     const Vec2 p = position();
-    SetNodeSize(c, {2 * A, A});
+    Resize(c, {2 * A, A});
     c->anchoredPosition = {p.x, p.y - Width() / 2};
     if (syncSiblingIndex) SyncIndex(c, node());
 }
