@@ -205,6 +205,18 @@ TEST_F(ButtonTest, APressCutShortByHidingTheButtonLeavesNothingBehind) {
     EXPECT_EQ(stream.lines, Lines{"click"});
 }
 
+TEST_F(ButtonTest, AClickThatDestroysItsOwnButtonIsSafe) {
+    const Vec2 at{500, 500};
+    auto* button = Button<MButton>("b", at);
+    button->bUseScaleAnim = true;
+    button->combinedNodes = {Box(button->node(), "icon", {100, 100}, {50, 50})};
+    engine::Ref<Node> self(button->node());
+    button->SetClickEvent([&] { Node::DestroyImmediate(self.get()); });
+    Input::InjectClick(1, at);
+    EXPECT_FALSE(self);
+    scene.Tick(0.01f);
+}
+
 TEST_F(ButtonTest, ASwitchedOffButtonTakesNoPress) {
     const Vec2 at{500, 500};
     auto* button = Button("b", at);
