@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
 #include <string>
 #include <vector>
 
@@ -29,7 +31,7 @@ class NodeArrangerTest : public WidgetTest {
     std::vector<Ref<Node>> Make(const Points& sizes, int inactive = -1) {
         std::vector<Ref<Node>> out;
         for (size_t i = 0; i < sizes.size(); ++i) {
-            Node* n = container->CreateChild("n" + std::to_string(i));
+            Node* n = container->CreateChild(fmt::format("n{}", i));
             n->sizeDelta = sizes[i];
             n->anchoredPosition = kUnplaced;
             if (static_cast<int>(i) == inactive) n->SetActive(false);
