@@ -33,8 +33,8 @@ class SequenceBreathe_FadeInAndOut : public BaseAnimation {
     std::vector<float> NodeDelays() const;
 
   protected:
+    // Start needs the frame walk, though there is nothing to do per frame.
     void Start() override;
-    bool WantsUpdate() const override { return false; }
 };
 
 class SequenceFade : public BaseAnimation {
