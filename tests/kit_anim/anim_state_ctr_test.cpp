@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "anim_fixture.h"
+#include "engine/anim/animator.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "kit/anim/anim_state_ctr.h"
@@ -14,41 +15,6 @@ namespace {
 using engine::Node;
 using engine::Ref;
 using Group = BaseAnimation::Anim_Speed_Group;
-
-// A player of timed states: a state that runs out moves on to its follower.
-class FakePlayer : public engine::Component, public IAnimStatePlayer {
-    INKBLADE_COMPONENT(FakePlayer)
-  public:
-    struct S {
-        float length;
-        std::string next;
-    };
-    std::map<std::string, S> states;
-    std::string current;
-    float time = 0, speed = 1;
-    std::vector<std::string> played;
-
-    void PlayState(std::string_view name) override {
-        current = std::string(name);
-        time = 0;
-        played.push_back(current);
-    }
-    void SetPlaybackSpeed(float s) override { speed = s; }
-    std::string CurrentStateFullPath() const override {
-        return current.empty() ? "" : kLayerPrefix + current;
-    }
-    float FirstClipLength() const override {
-        return states.empty() ? 0 : states.begin()->second.length;
-    }
-
-  protected:
-    void Update(float dt) override {
-        auto it = states.find(current);
-        if (it == states.end()) return;
-        time += dt * speed;
-        if (time >= it->second.length && !it->second.next.empty()) PlayState(it->second.next);
-    }
-};
 
 class AnimStateCTRTest : public AnimTest {
   protected:
@@ -61,13 +27,14 @@ class AnimStateCTRTest : public AnimTest {
     // The player comes first so that it has moved on before the controller looks.
     AnimStateCTR* Slash() {
         Node* n = NewNode("slash");
-        player = n->AddComponent<FakePlayer>();
-        player->states = {{"attack", {0.1f, "end"}}, {"end", {1, ""}}};
+        player = n->AddComponent<engine::Animator>();
+        player->AddState("attack", 0.1f, nullptr, false, "end");
+        player->AddState("end", 1, nullptr);
         auto* c = n->AddComponent<AnimStateCTR>();
         c->destroyStateName = "end";
         return c;
     }
-    FakePlayer* player = nullptr;
+    engine::Animator* player = nullptr;
 };
 
 TEST_F(AnimStateCTRTest, ReachingTheDestroyStateCallsBackOnceAndRemovesTheNode) {
@@ -86,14 +53,14 @@ TEST_F(AnimStateCTRTest, ThePlayerRunsAtItsOwnGroupsSpeed) {
     c->animSpeedGroup = Group::Battle;
     BaseAnimation::SetUniversalSpeed(0.5f);  // not this list's business
     scene.Tick(kDt120);
-    EXPECT_EQ(player->speed, 1);
+    EXPECT_EQ(player->speed(), 1);
     AnimStateCTR::SetAnimGroupSpeed(Group::Battle, 2);
     BaseAnimation::SetAnimGroupSpeed(Group::Battle, 3);
     scene.Tick(kDt120);
-    EXPECT_EQ(player->speed, 2);
+    EXPECT_EQ(player->speed(), 2);
     AnimStateCTR::ResetAnimGroupSpeed(Group::Battle);
     scene.Tick(kDt120);
-    EXPECT_EQ(player->speed, 1);
+    EXPECT_EQ(player->speed(), 1);
     EXPECT_FLOAT_EQ(c->GetAnimationLength_By_Name("whatever"), 0.1f);
 }
 

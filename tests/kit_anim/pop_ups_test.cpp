@@ -41,7 +41,11 @@ TEST_F(PopUpTest, FloatingTextPopsStaysRisesAndIsGone) {
     p->targetScale = {1, 1, 1};
     int poppedOut = 0, stopped = 0;
     p->callbackWhenPopOut = [&] { ++poppedOut; };
-    p->callbackWhenStop = [&] { ++stopped; };
+    float delayLeft = -1;
+    p->callbackWhenStop = [&] {
+        ++stopped;
+        delayLeft = p->delayDuration;
+    };
     p->Play();
     EXPECT_EQ(n->localScale, Vec3(0, 0, 1));
 
@@ -64,7 +68,7 @@ TEST_F(PopUpTest, FloatingTextPopsStaysRisesAndIsGone) {
     EXPECT_NEAR(tGone, 2.16f, 6 * kDt120);
     EXPECT_EQ(poppedOut, 1);
     EXPECT_EQ(stopped, 1);
-    EXPECT_EQ(p->delayDuration, 0);  // a delay is used once
+    EXPECT_EQ(delayLeft, 0);  // a delay is used once
 }
 
 TEST_F(PopUpTest, FloatingTextEndsRaisedAndTransparentWhenKept) {

@@ -46,9 +46,8 @@ void AnimStateCTR::PlayEffectCopy(engine::Node* effect, engine::Node* container)
     copy->AddComponent<DestroyTimer>()->Play(length, nullptr);
 }
 
-IAnimStatePlayer* AnimStateCTR::Player() const {
-    for (const auto& c : node()->components())
-        if (auto* p = dynamic_cast<IAnimStatePlayer*>(c.get()); p && !c->IsDestroyed()) return p;
+engine::Animator* AnimStateCTR::Player() const {
+    if (auto* p = node()->GetComponent<engine::Animator>()) return p;
     if (!reportedMissing_) {
         reportedMissing_ = true;
         Log("AnimStateCTR: node '" + node()->name() + "' has no animation state player");
@@ -59,7 +58,7 @@ IAnimStatePlayer* AnimStateCTR::Player() const {
 void AnimStateCTR::Play(const std::string& stateName) {
     auto* player = Player();
     if (!player) return;
-    player->PlayState(stateName);
+    player->Play(stateName);
     if (stateName == soundEffect_stateName_1 && soundEffect_1) {
         if (effectPlayer)
             effectPlayer(soundEffect_1.get(), node());
@@ -76,7 +75,8 @@ void AnimStateCTR::Play_With_DestroyCallback(const std::string& stateName,
 
 bool AnimStateCTR::isAtState(const std::string& stateName) const {
     auto* player = Player();
-    return player && player->CurrentStateFullPath() == IAnimStatePlayer::kLayerPrefix + stateName;
+    return player && player->GetCurrentAnimatorStateInfo().fullPath ==
+                         engine::Animator::kLayerName + "." + stateName;
 }
 
 float AnimStateCTR::GetAnimationLength_By_Name(const std::string&) const {
@@ -87,7 +87,7 @@ float AnimStateCTR::GetAnimationLength_By_Name(const std::string&) const {
 void AnimStateCTR::Update(float) {
     auto* player = Player();
     if (!player) return;
-    player->SetPlaybackSpeed(GetAnimGroupSpeed(animSpeedGroup));
+    player->speed(GetAnimGroupSpeed(animSpeedGroup));
     if (destroyStateName.empty() || !isAtState(destroyStateName)) return;
     kit::anim::DestroyAtFrameEnd(node());
     kit::anim::InvokeOnce(callback_when_destroy);

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/animator.h"
 #include "engine/core/object.h"
-#include "kit/anim/anim_state_player.h"
 #include "kit/anim/base_animation.h"
 #include "kit/tools/cd_records.h"
 #include "kit/widgets/base_node.h"
@@ -46,6 +46,6 @@ class AnimStateCTR : public BaseNode {
     void Update(float dt) override;
 
   private:
-    IAnimStatePlayer* Player() const;
+    engine::Animator* Player() const;
     mutable bool reportedMissing_ = false;
 };
