@@ -300,7 +300,8 @@ void ScrollView::Update(float dt) {
                 v = 0;
             }
         }
-        if (movementType == MovementType::Clamped) pos += CalculateOffset(pos - c->anchoredPosition);
+        if (movementType == MovementType::Clamped)
+            pos += CalculateOffset(pos - c->anchoredPosition);
         SetContentPosition(pos);
         if (!horizontal) velocity_.x = 0;
         if (!vertical) velocity_.y = 0;
