@@ -39,6 +39,15 @@ demo: release
 bench: release
 	@for b in build/release/bench/*; do [ -x "$$b" ] && [ -f "$$b" ] && "$$b"; done; true
 
+# Random text through the CSV reader and the table builders, under AddressSanitizer, for 60 s,
+# starting from the shipped tables.
+fuzz: deps
+	@cmake --preset fuzz >/dev/null
+	@cmake --build --preset fuzz --target fuzz_csv -j $(JOBS)
+	@mkdir -p build/fuzz/corpus
+	@cp content/Text/Editor/*.csv build/fuzz/corpus/
+	build/fuzz/fuzz/fuzz_csv -max_total_time=60 -timeout=10 -max_len=65536 build/fuzz/corpus
+
 format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i
 

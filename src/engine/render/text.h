@@ -36,15 +36,18 @@ class Text : public Component {
     float fontSize = 36;
     uint32_t fontStyle = Normal;
     Font font = Font::Sans;
-    Color color{0.122f, 0.106f, 0.086f, 1};  // ink
+    // Ink by default. Colour tags replace its red, green and blue; its alpha multiplies theirs,
+    // so fading a text fades its coloured parts too.
+    Color color{0.122f, 0.106f, 0.086f, 1};
     Alignment alignment = Alignment::Center;
     bool wrap = true;
     bool richText = true;
-    bool outline = false;  // a thin paper-coloured outline (pop-up numbers over ink)
-    float lineSpacing = 1;
+    bool outline = false;   // a thin paper-coloured outline (pop-up numbers over ink)
+    float lineSpacing = 1;  // multiplies the distance from one line's top to the next
     bool raycastTarget = false;
 
-    // Height the text needs at the node's current width.
+    // Height the text needs at the node's current width (wrapping off, or a node of no width:
+    // lines break only where the text says).
     float preferredHeight() const;
     // Width of the longest line without wrapping.
     float preferredWidth() const;
