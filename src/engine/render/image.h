@@ -5,6 +5,7 @@
 
 #include "engine/core/component.h"
 #include "engine/render/material.h"
+#include "engine/render/mesh.h"
 
 namespace engine {
 
@@ -32,6 +33,10 @@ class Image : public Component {
     // The sprite's size in pixels ((0, 0) for a shape or an unknown sprite).
     Vec2 NaturalSize() const;
     void SetNativeSize();
+
+    // The vertex hook: a derived image may edit its triangles after they are built (local space,
+    // a Simple quad's vertices in the order lower-left, upper-left, upper-right, lower-right).
+    virtual void ModifyMesh(Mesh& /*mesh*/) const {}
 
   protected:
     bool WantsUpdate() const override { return false; }

@@ -1,0 +1,194 @@
+#include "engine/platform/sdl_platform.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "engine/app/app.h"
+#include "engine/core/log.h"
+#include "engine/core/scene.h"
+#include "engine/platform/letterbox.h"
+#include "engine/text/text_draw.h"
+
+namespace engine {
+
+namespace {
+constexpr SDL_Color kPaper{0xEF, 0xE8, 0xD8, 0xFF};
+constexpr SDL_Color kPaperShade{0xE2, 0xD8, 0xC3, 0xFF};
+}  // namespace
+
+std::unique_ptr<SdlPlatform> SdlPlatform::Create(const Config& config, std::string& error) {
+    std::unique_ptr<SdlPlatform> p(new SdlPlatform());
+    p->headless_ = config.headless;
+    if (config.headless) {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+    } else if (!SDL_getenv("SDL_VIDEODRIVER") || !*SDL_getenv("SDL_VIDEODRIVER")) {
+        // Only drivers that show a window: left to itself SDL falls back to an invisible
+        // offscreen one, and probing Wayland without a compositor prints a stray line.
+        SDL_SetHint(SDL_HINT_VIDEODRIVER,
+                    SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland,KMSDRM" : "x11,KMSDRM");
+    }
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        error = config.headless
+                    ? std::string("SDL video (dummy driver) did not start: ") + SDL_GetError()
+                    : std::string("no display to open a window on (") + SDL_GetError() +
+                          "); try 'make demo' or --headless";
+        return nullptr;
+    }
+    p->videoStarted_ = true;
+
+    if (config.headless) {
+        int w = std::max(1, config.width), h = std::max(1, config.height);
+        p->surface_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (p->surface_) p->renderer_ = SDL_CreateSoftwareRenderer(p->surface_);
+        if (!p->renderer_) {
+            error = std::string("offscreen renderer did not start: ") + SDL_GetError();
+            return nullptr;
+        }
+    } else {
+        // Portrait, about 85 % of the display's height.
+        int h = 960;
+        SDL_Rect usable;
+        if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.h > 0)
+            h = std::max(320, static_cast<int>(usable.h * 0.85f));
+        int w = h * 9 / 16;
+        p->window_ = SDL_CreateWindow(kWindowTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                      w, h, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        if (!p->window_) {
+            error = std::string("no display to open a window on (") + SDL_GetError() +
+                    "); try 'make demo' or --headless";
+            return nullptr;
+        }
+        SDL_SetWindowMinimumSize(p->window_, 180, 320);
+        p->renderer_ = SDL_CreateRenderer(p->window_, -1, SDL_RENDERER_ACCELERATED);
+        if (!p->renderer_) {
+            Log::Warning(std::string("no accelerated renderer (") + SDL_GetError() +
+                         "), drawing in software");
+            p->renderer_ = SDL_CreateRenderer(p->window_, -1, SDL_RENDERER_SOFTWARE);
+        }
+        if (!p->renderer_) {
+            error = std::string("the window has no renderer: ") + SDL_GetError();
+            return nullptr;
+        }
+    }
+    SDL_SetRenderDrawBlendMode(p->renderer_, SDL_BLENDMODE_BLEND);
+    p->drawer_ = std::make_unique<Drawer>(p->renderer_);
+    return p;
+}
+
+SdlPlatform::~SdlPlatform() {
+    drawer_.reset();
+    // Cached text runs belong to this renderer.
+    if (renderer_) text::ReleaseCache();
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (surface_) SDL_FreeSurface(surface_);
+    if (window_) SDL_DestroyWindow(window_);
+    if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+Letterbox SdlPlatform::EventLetterbox() const {
+    // In renderer pixels, like the drawing; input scales mouse positions from window points.
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    return ComputeLetterbox(static_cast<float>(w), static_cast<float>(h));
+}
+
+void SdlPlatform::ToggleFullscreen() {
+    if (!window_) return;
+    bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+    if (SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+        Log::Warning(std::string("fullscreen switch failed: ") + SDL_GetError());
+}
+
+bool SdlPlatform::PumpEvents(Scene& scene) {
+    Input::BeginFrame();
+    const Letterbox box = EventLetterbox();
+    SDL_Event e;
+    bool keepRunning = true;
+    while (SDL_PollEvent(&e)) {
+        if (e.type == SDL_QUIT) keepRunning = false;
+        if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F11 && !e.key.repeat)
+            ToggleFullscreen();
+        Input::HandleSdlEvent(e, box, scene);
+    }
+    return keepRunning;
+}
+
+void SdlPlatform::Draw(Scene& scene) {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    pixelBox_ = ComputeLetterbox(static_cast<float>(w), static_cast<float>(h));
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, kPaperShade.r, kPaperShade.g, kPaperShade.b, 255);
+    SDL_RenderClear(renderer_);
+    const PixelRect canvas = CanvasPixels(pixelBox_);
+    SDL_Rect c{canvas.x, canvas.y, canvas.w, canvas.h};
+    SDL_SetRenderDrawColor(renderer_, kPaper.r, kPaper.g, kPaper.b, 255);
+    SDL_RenderFillRect(renderer_, &c);
+    drawer_->Draw(*scene.root(), CanvasToWindow(pixelBox_), canvas, scene.time());
+    frameFresh_ = true;
+}
+
+void SdlPlatform::Present(int targetFrameRate, bool noWait) {
+    if (headless_) return;
+    SDL_RenderPresent(renderer_);
+    frameFresh_ = false;  // a window's back buffer is undefined once shown
+    if (noWait || targetFrameRate <= 0) {
+        nextFrame_ = 0;
+        return;
+    }
+    // Absolute deadlines keep the average rate right even though SDL_Delay wakes coarsely;
+    // after a long stall the schedule starts afresh instead of rushing to catch up.
+    const double period = 1.0 / targetFrameRate;
+    double now = NowSeconds();
+    if (nextFrame_ <= 0 || now - nextFrame_ > period) nextFrame_ = now;
+    nextFrame_ += period;
+    double wait = nextFrame_ - NowSeconds();
+    if (wait > 0.0005) SDL_Delay(static_cast<Uint32>(wait * 1000.0));
+}
+
+bool SdlPlatform::ReadPixels(std::vector<uint32_t>& pixels, int& width, int& height) {
+    width = height = 0;
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0) return false;
+    pixels.assign(static_cast<size_t>(w) * h, 0);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ABGR8888, pixels.data(), w * 4) !=
+        0)
+        return false;
+    width = w;
+    height = h;
+    return true;
+}
+
+bool SdlPlatform::SaveScreenshot(const std::string& path) {
+    // Asked for before the first frame or after the last one was shown: draw it again.
+    if (!frameFresh_) Draw(Scene::Current());
+    std::vector<uint32_t> pixels;
+    int w = 0, h = 0;
+    if (!ReadPixels(pixels, w, h)) {
+        Log::Error("screenshot " + path + ": the frame could not be read: " + SDL_GetError());
+        return false;
+    }
+    std::error_code ec;
+    std::filesystem::path parent = std::filesystem::path(path).parent_path();
+    if (!parent.empty()) std::filesystem::create_directories(parent, ec);
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), w, h, 32, w * 4,
+                                                        SDL_PIXELFORMAT_ABGR8888);
+    if (!s) {
+        Log::Error("screenshot " + path + ": " + SDL_GetError());
+        return false;
+    }
+    bool ok = IMG_SavePNG(s, path.c_str()) == 0;
+    SDL_FreeSurface(s);
+    if (!ok) {
+        Log::Error("screenshot " + path + " could not be written: " + IMG_GetError());
+        return false;
+    }
+    Log::Debug("screenshot written: " + path);
+    return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,262 @@
+#include "engine/render/drawer.h"
+
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <type_traits>
+
+#include "art/sprite_registry.h"
+#include "engine/core/log.h"
+#include "engine/core/node.h"
+#include "engine/render/canvas_group.h"
+#include "engine/render/fog_effect.h"
+#include "engine/render/image.h"
+#include "engine/render/image_mesh.h"
+#include "engine/render/melt_effect.h"
+#include "engine/render/rect_mask.h"
+#include "engine/render/text.h"
+#include "engine/render/trail.h"
+#include "engine/text/text_draw.h"
+
+namespace engine {
+
+static_assert(std::is_same_v<int32_t, int>, "mesh indices go to the renderer as int");
+
+PixelRect PixelRect::Intersect(const PixelRect& o) const {
+    int x0 = std::max(x, o.x), y0 = std::max(y, o.y);
+    int x1 = std::min(x + w, o.x + o.w), y1 = std::min(y + h, o.y + o.h);
+    return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+struct Drawer::MeltTexture {
+    Ref<Image> owner;
+    const art::Picture* source = nullptr;
+    SDL_Texture* texture = nullptr;
+    std::vector<uint32_t> pixels;
+    float progress = -1;
+    int64_t lastFrame = 0;
+    ~MeltTexture() {
+        if (texture) SDL_DestroyTexture(texture);
+    }
+};
+
+namespace {
+
+// What a shape melts from: an opaque white picture, tinted by the image colour.
+const art::Picture& WhitePicture() {
+    static const art::Picture white = [] {
+        art::Picture p;
+        p.width = p.height = 64;
+        p.pixels.assign(64 * 64, 0xffffffffu);
+        return p;
+    }();
+    return white;
+}
+
+// One threshold field per picture size, shared by every melting image of that size.
+const std::vector<uint8_t>& NoiseFor(int w, int h) {
+    static std::map<std::pair<int, int>, std::vector<uint8_t>> cache;
+    auto& v = cache[{w, h}];
+    if (v.empty()) v = MeltEffect::Noise(w, h);
+    return v;
+}
+
+uint8_t ToByte(float v) {
+    return static_cast<uint8_t>(Clamp01(v) * 255.f + 0.5f);
+}
+
+}  // namespace
+
+Drawer::Drawer(SDL_Renderer* renderer) : renderer_(renderer), textures_(renderer) {}
+
+Drawer::~Drawer() {
+    melts_.clear();
+    for (auto& [name, t] : fogs_)
+        if (t) SDL_DestroyTexture(t);
+}
+
+void Drawer::ReportOnce(const std::string& key, const std::string& message) {
+    if (reported_.insert(key).second) Log::Warning(message);
+}
+
+void Drawer::SetClip(const PixelRect& clip) {
+    SDL_Rect r{clip.x, clip.y, clip.w, clip.h};
+    SDL_RenderSetClipRect(renderer_, &r);
+}
+
+void Drawer::Draw(Node& root, const Affine2& canvasToWindow, const PixelRect& clip, float now) {
+    canvasToWindow_ = canvasToWindow;
+    now_ = now;
+    ++frame_;
+    if (!clip.empty()) {
+        SetClip(clip);
+        Affine2 parentWorld = root.parent() ? root.parent()->LocalToWorld() : Affine2{};
+        DrawNode(root, parentWorld, 1.f, clip);
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    // Melting images that were not drawn this frame (gone, or no longer melting) free theirs.
+    std::erase_if(melts_, [this](auto& kv) { return kv.second->lastFrame != frame_; });
+}
+
+void Drawer::DrawNode(Node& node, const Affine2& parentWorld, float alpha, const PixelRect& clip) {
+    if (!node.activeSelf()) return;
+    const Affine2 world = parentWorld * node.LocalMatrix();
+    float a = alpha;
+    for (CanvasGroup* g : node.GetComponents<CanvasGroup>())
+        if (g->enabled()) a *= Clamp01(g->alpha);
+    if (a <= 0) return;
+
+    const RectMask* mask = nullptr;
+    for (auto& c : node.components()) {
+        Component* comp = c.get();
+        if (comp->IsDestroyed() || !comp->enabled()) continue;
+        if (auto* image = dynamic_cast<Image*>(comp)) {
+            DrawImage(*image, world, a);
+        } else if (auto* text = dynamic_cast<Text*>(comp)) {
+            if (!text->text.empty()) text::Draw(renderer_, *text, canvasToWindow_ * world, a);
+        } else if (auto* trail = dynamic_cast<Trail*>(comp)) {
+            DrawTrail(*trail, a);
+        } else if (auto* m = dynamic_cast<RectMask*>(comp)) {
+            mask = m;
+        }
+    }
+
+    PixelRect childClip = clip;
+    if (mask) {
+        // The mask's rectangle in window pixels, as an axis-aligned box; nested masks intersect.
+        Rect r = node.rect();
+        const Affine2 toWindow = canvasToWindow_ * world;
+        const Vec2 corners[4] = {
+            toWindow.Apply({r.xMin(), r.yMin()}), toWindow.Apply({r.xMin(), r.yMax()}),
+            toWindow.Apply({r.xMax(), r.yMax()}), toWindow.Apply({r.xMax(), r.yMin()})};
+        float x0 = corners[0].x, x1 = x0, y0 = corners[0].y, y1 = y0;
+        for (const Vec2& p : corners) {
+            x0 = std::min(x0, p.x);
+            x1 = std::max(x1, p.x);
+            y0 = std::min(y0, p.y);
+            y1 = std::max(y1, p.y);
+        }
+        // A pixel belongs to the box when its centre does.
+        int ix0 = static_cast<int>(std::lround(x0)), iy0 = static_cast<int>(std::lround(y0));
+        PixelRect box{ix0, iy0, static_cast<int>(std::lround(x1)) - ix0,
+                      static_cast<int>(std::lround(y1)) - iy0};
+        childClip = clip.Intersect(box);
+        if (childClip.empty()) return;
+        SetClip(childClip);
+    }
+    for (int i = 0; i < node.childCount(); ++i)
+        DrawNode(*node.GetChild(i), world, a, childClip);
+    if (mask) SetClip(clip);
+}
+
+void Drawer::DrawImage(Image& image, const Affine2& world, float alpha) {
+    Node& node = *image.node();
+    const Material* mat = image.material.get();
+    const bool fog = mat && mat->effect() == "fog";
+    const bool melt = mat && MeltEffect::Active(*mat);
+    if (mat && !fog && mat->effect() != "melt" && !mat->effect().empty())
+        ReportOnce("effect:" + mat->effect(), "image on node '" + node.name() +
+                                                  "': unknown material effect '" + mat->effect() +
+                                                  "', drawn without it");
+
+    Color color = image.color;
+    if (mat && mat->HasProperty("_Color")) color = color * mat->GetColor("_Color");
+    color.a *= alpha;
+    if (color.a <= 0) return;
+
+    SpriteTexture sprite;
+    if (!image.sprite.empty()) {
+        sprite = textures_.Get(image.sprite, node.name());
+        if (!sprite.texture) return;
+    }
+    const art::Picture* picture = sprite.picture;
+    const Rect rect = node.rect();
+    SDL_Texture* texture = sprite.texture;
+
+    if (fog) {
+        if (picture) {
+            texture = FogTextureFor(image.sprite, picture);
+            BuildImageMesh(image, rect, picture, color, mesh_);
+        } else {
+            // A flat wash whose edges fade over half the short side, whatever the proportions.
+            texture = FogTextureFor("", nullptr);
+            mesh_.Clear();
+            float soft = std::min(std::fabs(rect.width), std::fabs(rect.height)) / 2;
+            BuildSlicedMesh(rect, FogEffect::SoftSquare(), soft / 32.f, color, mesh_);
+        }
+    } else if (melt) {
+        float progress = MeltEffect::Progress(*mat, now_);
+        if (progress >= 1) return;
+        texture = MeltTextureFor(image, picture ? *picture : WhitePicture(), progress);
+        BuildImageMesh(image, rect, picture, color, mesh_);
+    } else {
+        BuildImageMesh(image, rect, picture, color, mesh_);
+    }
+    if (!texture && (fog || melt)) return;
+    image.ModifyMesh(mesh_);
+    for (MeshModifier* m : node.GetComponents<MeshModifier>())
+        if (m->enabled()) m->ModifyMesh(mesh_);
+    Submit(mesh_, canvasToWindow_ * world, texture);
+}
+
+void Drawer::DrawTrail(Trail& trail, float alpha) {
+    trail.Sample(now_);
+    trail.BuildMesh(now_, alpha, mesh_);
+    Submit(mesh_, canvasToWindow_, nullptr);
+}
+
+void Drawer::Submit(const Mesh& mesh, const Affine2& toWindow, SDL_Texture* texture) {
+    if (mesh.indices.empty()) return;
+    vertices_.resize(mesh.vertices.size());
+    for (size_t i = 0; i < mesh.vertices.size(); ++i) {
+        const UIVertex& v = mesh.vertices[i];
+        Vec2 p = toWindow.Apply(v.position);
+        vertices_[i] =
+            SDL_Vertex{{p.x, p.y},
+                       {ToByte(v.color.r), ToByte(v.color.g), ToByte(v.color.b), ToByte(v.color.a)},
+                       {v.uv.x, v.uv.y}};
+    }
+    SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()),
+                       mesh.indices.data(), static_cast<int>(mesh.indices.size()));
+}
+
+SDL_Texture* Drawer::MeltTextureFor(Image& image, const art::Picture& source, float progress) {
+    auto& entry = melts_[&image];
+    if (!entry || entry->owner.get() != &image || entry->source != &source) {
+        entry = std::make_unique<MeltTexture>();
+        entry->owner = &image;
+        entry->source = &source;
+        entry->pixels.resize(source.pixels.size());
+        entry->texture =
+            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STREAMING,
+                              source.width, source.height);
+        if (!entry->texture) {
+            ReportOnce("melt:" + image.node()->name(), "image on node '" + image.node()->name() +
+                                                           "': no melt texture: " + SDL_GetError());
+        } else {
+            SDL_SetTextureBlendMode(entry->texture, SDL_BLENDMODE_BLEND);
+            SDL_SetTextureScaleMode(entry->texture, SDL_ScaleModeLinear);
+        }
+    }
+    entry->lastFrame = frame_;
+    if (entry->texture && std::fabs(entry->progress - progress) > 1e-4f) {
+        const std::vector<uint8_t>& noise = NoiseFor(source.width, source.height);
+        MeltEffect::Apply(source.pixels.data(), noise.data(), entry->pixels.size(), progress,
+                          entry->pixels.data());
+        SDL_UpdateTexture(entry->texture, nullptr, entry->pixels.data(), source.width * 4);
+        entry->progress = progress;
+    }
+    return entry->texture;
+}
+
+SDL_Texture* Drawer::FogTextureFor(const std::string& sprite, const art::Picture* source) {
+    auto it = fogs_.find(sprite);
+    if (it != fogs_.end()) return it->second;
+    SDL_Texture* t = source ? TextureCache::Upload(renderer_, FogEffect::Soften(*source))
+                            : TextureCache::Upload(renderer_, FogEffect::SoftSquare());
+    fogs_[sprite] = t;
+    return t;
+}
+
+}  // namespace engine

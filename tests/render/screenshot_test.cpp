@@ -1,0 +1,83 @@
+// Screenshots: a PNG of the drawn frame at the surface's size, and a clear failure otherwise.
+#include <SDL2/SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engine/core/log.h"
+#include "render_fixture.h"
+
+namespace render_test {
+namespace {
+
+std::filesystem::path TempDir() {
+    auto dir =
+        std::filesystem::temp_directory_path() /
+        ("inkblade_shot_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+         "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(dir);
+    return dir;
+}
+
+TEST(Screenshot, WritesAPngOfTheFrameAtTheSurfaceSize) {
+    struct Case {
+        int w, h;
+    };
+    for (Case c : {Case{540, 960}, Case{800, 600}}) {
+        Canvas canvas(c.w, c.h);
+        Canvas::Fill(Canvas::Box(canvas.root(), 0, 0, 540, 1920), Color(1, 0, 0, 1));
+        canvas.Draw();
+        // Into a folder that does not exist yet.
+        auto path = TempDir() / "sub" / "shot.png";
+        ASSERT_TRUE(canvas.platform->SaveScreenshot(path.string()));
+        SDL_Surface* loaded = IMG_Load(path.string().c_str());
+        ASSERT_NE(loaded, nullptr) << IMG_GetError();
+        EXPECT_EQ(loaded->w, c.w);
+        EXPECT_EQ(loaded->h, c.h);
+        SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ABGR8888, 0);
+        ASSERT_NE(rgba, nullptr);
+        const engine::Vec2 redPixel =
+            engine::CanvasToWindow(canvas.platform->letterbox()).Apply({270, 960});
+        const engine::Vec2 paperPixel =
+            engine::CanvasToWindow(canvas.platform->letterbox()).Apply({810, 960});
+        auto at = [&](engine::Vec2 p) {
+            auto* row = static_cast<uint32_t*>(rgba->pixels) + int(p.y) * (rgba->pitch / 4);
+            return Unpack(row[int(p.x)]);
+        };
+        EXPECT_TRUE(Near(at(redPixel), kRed)) << at(redPixel);
+        EXPECT_TRUE(Near(at(paperPixel), kPaper)) << at(paperPixel);
+        SDL_FreeSurface(rgba);
+        SDL_FreeSurface(loaded);
+        std::filesystem::remove_all(path.parent_path().parent_path());
+    }
+}
+
+TEST(Screenshot, TakenBeforeAnyDrawShowsTheCurrentScene) {
+    Canvas canvas;
+    Canvas::Fill(Canvas::Box(canvas.root(), 0, 0, 1080, 1920), Color(1, 0, 0, 1));
+    auto dir = TempDir();
+    auto path = dir / "first.png";
+    ASSERT_TRUE(canvas.platform->SaveScreenshot(path.string()));
+    ASSERT_TRUE(canvas.platform->ReadPixels(canvas.pixels, canvas.width, canvas.height));
+    EXPECT_TRUE(Near(canvas.At(270, 480), kRed)) << canvas.At(270, 480);
+    std::filesystem::remove_all(dir);
+}
+
+TEST(Screenshot, AnUnwritablePathFailsWithALineNamingIt) {
+    Canvas canvas;
+    canvas.Draw();
+    std::string logged;
+    engine::Log::SetCapture([&](engine::Log::Level, std::string_view line) { logged += line; });
+    auto dir = TempDir();
+    std::filesystem::create_directories(dir);
+    // A folder where the file should be.
+    auto path = dir / "taken.png";
+    std::filesystem::create_directories(path);
+    EXPECT_FALSE(canvas.platform->SaveScreenshot(path.string()));
+    engine::Log::SetCapture({});
+    EXPECT_NE(logged.find(path.string()), std::string::npos) << logged;
+    std::filesystem::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace render_test
