@@ -288,12 +288,12 @@ void BuildRangeBarSlot(Node* slot) {
 
 void BuildEffectsSlot(Node* slot) {
     // Placeholder: the pop-up text and the pulse effects play here.
-    Text* pop = AddText(Place(slot, "PopUp", 0, 60, 300, 90), "暴击 456", 60,
+    Text* pop = AddText(Place(slot, "PopUp", 0, 30, 300, 90), "暴击 456", 60,
                         Color::FromBytes(0xE0, 0x3C, 0x5A));
     pop->font = Text::Font::Serif;
     pop->fontStyle = Text::Bold;
     pop->outline = true;
-    AddImage(Place(slot, "Pulse", 320, 50, 110, 110), "ui/money");
+    AddImage(Place(slot, "Pulse", 320, 20, 110, 110), "ui/money");
 }
 
 void BuildSlots(Node* page) {
@@ -306,9 +306,9 @@ void BuildSlots(Node* page) {
     const Slot slots[] = {
         {"Joystick", "摇杆", 580, 1340, 460, 340, BuildJoystickSlot},
         {"Buttons", "按钮 · 常态 按下 禁用", 580, 1100, 460, 190, BuildButtonsSlot},
-        {"Switch", "开关", 580, 960, 190, 100, BuildSwitchSlot},
-        {"RangeBar", "滑条", 780, 960, 260, 100, BuildRangeBarSlot},
-        {"Effects", "飘字与脉动", 580, 760, 460, 160, BuildEffectsSlot},
+        {"Switch", "开关", 580, 920, 190, 100, BuildSwitchSlot},
+        {"RangeBar", "滑条", 780, 920, 260, 100, BuildRangeBarSlot},
+        {"Effects", "飘字与脉动", 580, 720, 460, 140, BuildEffectsSlot},
     };
     for (const auto& s : slots) {
         s.build(Place(page, s.name, s.x, s.y, s.w, s.h));

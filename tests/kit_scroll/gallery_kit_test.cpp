@@ -8,6 +8,7 @@
 #include "engine/render/text.h"
 #include "kit/widgets/scroll_adaption.h"
 #include "kit/widgets/scroll_adaption_3d.h"
+#include "scene/gallery.h"
 #include "scene/gallery_kit.h"
 
 namespace {
@@ -85,6 +86,37 @@ TEST_F(GalleryKitTest, ATappedCardComesToTheCentreWithItsFace) {
     EXPECT_EQ(centred(), 4);
     Node* front = carousel->nodeContainer->GetChild(carousel->nodeContainer->childCount() - 1);
     EXPECT_EQ(front->Find("Name")->GetComponent<engine::Text>()->text, "云");
+}
+
+TEST(GalleryPages, TheTabsAndTheTabKeySlideBetweenTheCatalogueAndTheKit) {
+    engine::Scene scene;
+    LogCapture log;
+    Input::Reset();
+    BuildGallery(scene);
+    auto frames = [&](int n) {
+        for (int i = 0; i < n; ++i)
+            scene.Tick(1.f / 120);
+    };
+    auto shown = [&](const char* path) { return scene.root()->Find(path)->activeSelf(); };
+    frames(1);
+    EXPECT_TRUE(shown("Gallery/Pages/Catalogue"));
+    EXPECT_FALSE(shown("Gallery/Pages/Kit"));
+
+    Input::InjectClick(0, {955, 1860});  // the tab of the kit
+    frames(120);
+    EXPECT_FALSE(shown("Gallery/Pages/Catalogue"));
+    EXPECT_TRUE(shown("Gallery/Pages/Kit"));
+    EXPECT_EQ(scene.root()->Find("Gallery/Pages")->anchoredPosition, Vec2(0, 0));
+
+    Input::BeginFrame();
+    Input::InjectKey(engine::KeyCode::Tab, true);
+    frames(1);
+    Input::BeginFrame();
+    Input::InjectKey(engine::KeyCode::Tab, false);
+    frames(120);
+    EXPECT_TRUE(shown("Gallery/Pages/Catalogue"));
+    EXPECT_FALSE(shown("Gallery/Pages/Kit"));
+    Input::Reset();
 }
 
 }  // namespace
