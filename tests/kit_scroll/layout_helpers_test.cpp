@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 #include "../kit_tools/log_capture.h"
 #include "engine/core/scene.h"
@@ -10,6 +11,7 @@
 #include "kit/widgets/dynamic_label_rect.h"
 #include "kit/widgets/m_image.h"
 #include "kit/widgets/m_text.h"
+#include "kit/widgets/mesh_flip.h"
 #include "kit/widgets/position_follow.h"
 #include "kit/widgets/screen_layout.h"
 
@@ -222,6 +224,48 @@ TEST_F(LayoutTest, DynamicLabelRectFitsTheText) {
     float tall = t->preferredHeight();
     EXPECT_TRUE(fit->Refresh());
     EXPECT_FLOAT_EQ(n->size().y, tall + 10);
+}
+
+TEST_F(LayoutTest, NodeFlipMirrorsAboutTheRectangleCentre) {
+    using Flip = NodeFlip::FlipType;
+    // A 100 x 40 box with its pivot at the lower-left: the centre is (50, 20) in local space.
+    Node* n = Box(scene.root(), {100, 40}, {0, 0}, {0, 0});
+    auto* flip = n->AddComponent<NodeFlip>();
+    struct Case {
+        Flip type;
+        Vec2 expect;  // where (10, 5) goes
+    };
+    const Case cases[] = {{Flip::None, {10, 5}},
+                          {Flip::Horizontal, {90, 5}},
+                          {Flip::Vertical, {10, 35}},
+                          {Flip::Both, {90, 35}}};
+    for (const auto& k : cases) {
+        engine::Mesh mesh;
+        mesh.AddVertex({10, 5}, engine::Color::white(), {0, 0});
+        flip->NodeFlipType(k.type);
+        flip->ModifyMesh(mesh);
+        EXPECT_EQ(mesh.vertices[0].position, k.expect) << static_cast<int>(k.type);
+    }
+}
+
+TEST_F(LayoutTest, FixedImageReversesTheQuadWhenTurnedOver) {
+    Node* n = Box(scene.root(), {10, 10}, {0, 0});
+    auto* img = n->AddComponent<FixedImage>();
+    auto quad = [] {
+        engine::Mesh m;
+        for (int i = 0; i < 5; ++i)
+            m.AddVertex({float(i), 0}, engine::Color::white(), {float(i), 0});
+        return m;
+    };
+    engine::Mesh m = quad();
+    img->ModifyMesh(m);
+    EXPECT_EQ(m.vertices[0].position.x, 0);  // left alone unless turned over
+    img->bTurnOver = true;
+    img->ModifyMesh(m);
+    float order[5];
+    for (int i = 0; i < 5; ++i)
+        order[i] = m.vertices[i].uv.x;
+    EXPECT_EQ(std::vector<float>(order, order + 5), (std::vector<float>{3, 2, 1, 0, 4}));
 }
 
 }  // namespace
