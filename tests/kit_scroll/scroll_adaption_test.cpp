@@ -185,6 +185,20 @@ TEST_F(ScrollAdaptionTest, MisplacedTemplatesAndMissingFillAreReported) {
     EXPECT_TRUE(log.Contains("未设置节点刷新方法"));
 }
 
+TEST_F(ScrollAdaptionTest, AListWithoutItsPartsSaysSoOnceAndWaits) {
+    Build(Dir::Vertical);
+    list->nodeTemplate = nullptr;
+    for (int i = 0; i < 5; ++i)
+        scene.Tick(1.f / 120);
+    EXPECT_EQ(log.lines.size(), 1u);
+    EXPECT_TRUE(log.Contains("缺少节点模板"));
+    EXPECT_EQ(content->childCount(), 0);
+
+    list->nodeTemplate = templ;  // arrives late: the list sets itself up
+    list->Init(10);
+    EXPECT_EQ(list->elementAmount, 6);
+}
+
 TEST_F(ScrollAdaptionTest, ATemplateInsideTheContentSurvivesRebuilds) {
     Build(Dir::Vertical);
     templ->SetParent(content);

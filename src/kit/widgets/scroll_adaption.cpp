@@ -73,6 +73,9 @@ bool ScrollAdaption::SetUp() {
     Node* container = Container();
     Node* t = nodeTemplate.get();
     if (!v || !container || !t) {
+        // Tried every frame until the parts are there: said once.
+        if (reported_) return false;
+        reported_ = true;
         engine::Log::Error(std::string("ScrollAdaption【") + (node() ? node()->name() : "") +
                            "】缺少" +
                            (!v           ? "滚动视图"
@@ -99,6 +102,8 @@ bool ScrollAdaption::SetUp() {
     float viewCross = vertical() ? viewWidth : viewHeight;
     if (length <= 0) {
         // A flat template would need endless elements.
+        if (reported_) return false;
+        reported_ = true;
         engine::Log::Error("ScrollAdaption【" + node()->name() + "】节点模板【" + t->name() +
                            "】沿滚动方向的长度为 0，无法排列");
         return false;
@@ -147,6 +152,7 @@ bool ScrollAdaption::SetUp() {
     int32_t lines = (dataAmount + elementAmountPerLine - 1) / elementAmountPerLine;
     ListLength(length * static_cast<float>(lines) + LengthOffset);
     setUp_ = true;
+    reported_ = false;
     firstLine_ = endLine_ = -1;
     return true;
 }

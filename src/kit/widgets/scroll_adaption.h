@@ -68,5 +68,6 @@ class ScrollAdaption : public BaseNode {
     bool vertical() const { return scrollDirection == Scroll_Direction::Vertical; }
 
     bool setUp_ = false;
+    bool reported_ = false;                  // a set-up failure has been logged
     int32_t firstLine_ = -1, endLine_ = -1;  // the lines bound at the last refresh
 };
