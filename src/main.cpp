@@ -3,8 +3,12 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "audio_content/export_audio.h"
+#include "data/game_tables.h"
 #include "engine/app/app.h"
+#include "engine/audio/audio.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
 #include "engine/platform/sdl_platform.h"
@@ -26,6 +30,8 @@ int main(int argc, char** argv) {
         std::printf("%s", engine::UsageText().c_str());
         return engine::kExitOk;
     }
+    if (!parsed.options.exportAudio.empty())
+        return audio_content::ExportAudio(parsed.options.exportAudio);
 
     std::unique_ptr<engine::Platform> platform;
     std::string error;
@@ -42,12 +48,16 @@ int main(int argc, char** argv) {
         platform = std::make_unique<engine::NullPlatform>();
     }
 
+    engine::App app(parsed.options);
     engine::GameHooks hooks;
-    if (parsed.options.scene == "gallery")
-        hooks.build = [](engine::Scene& scene, const engine::AppOptions&) {
-            BuildGallery(scene);
-            return static_cast<int>(engine::kExitOk);
-        };
+    hooks.build = [&app](engine::Scene& scene, const engine::AppOptions& options) {
+        // The game cannot start without its tables; every fault has been printed already.
+        std::vector<std::string> faults;
+        if (!LoadGameTables(app.dataDir(), faults, scene.root()))
+            return static_cast<int>(engine::kExitContent);
+        if (options.scene == "gallery") BuildGallery(scene);
+        return static_cast<int>(engine::kExitOk);
+    };
     // A headless run with screenshots and no other end would never stop: it ends once the last
     // screenshot is due.
     const engine::AppOptions& o = parsed.options;
@@ -59,6 +69,8 @@ int main(int argc, char** argv) {
             return (game && game()) || engine::Time::time() >= last;
         };
     }
-    engine::App app(parsed.options);
-    return app.Run(*platform, hooks);
+    engine::audio::Init(parsed.options.headless);
+    int rc = app.Run(*platform, hooks);
+    engine::audio::Shutdown();
+    return rc;
 }

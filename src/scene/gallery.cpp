@@ -17,6 +17,7 @@
 #include "engine/render/rect_mask.h"
 #include "engine/render/text.h"
 #include "engine/render/trail.h"
+#include "scene/gallery_pages.h"
 
 using engine::Color;
 using engine::Image;
@@ -323,7 +324,11 @@ void BuildMotionSamples(Node* root) {
 }  // namespace
 
 void BuildGallery(engine::Scene& scene) {
-    Node* root = scene.root();
+    // The catalogue is the first of the gallery's pages.
+    Node* root = scene.root()->CreateChild("Catalogue");
+    root->anchorMin = {0, 0};
+    root->anchorMax = {1, 1};
+    root->sizeDelta = {0, 0};
     Node* paper = root->CreateChild("Paper");
     paper->anchorMin = {0, 0};
     paper->anchorMax = {1, 1};
@@ -346,4 +351,5 @@ void BuildGallery(engine::Scene& scene) {
     BuildTextSamples(root);
     BuildMaterialSamples(root);
     BuildMotionSamples(root);
+    AddGalleryPages(scene.root(), root);
 }

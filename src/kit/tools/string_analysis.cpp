@@ -265,7 +265,7 @@ int32_t StringAnalysis::SumDigit(const std::string& numStr) {
 
 std::string StringAnalysis::GetSymbolString(int32_t number) {
     if (number == 0) return "0";
-    return number > 0 ? "+" + std::to_string(number) : std::to_string(number);
+    return fmt::format("{:+}", number);
 }
 
 std::string StringAnalysis::FormatAttributeValue(int32_t num) {

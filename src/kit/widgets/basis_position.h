@@ -1,17 +1,23 @@
 #pragma once
-// A node's foot point: the point of its rectangle that counts as its place on the map. Ranges
-// and drawing order are measured from it, not from the rectangle's centre.
+// A node's foot point: the point of its rectangle that counts as its place on the map, for
+// distances and drawing order.
 #include "engine/core/math.h"
 #include "kit/widgets/base_node.h"
 
 class BasisPosition : public BaseNode {
     INKBLADE_COMPONENT(BasisPosition)
   public:
-    // Normalised within the rectangle: (0.5, 0) is the middle of the bottom edge.
-    engine::Vec2 basisPoint{0.5f, 0.5f};
+    engine::Vec2 basisPoint{0.5f, 0.5f};  // normalised within the rectangle
 
-    // In the parent's space, for the node's current size and scale.
-    engine::Vec2 Position() const;
+    // The point at `basisPoint` of the rectangle, in the parent's space, for the node's current
+    // size and scale.
+    engine::Vec2 Position() const {
+        const Node* n = node();
+        if (!n) return {};
+        engine::Vec2 size = n->size();
+        return {n->anchoredPosition.x + size.x * n->localScale.x * (basisPoint.x - n->pivot.x),
+                n->anchoredPosition.y + size.y * n->localScale.y * (basisPoint.y - n->pivot.y)};
+    }
 
   protected:
     bool WantsUpdate() const override { return false; }

@@ -1,0 +1,27 @@
+#include "kit/anim/anim_rotate.h"
+
+using engine::Vec3;
+
+void AnimRotate::ResetTransform() {
+    AnimMSR::ResetTransform();
+    if (!node()) return;
+    node()->localEulerAngles = start;
+    Vec3 back = node()->localEulerAngles;
+    end = end + (back - start);
+}
+
+void AnimRotate::SetLocus(Vec3 s, Vec3 e, Action callback) {
+    if (node()) node()->localEulerAngles = s;
+    SetTarget(e, std::move(callback));
+}
+
+void AnimRotate::SetTarget(Vec3 e, Action callback) {
+    if (node()) start = node()->localEulerAngles;
+    end = e;
+    Run(std::move(callback));
+}
+
+void RotateElastic::Transforming(float progression) {
+    node()->localEulerAngles = AnimParams::ElasticTransform(
+        start, end, progression, ratio, elasticMode, true, AnimParams::Elastic_Size_Mode::Ratio);
+}

@@ -1,0 +1,109 @@
+#include "kit/anim/attack_shake.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "kit/anim/anim_math.h"
+#include "kit/anim/anim_params.h"
+#include "kit/anim/effect_common.h"
+
+using engine::Vec2;
+using S = AttackShake::Attack_Shake_State;
+
+void AttackShake::Play(Vec2 targetPosition) {
+    routeMode = Route_Mode::TargetPosition;
+    endPosition = targetPosition;
+    Play();
+}
+
+void AttackShake::Play(engine::Node* target) {
+    if (routeMode != Route_Mode::EdgeOfTargetNode) routeMode = Route_Mode::TargetNode;
+    targetNode = target;
+    Play();
+}
+
+void AttackShake::Play(Vec2 start, Vec2 end) {
+    routeMode = Route_Mode::StartAndEndPosition;
+    startPosition = start;
+    endPosition = end;
+    Play();
+}
+
+void AttackShake::ComputeRoute() {
+    if (routeMode != Route_Mode::StartAndEndPosition) startPosition = node()->anchoredPosition;
+    if (routeMode != Route_Mode::TargetNode && routeMode != Route_Mode::EdgeOfTargetNode) return;
+    if (!targetNode) {
+        // Nothing to strike at: a lunge on the spot, so the callbacks still come.
+        Log("AttackShake: no target node on '" + node()->name() + "'");
+        endPosition = startPosition;
+        return;
+    }
+    Vec2 target = targetNode->anchoredPosition;
+    if (routeMode == Route_Mode::TargetNode) {
+        endPosition = target;
+        return;
+    }
+    // Pull back towards the start so the two rectangles meet edge to edge; never past the start.
+    Vec2 pull = (node()->size() + targetNode->size()) * 0.5f - Vec2{edgeOffset, edgeOffset};
+    auto axis = [](float from, float to, float by) {
+        float d = to - from;
+        float back = std::min(std::max(by, 0.f), std::fabs(d));
+        return to - (d < 0 ? -back : back);
+    };
+    endPosition = {axis(startPosition.x, target.x, pull.x),
+                   axis(startPosition.y, target.y, pull.y)};
+}
+
+void AttackShake::Update(float) {
+    if (bTestPlay) {
+        bTestPlay = false;
+        Play();
+    }
+    UpdateExternally();
+}
+
+void AttackShake::UpdateExternally() {
+    kit::anim::CarryTime(DeltaTime(),
+                         [this](float dt) { return IsDestroyed() ? 0 : StepPhase(dt); });
+}
+
+float AttackShake::StepPhase(float dt) {
+    bool done = false;
+    float rest = 0;
+    switch (state) {
+        case S::Static:
+            return 0;
+        case S::Play:
+            ComputeRoute();
+            if (bSetAsLastSibling) node()->SetAsLastSibling();
+            state = S::Attack;
+            timeCount = 0;
+            return dt;
+        case S::Attack:
+            rest = kit::anim::Consume(timeCount, dt, oneWayCost, done);
+            node()->anchoredPosition = AnimParams::ElasticTransform(
+                startPosition, endPosition, kit::anim::Progress(timeCount, oneWayCost),
+                elasticRatio, AnimParams::Elastic_Mode::Start, false);
+            if (done) {
+                state = S::Back;
+                timeCount = 0;
+                kit::anim::InvokeOnce(attackCallback);
+            }
+            return rest;
+        case S::Back:
+            rest = kit::anim::Consume(timeCount, dt, oneWayCost, done);
+            node()->anchoredPosition = AnimParams::ElasticTransform(
+                endPosition, startPosition, kit::anim::Progress(timeCount, oneWayCost),
+                elasticRatio, AnimParams::Elastic_Mode::No, false);
+            if (done) {
+                state = S::Stop;
+                timeCount = 0;
+                kit::anim::InvokeOnce(backCallback);
+            }
+            return rest;
+        case S::Stop:
+            state = S::Static;
+            return 0;
+    }
+    return 0;
+}

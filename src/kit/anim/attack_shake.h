@@ -1,0 +1,52 @@
+#pragma once
+// A lunge: winds up and strikes towards a target, then springs back to where it started.
+#include <cstdint>
+#include <functional>
+
+#include "engine/core/object.h"
+#include "kit/anim/base_animation.h"
+
+class AttackShake : public BaseAnimation {
+    INKBLADE_COMPONENT(AttackShake)
+  public:
+    enum class Attack_Shake_State : int32_t {
+        Static = 0,
+        Play = 1,
+        Attack = 2,
+        Back = 3,
+        Stop = 4
+    };
+    enum class Route_Mode : int32_t {
+        TargetPosition = 0,      // end = the given position
+        TargetNode = 1,          // end = the target node's anchored position
+        EdgeOfTargetNode = 2,    // stop short of the target by both half sizes minus edgeOffset
+        StartAndEndPosition = 3  // both ends given
+    };
+
+    bool bTestPlay = false;
+    Attack_Shake_State state = Attack_Shake_State::Static;
+    float timeCount = 0;
+    Route_Mode routeMode = Route_Mode::EdgeOfTargetNode;
+    float oneWayCost = 0.08f;  // per leg
+    float elasticRatio = 0.08f;
+    bool bSetAsLastSibling = true;
+    float edgeOffset = 0;
+    engine::Vec2 startPosition, endPosition;
+    engine::Ref<engine::Node> targetNode;
+    std::function<void()> attackCallback;  // once, at the end of the lunge
+    std::function<void()> backCallback;    // once, at the end of the return
+
+    void Play() { state = Attack_Shake_State::Play; }
+    void Play(engine::Vec2 targetPosition);
+    void Play(engine::Node* target);
+    void Play(engine::Vec2 start, engine::Vec2 end);
+    bool isPlaying() const { return state != Attack_Shake_State::Static; }
+    void UpdateExternally();
+
+  protected:
+    void Update(float dt) override;
+
+  private:
+    float StepPhase(float dt);
+    void ComputeRoute();
+};

@@ -1,0 +1,35 @@
+#pragma once
+// The base of every animation component: its time is the frame time times a speed shared by its
+// group (or the universal rate when the group has none) times its own rate.
+#include <cstdint>
+#include <vector>
+
+#include "kit/tools/cd_records.h"
+#include "kit/widgets/base_node.h"
+
+class BaseAnimation : public BaseNode {
+  public:
+    enum class Anim_Speed_Group : int32_t { Default = 0, UI = 1, Battle = 9 };
+
+    static inline float universalSpeedRate = 1;
+    // Group number and speed; a group's entry replaces the universal rate for that group.
+    static inline std::vector<CD_Int_Float> animGroupSpeeds;
+
+    Anim_Speed_Group animSpeedGroup = Anim_Speed_Group::Default;
+    float speedRate = 1;
+
+    static void SetUniversalSpeed(float speed) { universalSpeedRate = speed; }
+    static void ResetUniversalSpeed() { universalSpeedRate = 1; }
+    static void SetAnimGroupSpeed(Anim_Speed_Group groupName, float speed);
+    static void ResetAnimGroupSpeed(Anim_Speed_Group groupName);
+    static float GetAnimGroupSpeed(Anim_Speed_Group groupName);
+
+    virtual void SetAnimSpeed(float speed) { speedRate = speed; }
+    void ResetSpeed() { speedRate = 1; }
+    // Makes the effective factor equal `speed` whatever the group runs at.
+    void SetFinalSpeed(float speed);
+
+  protected:
+    // This frame's time as the animation sees it.
+    float DeltaTime() const;
+};

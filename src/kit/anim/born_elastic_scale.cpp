@@ -1,0 +1,58 @@
+#include "kit/anim/born_elastic_scale.h"
+
+#include "kit/anim/anim_math.h"
+#include "kit/anim/effect_common.h"
+
+void BornElasticScale::Play(std::function<void()> cb) {
+    if (cb) callback = std::move(cb);
+    state = State::Play;
+}
+
+void BornElasticScale::Update(float) {
+    if (bTestPlay) {
+        bTestPlay = false;
+        Play();
+    }
+    UpdateExternally();
+}
+
+void BornElasticScale::UpdateExternally() {
+    kit::anim::CarryTime(DeltaTime(),
+                         [this](float dt) { return IsDestroyed() ? 0 : StepPhase(dt); });
+}
+
+float BornElasticScale::StepPhase(float dt) {
+    bool done = false;
+    float rest = 0;
+    switch (state) {
+        case State::Static:
+            return 0;
+        case State::Play:
+            node()->localScale = startScale;
+            state = State::Delay;
+            timeCount = 0;
+            return dt;
+        case State::Delay:
+            rest = kit::anim::Consume(timeCount, dt, delayDuration, done);
+            if (done) {
+                state = State::Scale;
+                timeCount = 0;
+            }
+            return rest;
+        case State::Scale:
+            rest = kit::anim::Consume(timeCount, dt, duration, done);
+            node()->localScale = AnimParams::ElasticTransform(
+                startScale, endScale, kit::anim::Progress(timeCount, duration), scaleRatioOrValue,
+                elasticMode, true, elasticSizeMode);
+            if (done) {
+                state = State::Stop;
+                timeCount = 0;
+            }
+            return rest;
+        case State::Stop:
+            state = State::Static;
+            kit::anim::InvokeOnce(callback);
+            return 0;
+    }
+    return 0;
+}

@@ -1,0 +1,35 @@
+#pragma once
+// A springy appearance: after a delay the scale goes from startScale to endScale elastically.
+#include <cstdint>
+#include <functional>
+
+#include "kit/anim/anim_params.h"
+#include "kit/anim/base_animation.h"
+
+class BornElasticScale : public BaseAnimation {
+    INKBLADE_COMPONENT(BornElasticScale)
+  public:
+    enum class State : int32_t { Static = 0, Play = 1, Delay = 2, Scale = 3, Stop = 4 };
+
+    bool bTestPlay = false;
+    State state = State::Static;
+    float timeCount = 0;
+    float delayDuration = 0;
+    engine::Vec3 startScale{0, 0, 1};
+    engine::Vec3 endScale{1, 1, 1};
+    float duration = 0.1f;
+    AnimParams::Elastic_Mode elasticMode = AnimParams::Elastic_Mode::End;
+    AnimParams::Elastic_Size_Mode elasticSizeMode = AnimParams::Elastic_Size_Mode::Ratio;
+    float scaleRatioOrValue = 0.08f;
+    std::function<void()> callback;  // once
+
+    void Play(std::function<void()> cb = nullptr);
+    bool isPlaying() const { return state != State::Static; }
+    void UpdateExternally();
+
+  protected:
+    void Update(float dt) override;
+
+  private:
+    float StepPhase(float dt);
+};

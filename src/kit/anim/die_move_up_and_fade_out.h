@@ -1,0 +1,35 @@
+#pragma once
+// A death float: the node rises by `offset`, swells a little and its subtree fades away.
+#include <cstdint>
+#include <functional>
+
+#include "kit/anim/base_animation.h"
+
+class DieMoveUpAndFadeOut : public BaseAnimation {
+    INKBLADE_COMPONENT(DieMoveUpAndFadeOut)
+  public:
+    enum class State : int32_t { Static = 0, Play = 1, Transform = 2, Stop = 3 };
+
+    bool bTestPlay = false;
+    State state = State::Static;
+    float timeCount = 0;
+    bool bAutoGetOriginalAlpha = true;
+    float originalAlpha = 1;
+    engine::Vec3 originalScale{1, 1, 1};
+    float targetScale = 1.1f;  // a multiple of originalScale
+    engine::Vec2 offset{0, 60};
+    float duration = 0.2f;
+    bool destroyWhenFinish = true;
+    std::function<void()> callback;  // once
+    engine::Vec2 startPosition;
+
+    void Play(std::function<void()> cb = nullptr);
+    bool isPlaying() const { return state != State::Static; }
+    void UpdateExternally();
+
+  protected:
+    void Update(float dt) override;
+
+  private:
+    float StepPhase(float dt);
+};

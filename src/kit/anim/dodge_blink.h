@@ -1,0 +1,40 @@
+#pragma once
+// Dodge afterimages: copies of the main body flash in at offsets around it, one after another,
+// while the body itself fades out and back.
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "engine/core/object.h"
+#include "kit/anim/base_animation.h"
+
+class DodgeBlink : public BaseAnimation {
+    INKBLADE_COMPONENT(DodgeBlink)
+  public:
+    enum class State : int32_t { Static = 0, Play = 1, Blink = 2, Stop = 3 };
+
+    bool bTestPlay = false;
+    State state = State::Static;
+    float timeCount = 0;
+    float duration = 0.2f;
+    int32_t blinkTimes = 2;
+    float blinkOffsetLowerLimit = 20;
+    float blinkOffsetUpperLimit = 30;
+    engine::Ref<engine::Node> mainBody;
+    std::vector<engine::Ref<engine::Node>> shadows;  // the copies of the running blink
+    std::function<void()> callback;                  // once
+
+    void Play(std::function<void()> cb = nullptr);
+    bool isPlaying() const { return state != State::Static; }
+    void UpdateExternally();
+
+  protected:
+    void Update(float dt) override;
+    void OnDestroy() override { ClearShadows(); }
+
+  private:
+    float StepPhase(float dt);
+    void MakeShadows();
+    void ClearShadows();
+    void ApplyAlphas();
+};

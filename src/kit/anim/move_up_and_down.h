@@ -1,0 +1,31 @@
+#pragma once
+// A hop along an arc from the previous target to a new one, over a top point halfway across and
+// offsetHeight above the higher end. The time is split between rise and fall by their heights.
+#include <cstdint>
+#include <functional>
+
+#include "kit/anim/base_animation.h"
+
+class MoveUpAndDown : public BaseAnimation {
+    INKBLADE_COMPONENT(MoveUpAndDown)
+  public:
+    enum class State : int32_t { Static = 0, Play = 1, Up = 2, Down = 3, Stop = 4 };
+
+    bool bTestPlay = false;
+    State state = State::Static;
+    float timeCount = 0;
+    float duration = 0.5f;
+    float offsetHeight = 100;
+    std::function<void()> callback;  // once, on landing
+    // The hop now playing; the first hop leaves from where the node stands.
+    engine::Vec2 fromPosition, topPosition, targetPosition;
+    bool bHasTarget = false;
+
+    void Run(engine::Vec2 targetPos);
+    bool isPlaying() const { return state != State::Static; }
+    float RiseDuration() const;
+    float FallDuration() const { return duration - RiseDuration(); }
+
+  protected:
+    void Update(float dt) override;
+};

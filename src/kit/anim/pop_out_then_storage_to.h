@@ -1,0 +1,51 @@
+#pragma once
+// A collect effect: pops out near where it appears, stays, flies into its store while shrinking,
+// then fades out.
+#include <cstdint>
+#include <functional>
+
+#include "kit/anim/base_animation.h"
+
+class PopOutThenStorageTo : public BaseAnimation {
+    INKBLADE_COMPONENT(PopOutThenStorageTo)
+  public:
+    enum class State : int32_t {
+        Static = 0,
+        Play = 1,
+        Delay = 2,
+        PopOut = 3,
+        Stay = 4,
+        MoveAndScale = 5,
+        FadeOut = 6,
+        Stop = 7
+    };
+
+    bool bTestPlay = false;
+    State state = State::Static;
+    float timeCount = 0;
+    float delayDuration = 0;
+    float popOutDuration = 0.1f;
+    engine::Vec3 originalScale{0, 0, 0};
+    engine::Vec3 popOutScale{1, 1, 1};
+    float stayDuration = 0.36f;
+    float moveDuration = 0.36f;
+    engine::Vec3 moveTargetScale{0.36f, 0.36f, 0.36f};
+    engine::Vec2 moveStartPositionOffset{60, 60};
+    engine::Vec2 moveEndPosition;
+    float fadeOutDuration = 0.2f;
+    bool bDestroyWhenFinish = true;
+    std::function<void()> callbackWhenPlay;      // once, when the delay is over
+    std::function<void()> callbackWhenStopMove;  // once, on arrival
+    engine::Vec2 moveStartPosition;
+    float originalAlpha = 1;
+
+    void Play();
+    void Play(engine::Vec2 endPosition) {
+        moveEndPosition = endPosition;
+        Play();
+    }
+    bool isPlaying() const { return state != State::Static; }
+
+  protected:
+    void Update(float dt) override;
+};

@@ -1,0 +1,92 @@
+#include "kit/anim/scale_larger_and_smaller.h"
+
+#include "kit/anim/anim_math.h"
+#include "kit/anim/effect_common.h"
+
+using kit::anim::Consume;
+
+void ScaleLargerAndSmaller::PlayRoleAttackScale(std::function<void()> whenLargest) {
+    callbackWhenLargest = std::move(whenLargest);
+    Play();
+}
+
+void ScaleLargerAndSmaller::Start() {
+    if (bPlayAwake) Play();
+}
+
+void ScaleLargerAndSmaller::Update(float) {
+    if (bTestPlay) {
+        bTestPlay = false;
+        Play();
+    }
+    UpdateExternally();
+}
+
+void ScaleLargerAndSmaller::UpdateExternally() {
+    kit::anim::CarryTime(DeltaTime(), [this](float dt) { return StepPhase(dt); });
+}
+
+void ScaleLargerAndSmaller::ApplyFactor(float from, float to, float duration) {
+    float f = kit::anim::SmoothLerp(from, to, kit::anim::Progress(timeCount, duration));
+    node()->localScale = originalScale * f;
+}
+
+float ScaleLargerAndSmaller::StepPhase(float dt) {
+    if (IsDestroyed()) return 0;
+    bool done = false;
+    float rest = 0;
+    auto next = [this](State s, float t = 0) {
+        state = s;
+        timeCount = t;
+    };
+    switch (state) {
+        case State::Static:
+            return 0;
+        case State::Play:
+            timeCount = 0;
+            if (bFixedOriginalScale)
+                node()->localScale = originalScale;
+            else
+                originalScale = node()->localScale;
+            next(State::Delay);
+            return dt;
+        case State::Delay: {
+            rest = Consume(timeCount, dt, delayDuration, done);
+            if (!done) return 0;
+            float span = largestScale - smallestScale;
+            float s = engine::Clamp(startScale, smallestScale, largestScale);
+            float at = span > 0.000001f ? (s - smallestScale) / span : 0.f;
+            if (bScaleLargerFirst)
+                next(State::Larger, largerDuration * at);
+            else
+                next(State::Smaller, SmallerDuration * (1 - at));
+            return rest;
+        }
+        case State::StaySmall:
+            rest = Consume(timeCount, dt, staySmallDuration, done);
+            if (done) next(State::Larger);
+            return rest;
+        case State::Larger:
+            rest = Consume(timeCount, dt, largerDuration, done);
+            ApplyFactor(smallestScale, largestScale, largerDuration);
+            if (done) {
+                next(bPlayOnce && !bScaleLargerFirst ? State::Stop : State::StayLarge);
+                kit::anim::InvokeOnce(callbackWhenLargest);
+            }
+            return rest;
+        case State::StayLarge:
+            rest = Consume(timeCount, dt, stayLargeDuration, done);
+            if (done) next(State::Smaller);
+            return rest;
+        case State::Smaller:
+            rest = Consume(timeCount, dt, SmallerDuration, done);
+            ApplyFactor(largestScale, smallestScale, SmallerDuration);
+            if (done) next(bPlayOnce && bScaleLargerFirst ? State::Stop : State::StaySmall);
+            return rest;
+        case State::Stop:
+            next(State::Static);
+            if (callback) callback();
+            return 0;
+    }
+    return 0;
+}

@@ -1,0 +1,77 @@
+#pragma once
+// Two moves that scale on the way: ScaleWhenMove grows elastically while it travels;
+// ScaleToAndScaleBackWhenMove swells over the first half of the trip and settles over the second.
+#include <cstdint>
+#include <functional>
+
+#include "kit/anim/base_animation.h"
+
+class ScaleWhenMove : public BaseAnimation {
+    INKBLADE_COMPONENT(ScaleWhenMove)
+  public:
+    enum class State : int32_t { Static = 0, Play = 1, Delay = 2, MoveAndScale = 3, Stop = 4 };
+
+    bool bTestPlay = false;
+    State state = State::Static;
+    float timeCount = 0;
+    float delayDuration = 0;
+    engine::Vec3 originalScale{0, 0, 1};
+    engine::Vec3 targetScale{1, 1, 1};
+    float moveDuration = 0.2f;
+    engine::Vec2 moveStart, moveEnd;
+    std::function<void()> callbackWhenMoveBegin;  // once
+    std::function<void()> callbackWhenMoveEnd;    // once
+
+    void Play() { state = State::Play; }
+    void Play(engine::Vec2 start, engine::Vec2 end) {
+        moveStart = start;
+        moveEnd = end;
+        Play();
+    }
+    bool isPlaying() const { return state != State::Static; }
+    void UpdateExternally();
+
+  protected:
+    void Update(float dt) override;
+
+  private:
+    float StepPhase(float dt);
+};
+
+class ScaleToAndScaleBackWhenMove : public BaseAnimation {
+    INKBLADE_COMPONENT(ScaleToAndScaleBackWhenMove)
+  public:
+    enum class State : int32_t {
+        Static = 0,
+        Play = 1,
+        Delay = 2,
+        Scale = 3,
+        ScaleBack = 4,
+        Stop = 5
+    };
+
+    bool bTestPlay = false;
+    State state = State::Static;
+    float timeCount = 0;
+    float delayDuration = 0;
+    float targetScale = 1.2f;  // a multiple of originalScale at the middle of the trip
+    float duration = 0.05f;
+    engine::Vec3 originalScale{1, 1, 1};
+    engine::Vec2 start, end;
+    std::function<void()> callback;  // once
+
+    void Play() { state = State::Play; }
+    void Play(engine::Vec2 from, engine::Vec2 to) {
+        start = from;
+        end = to;
+        Play();
+    }
+    bool isPlaying() const { return state != State::Static; }
+    void UpdateExternally();
+
+  protected:
+    void Update(float dt) override;
+
+  private:
+    float StepPhase(float dt);
+};

@@ -1,0 +1,84 @@
+#pragma once
+// Seal stamps: the node is pressed down to its size, stays, then fades out (StampThenFadeOut)
+// or melts away through a melt material on its image (StampThenMelt).
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include "engine/render/material.h"
+#include "kit/anim/base_animation.h"
+
+class StampThenFadeOut : public BaseAnimation {
+    INKBLADE_COMPONENT(StampThenFadeOut)
+  public:
+    enum class State : int32_t {
+        Static = 0,
+        Play = 1,
+        Delay = 2,
+        Stamp = 3,
+        Stay = 4,
+        FadeOut = 5,
+        Stop = 6
+    };
+
+    bool bTestPlay = false;
+    State state = State::Static;
+    float timeCount = 0;
+    float delayDuration = 0;
+    float stampDuration = 0.1f;
+    engine::Vec3 originalScale{0, 0, 0};
+    engine::Vec3 stampToScale{1, 1, 1};
+    float originalAlpha = 1;
+    float stayDuration = 0.6f;
+    float fadeOutDuration = 1;
+    bool bDestroyWhenFinished = true;
+    std::function<void()> stampCallback;  // once
+    std::function<void()> stopCallback;   // once
+
+    void Play() { state = State::Play; }
+    bool isPlaying() const { return state != State::Static; }
+
+  protected:
+    void Update(float dt) override;
+};
+
+class StampThenMelt : public BaseAnimation {
+    INKBLADE_COMPONENT(StampThenMelt)
+  public:
+    enum class State : int32_t {
+        Static = 0,
+        Play = 1,
+        Delay = 2,
+        Stamp = 3,
+        Stay = 4,
+        Melt = 5,
+        Stop = 6
+    };
+
+    bool bTestPlay = false;
+    State state = State::Static;
+    float timeCount = 0;
+    float delayDuration = 0;
+    float stampDuration = 0.1f;
+    engine::Vec3 originalScale{4.8f, 4.8f, 4.8f};
+    engine::Vec3 stampToScale{1, 1, 1};
+    float stayDuration = 1;
+    std::shared_ptr<engine::Material> meltMaterial;  // the template; each melt uses a copy
+    float meltSpeed = 1;
+    float meltDuration = 1;
+    bool bDestroyWhenFinished = true;
+    std::function<void()> stampCallback;  // once
+    std::function<void()> stopCallback;   // once
+
+    void Play() { state = State::Play; }
+    bool isPlaying() const { return state != State::Static; }
+    void StartMelting();
+    void CancelMelting();
+
+  protected:
+    void Update(float dt) override;
+
+  private:
+    std::shared_ptr<engine::Material> meltCopy_;
+    std::shared_ptr<engine::Material> materialBefore_;
+};

@@ -1,0 +1,37 @@
+#pragma once
+// A recoil: pushed away along the attack's direction, then back to where it stood.
+#include <cstdint>
+
+#include "kit/anim/base_animation.h"
+
+class UnderAttackShake : public BaseAnimation {
+    INKBLADE_COMPONENT(UnderAttackShake)
+  public:
+    enum class Under_Attack_Shake_State : int32_t {
+        Static = 0,
+        Play = 1,
+        UnderAttack = 2,
+        Recover = 3,
+        Stop = 4
+    };
+
+    bool bTestPlay = false;
+    Under_Attack_Shake_State state = Under_Attack_Shake_State::Static;
+    float timeCount = 0;
+    float moveDistance = 40;
+    float oneWayCost = 0.05f;
+    float elasticRatio = 0.08f;
+    engine::Vec2 direction{1, 0};
+    engine::Vec2 originalPosition;
+
+    // A new hit during a recoil starts again from the original spot, so recoils never drift.
+    void Play(engine::Vec2 attackDirection);
+    bool isPlaying() const { return state != Under_Attack_Shake_State::Static; }
+    void UpdateExternally();
+
+  protected:
+    void Update(float dt) override;
+
+  private:
+    float StepPhase(float dt);
+};

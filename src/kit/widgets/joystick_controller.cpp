@@ -1,0 +1,51 @@
+#include "kit/widgets/joystick_controller.h"
+
+#include <algorithm>
+
+using engine::Vec2;
+
+void JoystickController::Awake() {
+    rt = node();
+    rtCenter = centerIcon;
+    radius = node()->size().x / 2;
+}
+
+void JoystickController::MoveNormalized(Vec2 value) {
+    if ((value - moveNormalized).SqrLength() >= kSameDirectionSqr && onCenterMoved)
+        onCenterMoved(value);
+    moveNormalized = value;
+}
+
+void JoystickController::OnBeginDrag(Vec2 pos) {
+    node()->SetActive(true);
+    node()->anchoredPosition = pos;
+    ResetCenterPosition();
+}
+
+void JoystickController::OnDrag(Vec2 pos) {
+    RefreshCenterPosition(pos - node()->anchoredPosition);
+}
+
+void JoystickController::OnEndDrag(Vec2) {
+    node()->SetActive(false);
+    ResetCenterPosition();
+}
+
+void JoystickController::ResetCenterPosition() {
+    if (centerIcon) centerIcon->anchoredPosition = {0, 0};
+    MoveNormalized({0, 0});
+}
+
+void JoystickController::RefreshCenterPosition(Vec2 offset) {
+    float length = offset.Length();
+    Vec2 direction = length > kCentreLength ? offset / length : Vec2{};
+    MoveNormalized(direction);
+    if (centerIcon) centerIcon->anchoredPosition = direction * std::min(radius, length);
+}
+
+void JoystickController::RefreshSize() {
+    SetNodeSize(node(), joystickSize);
+    if (centerIcon) SetNodeSize(centerIcon.get(), joystickSize * centerSizeRatio);
+    SetNodeAlpha(node(), alpha);
+    if (centerIcon) SetNodeAlpha(centerIcon.get(), alpha);
+}
