@@ -1,6 +1,10 @@
+#include "kit/widgets/joystick_controller.h"
 #include "map/map_controller.h"
 
-// The joystick's direction callback is bound here once the widget kit's joystick exists; until
-// then the hero is steered by the keyboard and by OnJoystickCallback called directly (the
-// autoplay bot does so).
-void MapController::BindJoystick() {}
+void MapController::BindJoystick() {
+    if (!joystick) return;
+    engine::Ref<MapController> self(this);
+    joystick->SetCenterMovedCallack([self](engine::Vec2 direction) {
+        if (self) self->OnJoystickCallback(direction);
+    });
+}
