@@ -10,5 +10,13 @@ function(inkblade_module name)
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
   target_link_libraries(${name} PUBLIC ${M_DEPS})
   target_compile_definitions(${name} PUBLIC INKBLADE_SOURCE_CONTENT_DIR="${CMAKE_SOURCE_DIR}/content")
-  target_link_libraries(inkblade_all INTERFACE ${name})
+  set_property(GLOBAL APPEND PROPERTY INKBLADE_MODULES ${name})
+endfunction()
+
+# Links every module into `inkblade_all` as one rescanned group, so the order modules reference
+# each other in (the kit's libraries depend on one another) never breaks a static link.
+function(inkblade_finish_modules)
+  get_property(_mods GLOBAL PROPERTY INKBLADE_MODULES)
+  list(JOIN _mods "," _joined)
+  target_link_libraries(inkblade_all INTERFACE "$<LINK_GROUP:RESCAN,${_joined}>")
 endfunction()
