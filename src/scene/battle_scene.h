@@ -1,0 +1,33 @@
+#pragma once
+// The battle layer's content: the map with its containers in drawing order, the border pieces,
+// the templates of roles, shadows and attack ellipses, the HUD and the joystick's place.
+//
+// The map is 3240 x 5760 units: three design screens each way. At the default zoom (0.8) the
+// view shows 1350 x 2400 units, about two fifths of the map's width, so the hero has room to
+// run and kite while waves walking in from the edges are seen well before they arrive (an
+// ordinary enemy crosses half the map's width in about fifteen seconds). A larger map would
+// leave the crowd thin; a smaller one would pin the hero against a border all the time.
+#include <cstdint>
+#include <string>
+
+namespace engine {
+class Node;
+class Scene;
+struct AppOptions;
+}  // namespace engine
+class MapController;
+
+// Builds the map with its containers, templates, border pieces, HUD and the joystick panel's
+// placeholder under `gameLayerNode` and returns the map component (also MapController::instance).
+MapController* BuildBattleLayer(engine::Node* gameLayerNode);
+
+// The autoplay bot steers the hero of this map from now on.
+void EnableAutoplay(MapController* map);
+
+// The --stats lines of the battle: the state hash and the spawner's counters.
+std::string BattleStatsText();
+
+// A battle straight away, without the title and preparation layers: loads the tables from the
+// options' data folder, builds a battle layer under the scene's root, starts the battle and, with
+// --autoplay, the bot. Returns the app's exit code (content faults: kExitContent).
+int BuildStandaloneBattle(engine::Scene& scene, const engine::AppOptions& options);
