@@ -11,7 +11,7 @@ OriginalLayer* BuildTitleLayer(Node* parent) {
     auto* layer = n->AddComponent<OriginalLayer>();
     PaperGround(n);
     Picture(Centred(n, "TitleArt", {0, 250}, {900, 1125}), "title/art");
-    layer->beginGameButton = SealButton(n, "BeginGameButton", {0, -560}, {380, 150}, "开始", 64);
-    Label(Centred(n, "Motto", {0, -800}, {900, 60}), "江南百草乡 · 烟雨花草长", 34, kInkWash);
+    layer->beginGameButton = SealButton(n, "BeginGameButton", {0, -480}, {380, 150}, "开始", 64);
+    Label(Centred(n, "Motto", {0, -740}, {900, 60}), "江南百草乡 · 烟雨花草长", 34, kInkWash);
     return layer;
 }

@@ -21,15 +21,21 @@ engine::Vec2 GameLayer_KeyboardListener::KeyDirection(bool w, bool a, bool s, bo
     return {0, 0};
 }
 
-void GameLayer_KeyboardListener::ListenKeyboard(MapController* map) {
-    if (!MainController::instance || !MainController::instance->EnableKeyBoardInput()) return;
+std::optional<engine::Vec2> GameLayer_KeyboardListener::KeyboardDirection() {
+    if (!MainController::instance || !MainController::instance->EnableKeyBoardInput()) return {};
     const KeyCode keys[] = {KeyCode::W, KeyCode::A, KeyCode::S, KeyCode::D};
     bool involved = false;
     for (KeyCode k : keys)
         involved = involved || Input::GetKeyUp(k) || Input::GetKey(k);
-    if (!involved || !map) return;
-    map->KeyBoardInputDirection(KeyDirection(Input::GetKey(KeyCode::W), Input::GetKey(KeyCode::A),
-                                             Input::GetKey(KeyCode::S), Input::GetKey(KeyCode::D)));
+    if (!involved) return {};
+    return KeyDirection(Input::GetKey(KeyCode::W), Input::GetKey(KeyCode::A),
+                        Input::GetKey(KeyCode::S), Input::GetKey(KeyCode::D));
+}
+
+void GameLayer_KeyboardListener::ListenKeyboard(MapController* map) {
+    if (!map) return;
+    if (std::optional<engine::Vec2> direction = KeyboardDirection())
+        map->KeyBoardInputDirection(*direction);
 }
 
 GameLayer_KeyboardListener* GameLayer::keyboardListener() {

@@ -1,6 +1,8 @@
 #pragma once
 // The battle layer: the map with the exit button (settings, hero and shop buttons join when
 // their windows exist) and the keyboard listener that steers the hero with W, A, S and D.
+#include <optional>
+
 #include "engine/core/math.h"
 #include "engine/core/object.h"
 #include "kit/widgets/m_button.h"
@@ -14,6 +16,8 @@ class GameLayer_KeyboardListener : public BaseNode {
     // Sends the held keys' direction to the map; once (0, 0) when the last key is released, and
     // nothing at all while no key is involved, so the joystick keeps its say.
     void ListenKeyboard(MapController* map);
+    // What ListenKeyboard sends this frame, or nothing.
+    static std::optional<engine::Vec2> KeyboardDirection();
     // The unit direction of the held keys (S beats W, D beats A), or (0, 0).
     static engine::Vec2 KeyDirection(bool w, bool a, bool s, bool d);
 
