@@ -1,7 +1,257 @@
 #include "map/map_controller.h"
 
-void MapController::Init() {}
-void MapController::isPause(bool value) { bPause = value; }
-void MapController::isStop(bool value) { bStop = value; }
-bool MapController::isPlayerRole_Exists() const { return false; }
-void MapController::KeyBoardInputDirection(engine::Vec2) {}
+#include <fmt/format.h>
+
+#include <cstring>
+
+#include "data/string_definition.h"
+#include "engine/physics/rigidbody_2d.h"
+#include "kit/widgets/basis_position.h"
+#include "map/battle_seams.h"
+#include "roles/role_attribute.h"
+#include "roles/role_controller.h"
+#include "shell/save_controller.h"
+
+using engine::Ref;
+using engine::Vec2;
+
+// ---------------------------------------------------------------- life cycle
+
+void MapController::Init() {
+    Init_BossAndMechantCountDownParams();
+    for (auto* c : {tempNodeContainer.get(), skillAttackAreaContainer.get(),
+                    skillAttackAnimContainer.get(), afterimageContainer.get(),
+                    attackAnimContainer.get(), textAnimContainer.get(), UIAnimContainer.get(),
+                    roleContainer.get(), shadowContainer.get(), attackAreaContainer.get()})
+        if (c) ClearChildrenImmediate(c);
+    merchant = nullptr;
+    ++structureStamp_;
+    GenerateRoles_Original();
+    GenerateSceneries();
+    isMapViewAdaptive(SaveController::isMapViewAdaptive());
+    if (!bMapViewAdaptive) MapViewSize(SaveController::MapViewSize());
+    enableClickAvatarToCheckDetail = SaveController::enableClickAvatarCheckDetail();
+    bGameOver = false;
+    isStop(false);
+    isPause(false);
+    if (BattleSeams::popTextPlaceName)
+        BattleSeams::popTextPlaceName(StringDefinition::place_name_bai_cao_xiang,
+                                      StringDefinition::place_name_jiang_nan,
+                                      UIAnimContainer.get());
+}
+
+void MapController::GenerateRoles_Original() {
+    InitParams_GenerateEnemey();
+    std::shared_ptr<TextItem_Role> heroRow =
+        TextAsset_Role::instance ? TextAsset_Role::instance->playerSelf : nullptr;
+    if (RoleController* hero = GenerateRole(true, heroRow, 0)) {
+        if (RoleAttribute* a = hero->attribute()) {
+            a->onExpChange = [this] { OnExpChange(); };
+            OnExpChange();
+            a->onMoneyChange = [this] { OnMoneyChange(); };
+            OnMoneyChange();
+        }
+    }
+    GenerateOriginalEnemy();
+}
+
+void MapController::Start() {
+    BindJoystick();
+    RefreshPositionArea();
+    CheckMapPosition();
+}
+
+void MapController::isPause(bool value) {
+    bPause = value;
+    if (bStop) return;
+    for (auto& r : roles) {
+        if (!r) continue;
+        r->SetSleep(value);
+        r->bMapPaused = value;
+    }
+}
+
+void MapController::isStop(bool value) {
+    bStop = value;
+    for (auto& r : roles) {
+        if (!r) continue;
+        r->SetSleep(value);
+        r->bMapPaused = value;
+    }
+}
+
+RoleController* MapController::PlayerRole() const {
+    return playerRole.get();
+}
+
+bool MapController::isPlayerRole_Exists() const {
+    const RoleController* hero = playerRole.get();
+    if (!hero) return false;
+    const RoleAttribute* a = hero->attribute();
+    return a && a->Health() > 0;
+}
+
+// ---------------------------------------------------------------- the loop
+
+void MapController::Update(float dt) {
+    if (bStop || bPause) return;
+    ++frames_;
+    UpdateRoles(dt);
+    if (isPlayerRole_Exists()) {
+        UpdateGenerateEnemy(dt);
+        Update_BossAndMerchantCountdown(dt);
+    }
+}
+
+void MapController::UpdateRoles(float dt) {
+    // The lists are rebuilt, never edited while walked; two spare vectors keep this free of
+    // allocation from frame to frame.
+    living_.clear();
+    dead_.clear();
+    for (auto& r : roles) {
+        if (!r) continue;  // destroyed elsewhere: it has left the map
+        const RoleAttribute* a = r->attribute();
+        (a && a->Health() >= 1 ? living_ : dead_).push_back(r);
+    }
+    roles.swap(living_);
+    for (auto& r : dead_)
+        if (r && r.get() != playerRole.get()) KillRole(r.get());
+    if (playerRole) {
+        const RoleAttribute* a = playerRole->attribute();
+        if (!a || a->Health() <= 0) KillRole(playerRole.get());
+    }
+    dead_.clear();
+    if (!isPlayerRole_Exists()) return;
+
+    for (auto& r : roles) {
+        if (!r) continue;
+        r->UpdateMove(dt);
+        CheckRolePosition(r.get());
+    }
+    // Sceneries, spoils and the merchant take their turn here once they exist.
+    SyncAttachmentOrder();
+    UpdateMapPosition();
+    for (auto& r : roles)
+        if (r) r->UpdateAttack(roles, dt);
+    for (auto& r : roles)
+        if (r) r->Update_Except_Move_And_Attack(dt);
+}
+
+void MapController::SyncAttachmentOrder() {
+    if (syncedStamp_ == structureStamp_) return;
+    syncedStamp_ = structureStamp_;
+    // Roles sit in the role container in creation order, as do their shadows and ellipses in
+    // theirs; the k-th role's attachments belong at index k.
+    int32_t k = 0;
+    for (auto& r : roles) {
+        if (!r) continue;
+        if (engine::Node* s = r->shadow.get(); s && shadowContainer &&
+                                               s->parent() == shadowContainer.get() &&
+                                               shadowContainer->GetChild(k) != s)
+            s->SetSiblingIndex(k);
+        if (engine::Node* c = r->attackAreaCircle.get(); c && attackAreaContainer &&
+                                                         c->parent() == attackAreaContainer.get() &&
+                                                         attackAreaContainer->GetChild(k) != c)
+            c->SetSiblingIndex(k);
+        ++k;
+    }
+}
+
+// ---------------------------------------------------------------- the role factory
+
+RoleController* MapController::GenerateRole(bool bPlayer, std::shared_ptr<TextItem_Role> row,
+                                            float delayDuration) {
+    if (bPlayer && playerRole) {
+        BaseLog::Log("玩家角色PlayerRole已存在，不可重复创建");
+        return nullptr;
+    }
+    if (!roleTemplate || !roleContainer) {
+        BaseLog::Log("GenerateRole：角色模板或角色容器未设置");
+        return nullptr;
+    }
+    engine::Node* n = CloneNode(roleTemplate.get(), roleContainer.get());
+    if (!n) return nullptr;
+    n->anchoredPosition = {0, 0};
+    RoleController* role = n->GetComponent<RoleController>();
+    if (!role) {
+        BaseLog::Log("GenerateRole：角色模板上没有RoleController");
+        Node::DestroyImmediate(n);
+        return nullptr;
+    }
+    if (bPlayer) {
+        playerRole = role;
+        n->name(">>>>>>>>>>player");
+    } else {
+        n->name(fmt::format("enemy_{0}", roles.size()));
+    }
+    roles.emplace_back(role);
+    ++structureStamp_;
+    // Tapping a role to see its details joins the role's button once the widget kit has it.
+    role->InitRole(this, bPlayer, std::move(row), node()->localScale.x);
+    if (roleShadowTemplate && shadowContainer)
+        role->AddShadow(CloneNode(roleShadowTemplate.get(), shadowContainer.get()));
+    if (attackAreaTemplate && attackAreaContainer)
+        role->AddAttackArea(CloneNode(attackAreaTemplate.get(), attackAreaContainer.get()));
+    role->Born_PopOut(delayDuration, nullptr);
+    return role;
+}
+
+void MapController::SpawnEnemy(TextAsset_Role::Enemy_Rare rare, float delay, Vec2 at) {
+    if (!TextAsset_Role::instance) return;
+    std::shared_ptr<TextItem_Role> row = TextAsset_Role::instance->GetEnemy_By_EnemyRare(rare);
+    RoleController* r = GenerateRole(false, row, delay);
+    if (!r) return;
+    if (rare == TextAsset_Role::Enemy_Rare::Difficulty_2) {
+        SetNodeSize_By_Rate(r->node(), difficulty_2_role_magnify_rate);
+        r->Refresh_UI();
+    }
+    r->position(at);
+    r->LockedEnemy(playerRole.get());
+}
+
+// ---------------------------------------------------------------- the spatial index
+
+const RoleSpatialGrid& MapController::RoleGrid() {
+    if (gridFrame_ == frames_) return grid_;
+    gridFrame_ = frames_;
+    const Vec2 size = MapSize();
+    // A margin for the birth bands, cells about a role's attack reach.
+    grid_.Reset({-size.x / 2 - 400, -size.y / 2 - 400, size.x + 800, size.y + 800}, 256);
+    for (auto& r : roles) {
+        if (!r) continue;
+        const BasisPosition* b = r->basisPosition();
+        grid_.Add(b ? b->Position() : r->position(), r.get());
+    }
+    grid_.Build();
+    return grid_;
+}
+
+uint64_t MapController::StateHash() const {
+    // FNV-1a over the bits of every value: any difference in any role shows.
+    uint64_t h = 1469598103934665603ull;
+    auto mix = [&h](uint32_t v) {
+        for (int i = 0; i < 4; ++i) {
+            h ^= (v >> (8 * i)) & 0xFFu;
+            h *= 1099511628211ull;
+        }
+    };
+    auto mixf = [&mix](float f) {
+        uint32_t bits;
+        static_assert(sizeof bits == sizeof f);
+        std::memcpy(&bits, &f, sizeof bits);
+        mix(bits);
+    };
+    for (auto& r : roles) {
+        if (!r) continue;
+        mixf(r->position().x);
+        mixf(r->position().y);
+        const RoleAttribute* a = r->attribute();
+        mix(static_cast<uint32_t>(a ? a->Health() : -1));
+    }
+    mix(static_cast<uint32_t>(roles.size()));
+    mix(static_cast<uint32_t>(enemyAmount_Prepared));
+    mixf(howMany_commonEnemy_generated);
+    mixf(generateEliteEnemy_after_howManyCommonEnemy);
+    mixf(timeCount_generateEnemy_once);
+    return h;
+}

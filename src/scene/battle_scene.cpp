@@ -1,25 +1,129 @@
-// Stand-ins until the battle work lands: a bare map node under the battle layer and the
-// joystick's place, so the shell can be built, run and tested around them.
 #include "scene/battle_scene.h"
 
-#include "engine/core/node.h"
-#include "map/map_controller.h"
+#include <fmt/format.h>
 
-MapController* BuildBattleLayer(engine::Node* gameLayerNode) {
-    if (!gameLayerNode) return nullptr;
-    engine::Node* mapNode = gameLayerNode->CreateChild("Map");
-    mapNode->sizeDelta = {3240, 5760};
+#include "data/game_tables.h"
+#include "engine/app/app.h"
+#include "engine/app/options.h"
+#include "engine/core/log.h"
+#include "engine/core/scene.h"
+#include "engine/physics/physics_world_2d.h"
+#include "map/autoplay_bot.h"
+#include "map/map_controller.h"
+#include "roles/role_attribute.h"
+#include "roles/role_controller.h"
+#include "scene/battle_parts.h"
+
+using engine::Node;
+using engine::Vec2;
+
+namespace {
+// Three design screens each way (see the header).
+constexpr Vec2 kMapSize{3240, 5760};
+// The border's mist: ink wash over paper.
+constexpr uint32_t kBoardColor = 0xFFA7B4BBu;
+
+Node* Container(Node* map, const char* name) {
+    Node* c = map->CreateChild(name);
+    c->sizeDelta = kMapSize;
+    return c;
+}
+}  // namespace
+
+MapController* BuildBattleLayer(Node* gameLayerNode) {
+    if (!gameLayerNode) {
+        engine::Log::Error("BuildBattleLayer: no battle layer node to build under");
+        return nullptr;
+    }
+    Node* mapNode = gameLayerNode->CreateChild("Map");
+    mapNode->sizeDelta = kMapSize;
+    // The world's solver works for a packed crowd of chasers: their velocities are set again every
+    // frame, so more iterations buy nothing a player could see.
+    engine::PhysicsWorld2D::velocityIterations = 4;
+    engine::PhysicsWorld2D::positionIterations = 2;
+    mapNode->AddComponent<engine::PhysicsWorld2D>();
     auto* map = mapNode->AddComponent<MapController>();
+    map->boardColor = kBoardColor;
     MapController::instance = map;
-    engine::Node* joystickPanel = gameLayerNode->CreateChild("JoystickPanel");
+
+    // Drawing order, bottom to top.
+    map->lowerBg = battle_parts::FlatImage(mapNode, "LowerBg", engine::Color::white());
+    battle_parts::Ground(mapNode, kMapSize);
+    map->shadowContainer = Container(mapNode, "ShadowContainer");
+    map->attackAreaContainer = Container(mapNode, "AttackAreaContainer");
+    map->skillAttackAreaContainer = Container(mapNode, "SkillAttackAreaContainer");
+    map->roleContainer = Container(mapNode, "RoleContainer");
+    map->afterimageContainer = Container(mapNode, "AfterimageContainer");
+    map->attackAnimContainer = Container(mapNode, "AttackAnimContainer");
+    map->skillAttackAnimContainer = Container(mapNode, "SkillAttackAnimContainer");
+    map->tempNodeContainer = Container(mapNode, "TempNodeContainer");
+    battle_parts::BorderPieces(*map, mapNode);
+    // Pop-up numbers over the fog, so a hit at the edge still reads.
+    map->textAnimContainer = Container(mapNode, "TextAnimContainer");
+
+    // Screen space above the map.
+    Node* ui = gameLayerNode->CreateChild("UIAnimContainer");
+    ui->sizeDelta = {1080, 1920};
+    map->UIAnimContainer = ui;
+    battle_parts::Hud(*map, gameLayerNode);
+    Node* joystickPanel = gameLayerNode->CreateChild("JoystickPanel");
     joystickPanel->anchorMin = {0, 0};
     joystickPanel->anchorMax = {1, 1};
     joystickPanel->sizeDelta = {0, 0};
+
+    Node* templates = gameLayerNode->CreateChild("Templates");
+    templates->SetActive(false);
+    map->roleTemplate = battle_parts::RoleTemplate(templates, *map);
+    map->roleShadowTemplate = battle_parts::ShadowTemplate(templates);
+    map->attackAreaTemplate = battle_parts::AttackAreaTemplate(templates);
+
+    map->InitBorderFog();
+    map->SetMapScale(map->Zoom());
+    map->RefreshPositionArea();
     return map;
 }
 
-void EnableAutoplay(MapController*) {}
+void EnableAutoplay(MapController* map) {
+    if (!map || !map->node()) return;
+    if (!map->node()->GetComponent<AutoplayBot>()) map->node()->AddComponent<AutoplayBot>();
+}
 
 std::string BattleStatsText() {
-    return {};
+    MapController* map = MapController::instance.get();
+    if (!map) return "battle: no map\n";
+    std::string out = fmt::format("battle state hash: {:016x}\n", map->StateHash());
+    out += fmt::format(
+        "battle roles: {}, backlog: {}, ordinary since elite: {}, next elite after: {}, "
+        "batch timer: {:.3f}\n",
+        map->roles.size(), map->enemyAmount_Prepared, map->howMany_commonEnemy_generated,
+        map->generateEliteEnemy_after_howManyCommonEnemy, map->timeCount_generateEnemy_once);
+    if (RoleController* hero = map->PlayerRole()) {
+        const RoleAttribute* a = hero->attribute();
+        out += fmt::format("battle hero: at ({:.1f}, {:.1f}), health {}, level {}, money {}\n",
+                           hero->position().x, hero->position().y, a ? a->Health() : 0,
+                           a ? a->Level() : 0, a ? a->Money() : 0);
+    } else {
+        out += "battle hero: fallen\n";
+    }
+    return out;
+}
+
+int BuildStandaloneBattle(engine::Scene& scene, const engine::AppOptions& options) {
+    const std::string dataDir =
+        options.dataDir.empty() ? engine::App::DefaultDataDir() : options.dataDir;
+    std::vector<std::string> faults;
+    if (!LoadGameTables(dataDir, faults, scene.root())) {
+        for (const auto& f : faults)
+            std::fprintf(stderr, "inkblade: %s\n", f.c_str());
+        return engine::kExitContent;
+    }
+    Node* layer = scene.root()->CreateChild("GameLayer");
+    layer->anchorMin = {0, 0};
+    layer->anchorMax = {1, 1};
+    layer->sizeDelta = {0, 0};
+    MapController* map = BuildBattleLayer(layer);
+    if (!map) return engine::kExitContent;
+    map->Init();
+    if (options.autoplay) EnableAutoplay(map);
+    return engine::kExitOk;
 }

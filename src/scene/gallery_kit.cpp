@@ -12,80 +12,14 @@
 #include "engine/ui/scroll_view.h"
 #include "kit/widgets/scroll_adaption.h"
 #include "kit/widgets/scroll_adaption_3d.h"
+#include "scene/gallery_kit_slots.h"
+#include "scene/gallery_kit_style.h"
 
-using engine::Color;
-using engine::Image;
 using engine::Node;
-using engine::Text;
 using engine::Vec2;
+using namespace gallery_kit;
 
 namespace {
-
-constexpr Color kPaper = Color::FromBytes(0xEF, 0xE8, 0xD8);
-constexpr Color kPaperShade = Color::FromBytes(0xE2, 0xD8, 0xC3);
-constexpr Color kInk = Color::FromBytes(0x1F, 0x1B, 0x16);
-constexpr Color kInkWash = Color::FromBytes(0x5A, 0x54, 0x4B);
-constexpr Color kVermilion = Color::FromBytes(0xB3, 0x26, 0x1E);
-constexpr Color kJade = Color::FromBytes(0x3F, 0x7F, 0x5F);
-constexpr Color kGold = Color::FromBytes(0xA8, 0x79, 0x2A);
-constexpr Color kIndigo = Color::FromBytes(0x2D, 0x4E, 0x7A);
-
-Color WithAlpha(Color c, float a) {
-    c.a = a;
-    return c;
-}
-
-// A child whose rectangle is (x, y, w, h) from the parent's lower-left corner, pivot at its
-// centre.
-Node* Place(Node* parent, std::string name, float x, float y, float w, float h) {
-    Node* n = parent->CreateChild(std::move(name));
-    n->anchorMin = n->anchorMax = {0, 0};
-    n->pivot = {0.5f, 0.5f};
-    n->anchoredPosition = {x + w / 2, y + h / 2};
-    n->sizeDelta = {w, h};
-    return n;
-}
-
-// Fills its parent.
-Node* Stretch(Node* parent, std::string name) {
-    Node* n = parent->CreateChild(std::move(name));
-    n->anchorMin = {0, 0};
-    n->anchorMax = {1, 1};
-    n->sizeDelta = {0, 0};
-    return n;
-}
-
-Image* AddImage(Node* n, std::string sprite, Color color = Color::white()) {
-    return n->AddComponentWith<Image>([&](Image& i) {
-        i.sprite = std::move(sprite);
-        i.color = color;
-        i.preserveAspect = true;
-        i.raycastTarget = false;
-    });
-}
-
-Image* AddShape(Node* n, Image::Shape shape, Color color, bool takesHits = false) {
-    return n->AddComponentWith<Image>([&](Image& i) {
-        i.shape = shape;
-        i.color = color;
-        i.raycastTarget = takesHits;
-    });
-}
-
-Text* AddText(Node* n, std::string text, float size, Color color = kInk,
-              Text::Alignment align = Text::Alignment::Center) {
-    return n->AddComponentWith<Text>([&](Text& t) {
-        t.text = std::move(text);
-        t.fontSize = size;
-        t.color = color;
-        t.alignment = align;
-        t.wrap = false;
-    });
-}
-
-void Caption(Node* parent, float x, float y, float w, std::string text) {
-    AddText(Place(parent, "Caption", x, y, w, 34), std::move(text), 24, kInkWash);
-}
 
 // ---------------------------------------------------------------- the recycling list
 
@@ -239,83 +173,6 @@ void BuildCarousel(Node* page) {
     Caption(page, 0, y - 50, 1080, "轮播 · 拖动或点击居中");
 }
 
-// ---------------------------------------------------------------- widget and effect slots
-//
-// Placeholders: each slot shows the widget's pictures at rest until the live widget is put in
-// (the joystick, buttons, switch and range bar of kit/widgets, the pop-up and pulse effects of
-// kit/anim). Each builder fills its slot node and nothing else, so a live widget replaces the
-// body of one function.
-
-void BuildJoystickSlot(Node* slot) {
-    // Placeholder: the joystick (drag the knob) goes here.
-    AddImage(Place(slot, "Base", 40, 60, 240, 240), "ui/joystick_base");
-    AddImage(Place(slot, "Knob", 110, 130, 100, 100), "ui/joystick_knob");
-}
-
-void BuildButtonsSlot(Node* slot) {
-    // Placeholder: three live buttons (normal, pressed, disabled) go here.
-    struct State {
-        const char* label;
-        float scale;
-        Color tint;
-    };
-    const State states[] = {{"常态", 1, Color::white()},
-                            {"按下", 0.9f, Color(0.8f, 0.8f, 0.8f, 1)},
-                            {"禁用", 1, Color(0.7f, 0.7f, 0.7f, 0.45f)}};
-    for (int i = 0; i < 3; ++i) {
-        Node* b = Place(slot, states[i].label, 10 + i * 150.f, 50, 130, 130);
-        b->localScale = {states[i].scale, states[i].scale, 1};
-        AddImage(b, "ui/button_seal", states[i].tint);
-        AddText(Place(slot, "Label", 10 + i * 150.f, 10, 130, 34), states[i].label, 24, kInkWash);
-    }
-}
-
-void BuildSwitchSlot(Node* slot) {
-    // Placeholder: the live switch goes here.
-    AddShape(Place(slot, "Track", 20, 30, 150, 60), Image::Shape::Rectangle,
-             WithAlpha(kJade, 0.35f));
-    AddShape(Place(slot, "Knob", 110, 30, 60, 60), Image::Shape::Ellipse, kJade);
-}
-
-void BuildRangeBarSlot(Node* slot) {
-    // Placeholder: the live range bar goes here.
-    AddImage(Place(slot, "Track", 0, 40, 250, 40), "ui/health_track")->preserveAspect = false;
-    Image* fill = AddImage(Place(slot, "Fill", 0, 40, 250, 40), "ui/health_bar", kIndigo);
-    fill->preserveAspect = false;
-    fill->type = Image::Type::Filled;
-    fill->fillAmount = 0.4f;
-}
-
-void BuildEffectsSlot(Node* slot) {
-    // Placeholder: the pop-up text and the pulse effects play here.
-    Text* pop = AddText(Place(slot, "PopUp", 0, 30, 300, 90), "暴击 456", 60,
-                        Color::FromBytes(0xE0, 0x3C, 0x5A));
-    pop->font = Text::Font::Serif;
-    pop->fontStyle = Text::Bold;
-    pop->outline = true;
-    AddImage(Place(slot, "Pulse", 320, 20, 110, 110), "ui/money");
-}
-
-void BuildSlots(Node* page) {
-    struct Slot {
-        const char* name;
-        const char* caption;
-        float x, y, w, h;
-        void (*build)(Node*);
-    };
-    const Slot slots[] = {
-        {"Joystick", "摇杆", 580, 1340, 460, 340, BuildJoystickSlot},
-        {"Buttons", "按钮 · 常态 按下 禁用", 580, 1100, 460, 190, BuildButtonsSlot},
-        {"Switch", "开关", 580, 920, 190, 100, BuildSwitchSlot},
-        {"RangeBar", "滑条", 780, 920, 260, 100, BuildRangeBarSlot},
-        {"Effects", "飘字与脉动", 580, 720, 460, 140, BuildEffectsSlot},
-    };
-    for (const auto& s : slots) {
-        s.build(Place(page, s.name, s.x, s.y, s.w, s.h));
-        Caption(page, s.x, s.y - 40, s.w, s.caption);
-    }
-}
-
 }  // namespace
 
 void BuildGalleryKit(Node* page) {
@@ -325,6 +182,6 @@ void BuildGalleryKit(Node* page) {
     title->fontStyle = Text::Bold;
     AddShape(Place(page, "TitleRule", 340, 1770, 400, 4), Image::Shape::Rectangle, kVermilion);
     BuildList(page);
-    BuildSlots(page);
+    BuildGalleryKitSlots(page);
     BuildCarousel(page);
 }

@@ -7,8 +7,8 @@
 #include "engine/input/pointer_event.h"
 #include "engine/render/rect_mask.h"
 #include "engine/render/text.h"
+#include "kit/anim/anim_move.h"
 #include "kit/widgets/page.h"
-#include "kit/widgets/smooth_slide.h"
 #include "scene/gallery_kit.h"
 
 using engine::Node;
@@ -83,7 +83,7 @@ void AddGalleryPages(Node* root, Node* catalogue) {
     Node* frame = Stretch(root, "Gallery");
     frame->AddComponent<engine::RectMask>();
     Node* container = Stretch(frame, "Pages");
-    container->AddComponent<SmoothSlide>()->duration = 0.35f;
+    container->AddComponent<MoveSmooth>()->duration = 0.35f;
     catalogue->SetParent(container);
     catalogue->name("Catalogue");
     Node* kit = Stretch(container, "Kit");

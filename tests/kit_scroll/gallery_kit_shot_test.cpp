@@ -21,7 +21,12 @@ TEST(GalleryKitShot, WritesThePageWhenAsked) {
     BuildGalleryKit(page);
     engine::Input::Reset();
     engine::Input::InjectScroll({290, 1230}, {0, -2.5f});  // the list a little way down
-    for (int i = 0; i < 60; ++i)
+    // A finger holds the joystick north-east; the mouse holds the long-press button down.
+    engine::Input::InjectPointerDown(1, {749, 1500});
+    engine::Input::InjectPointerMove(1, {760, 1500});
+    engine::Input::InjectPointerMove(1, {820, 1580});
+    engine::Input::InjectPointerDown(0, {990, 1194});
+    for (int i = 0; i < 66; ++i)
         canvas.scene.Tick(1.f / 60);
     canvas.Draw();
     EXPECT_TRUE(canvas.platform->SaveScreenshot(path));

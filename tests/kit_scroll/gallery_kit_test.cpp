@@ -88,6 +88,90 @@ TEST_F(GalleryKitTest, ATappedCardComesToTheCentreWithItsFace) {
     EXPECT_EQ(front->Find("Name")->GetComponent<engine::Text>()->text, "云");
 }
 
+// The joystick sits in the slot's drag area (centre 810, 1510): it appears where a drag begins,
+// its knob follows the finger, and the label names the direction.
+TEST_F(GalleryKitTest, TheJoystickFollowsADragAndNamesItsDirection) {
+    Node* panel = scene.root()->Find("Kit/Joystick/Panel");
+    Node* stick = panel->Find("Joystick");
+    auto text = [&](const char* path) {
+        return scene.root()->Find(path)->GetComponent<engine::Text>()->text;
+    };
+    struct Case {
+        Vec2 offset;
+        const char* label;
+        Vec2 knob;  // from the joystick's centre, in canvas units
+    };
+    const Case cases[] = {
+        {{60, 80}, "方向：东北 (0.60, 0.80)", {60, 80}},
+        {{0, -150}, "方向：南 (0.00, -1.00)", {0, -100}},
+        {{-40, 1}, "方向：西 (-1.00, 0.02)", {-40, 1}},
+    };
+    const Vec2 begin{760, 1500};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        Input::InjectPointerDown(1, begin - Vec2{11, 0});
+        Input::InjectPointerMove(1, begin);  // the drag begins here
+        ASSERT_TRUE(stick->activeInHierarchy());
+        EXPECT_FALSE(panel->Find("Hint")->activeSelf());
+        EXPECT_EQ(Vec2(stick->position()), begin);
+        Input::InjectPointerMove(1, begin + c.offset);
+        EXPECT_EQ(text("Kit/Joystick/Direction"), c.label);
+        Vec2 knob = Vec2(stick->Find("Knob")->position()) - begin;
+        EXPECT_NEAR(knob.x, c.knob.x, 0.1f);
+        EXPECT_NEAR(knob.y, c.knob.y, 0.1f);
+        Input::InjectPointerUp(1, begin + c.offset);
+        EXPECT_EQ(text("Kit/Joystick/Direction"), "方向：静止");
+        EXPECT_FALSE(stick->activeSelf());
+        EXPECT_TRUE(panel->Find("Hint")->activeSelf());
+    }
+}
+
+// Taps and drags on the controls reach the labels that show them.
+TEST_F(GalleryKitTest, TheControlsAnswerTapsHoldsAndDrags) {
+    auto text = [&](const char* path) {
+        return scene.root()->Find(path)->GetComponent<engine::Text>()->text;
+    };
+    const Vec2 normal{630, 1194}, disabled{870, 1194}, held{990, 1194};
+    Input::InjectClick(0, normal);
+    Input::InjectClick(0, disabled);
+    EXPECT_EQ(text("Kit/Buttons/Status"), "点击 1 次 · 长按 0 次");
+
+    // A quick tap of the long-press button clicks; a hold fires the long press, shows the tip
+    // and swallows the click.
+    Input::InjectClick(0, held);
+    Node* tip = scene.root()->Find("Kit/Buttons/LongPress/Tip");
+    Input::InjectPointerDown(0, held);
+    Frames(60);
+    EXPECT_FALSE(tip->activeSelf());
+    Frames(80);
+    EXPECT_TRUE(tip->activeSelf());
+    Input::InjectPointerUp(0, held);
+    EXPECT_FALSE(tip->activeSelf());
+    EXPECT_EQ(text("Kit/Buttons/Status"), "点击 2 次 · 长按 1 次");
+
+    const Vec2 changer{675, 970};
+    const char* path = "Kit/Switch/Changer/Bar/Knob/Label";
+    EXPECT_EQ(text(path), "开");
+    Input::InjectClick(0, changer);
+    EXPECT_EQ(text(path), "关");
+    Input::InjectClick(0, changer);
+    EXPECT_EQ(text(path), "开");
+
+    // The range bar (centre 910, 958) reads its value from the knob's travel of 176.
+    struct Step {
+        float x;
+        const char* value;
+    };
+    EXPECT_EQ(text("Kit/RangeBar/Value"), "墨色 40%");
+    Input::InjectPointerDown(0, {1015, 958});
+    EXPECT_EQ(text("Kit/RangeBar/Value"), "墨色 100%");
+    for (Step s : {Step{910, "墨色 50%"}, Step{866, "墨色 25%"}, Step{700, "墨色 0%"}}) {
+        Input::InjectPointerMove(0, {s.x, 958});
+        EXPECT_EQ(text("Kit/RangeBar/Value"), s.value);
+    }
+    Input::InjectPointerUp(0, {700, 958});
+}
+
 TEST(GalleryPages, TheTabsAndTheTabKeySlideBetweenTheCatalogueAndTheKit) {
     engine::Scene scene;
     LogCapture log;

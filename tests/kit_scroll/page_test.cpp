@@ -81,7 +81,7 @@ TEST_F(PageTest, ASlideBringsThePageInFromTheSideAndSettlesAtRest) {
     EXPECT_EQ(Open(), (std::vector<bool>{true, true, false}));  // both show during the slide
 
     ctl->MoveToPage("map", Move::Left);  // ignored while moving
-    Frames(2);
+    Frames(3);                           // the slide prepares, leaves its delay, then moves
     EXPECT_LT(container->anchoredPosition.x, 0);
     Frames(60);
     EXPECT_FALSE(ctl->bPageOnMoving);
@@ -91,7 +91,7 @@ TEST_F(PageTest, ASlideBringsThePageInFromTheSideAndSettlesAtRest) {
 
     ctl->MoveToPage("home", Move::Left);
     EXPECT_EQ(pages[0]->node()->anchoredPosition, engine::Vec2(-1080, 0));
-    Frames(2);
+    Frames(3);
     EXPECT_GT(container->anchoredPosition.x, 0);
     Frames(60);
     EXPECT_EQ(ctl->curPage.get(), pages[0]);

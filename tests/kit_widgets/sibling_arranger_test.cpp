@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "kit/widgets/basis_position.h"
 #include "kit/widgets/sibling_arranger.h"
 #include "widget_fixture.h"
 
@@ -23,7 +24,7 @@ class SiblingArrangerTest : public WidgetTest {
         arranger = layer->AddComponent<SiblingArranger>();
     }
     void TearDown() override {
-        SiblingArranger::basisPositionOf = nullptr;
+        SiblingArranger::basisPositionOf = BasisPosition::PositionOf;
         WidgetTest::TearDown();
     }
     std::string Order() const {
@@ -74,6 +75,28 @@ TEST_F(SiblingArrangerTest, FootPointsSortWhereTheyExist) {
     };
     scene.Tick(0.01f);
     EXPECT_EQ(Order(), "acbd");
+}
+
+// The foot point is the bottom of each rectangle, so a tall node standing high can reach lower
+// than a short one standing low; scale stretches it. c has no foot point.
+TEST_F(SiblingArrangerTest, TheFootPointSortUsesEachChildsBasisPosition) {
+    struct Foot {
+        const char* name;
+        float height, scale;  // the foot lies height * scale / 2 below the anchor
+    };
+    const Foot feet[] = {{"a", 400, 1}, {"b", 100, 1}, {"d", 100, 3}};
+    for (const auto& f : feet) {
+        Node* n = Child(f.name);
+        n->sizeDelta = {50, f.height};
+        n->localScale = {1, f.scale, 1};
+        n->AddComponent<BasisPosition>()->basisPoint = {0.5f, 0};
+    }
+    // Anchors 10, 50, 30, 50: feet a -190, b 0, c 30 (its anchor), d -100.
+    scene.Tick(0.01f);
+    EXPECT_EQ(Order(), "bdca");  // by anchored y
+    arranger->arrangeMode = SiblingArranger::Arrange_Mode::By_Basis_Pos_Y;
+    scene.Tick(0.01f);
+    EXPECT_EQ(Order(), "cbda");
 }
 
 }  // namespace

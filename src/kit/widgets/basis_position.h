@@ -1,6 +1,8 @@
 #pragma once
 // A node's foot point: the point of its rectangle that counts as its place on the map, for
 // distances and drawing order.
+#include <optional>
+
 #include "engine/core/math.h"
 #include "kit/widgets/base_node.h"
 
@@ -17,6 +19,12 @@ class BasisPosition : public BaseNode {
         engine::Vec2 size = n->size();
         return {n->anchoredPosition.x + size.x * n->localScale.x * (basisPoint.x - n->pivot.x),
                 n->anchoredPosition.y + size.y * n->localScale.y * (basisPoint.y - n->pivot.y)};
+    }
+
+    // The Position of the node's BasisPosition, or nothing when it has none.
+    static std::optional<engine::Vec2> PositionOf(const Node& n) {
+        if (const auto* b = n.GetComponent<BasisPosition>()) return b->Position();
+        return std::nullopt;
     }
 
   protected:

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include "kit/anim/anim_move.h"
 #include "kit/tools/base_log.h"
-#include "kit/widgets/smooth_slide.h"
 
 namespace {
 std::string Lower(std::string s) {
@@ -76,8 +76,8 @@ engine::Ref<BasePage> BasePageController::MoveToPage(const std::string& vPageNam
     target->node()->SetActive(true);
     if (init) init();
     target->node()->anchoredPosition = {side * page_width, 0};
-    auto* slide = container->GetComponent<SmoothSlide>();
-    if (!slide) slide = container->AddComponent<SmoothSlide>();
+    auto* slide = container->GetComponent<MoveSmooth>();
+    if (!slide) slide = container->AddComponent<MoveSmooth>();
     bPageOnMoving = true;
     engine::Ref<BasePageController> self(this);
     engine::Ref<engine::Node> box(container);

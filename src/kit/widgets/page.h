@@ -37,7 +37,7 @@ class BasePageController : public BaseNode {
     std::vector<engine::Ref<BasePage>> pages;
     engine::Ref<BasePage> startPage;
     engine::Ref<BasePage> curPage;
-    engine::Ref<engine::Node> pageContainer;  // slides during a move
+    engine::Ref<engine::Node> pageContainer;  // slides with its MoveSmooth during a move
     bool bPageOnMoving = false;
 
     // Opens the page of that name at (0, 0) and closes every other; returns the current page.

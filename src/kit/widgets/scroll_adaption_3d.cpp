@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/core/log.h"
-#include "kit/widgets/smooth_slide.h"
+#include "kit/anim/anim_move.h"
 
 using engine::Node;
 using engine::Vec2;
@@ -132,8 +132,8 @@ void ScrollAdaption3D::RefreshNodes(bool bForce) {
 void ScrollAdaption3D::MoveNodeToCenter(Node* target) {
     Node* c = nodeContainer.get();
     if (!c || !target) return;
-    auto* slide = c->GetComponent<SmoothSlide>();
-    if (!slide) slide = c->AddComponent<SmoothSlide>();
+    auto* slide = c->GetComponent<MoveSmooth>();
+    if (!slide) slide = c->AddComponent<MoveSmooth>();
     // Only along the row: a node's height follows from its distance and is 0 at the centre.
     float dx = screenCenterPosition.x - c->anchoredPosition.x - target->anchoredPosition.x;
     engine::Ref<engine::ScrollView> view = View();

@@ -17,7 +17,7 @@ class ScrollAdaption3D : public BaseNode {
     engine::Vec2 screenCenterPosition{540, 0};
     engine::Vec2 spaceOfNode{180, 0};
     engine::Ref<engine::Node> nodeTemplate;
-    engine::Ref<engine::Node> nodeContainer;  // the scroll view's content
+    engine::Ref<engine::Node> nodeContainer;  // the scroll view's content, slid by its MoveSmooth
     std::vector<engine::Ref<engine::Node>> nodes;
     engine::Vec2 nodeContainerPosition_pre;
     float scaleToZeroDistance = 1200;

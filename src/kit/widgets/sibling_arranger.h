@@ -8,15 +8,17 @@
 #include "engine/core/math.h"
 #include "engine/core/node.h"
 #include "kit/widgets/base_node.h"
+#include "kit/widgets/basis_position.h"
 
 class SiblingArranger : public BaseNode {
     INKBLADE_COMPONENT(SiblingArranger)
   public:
     enum class Arrange_Mode : int32_t { By_Pos_Y = 0, By_Basis_Pos_Y = 1 };
 
-    // A node's basis position (its foot point), or nothing when it has none. The foot point
-    // component registers this; a child without one sorts by its anchored position.
-    static inline std::function<std::optional<engine::Vec2>(const engine::Node&)> basisPositionOf;
+    // A node's basis position (its foot point), or nothing when it has none: a child without
+    // one sorts by its anchored position. Its BasisPosition by default.
+    static inline std::function<std::optional<engine::Vec2>(const engine::Node&)> basisPositionOf =
+        BasisPosition::PositionOf;
 
     Arrange_Mode arrangeMode = Arrange_Mode::By_Pos_Y;
     bool bRefreshEveryFrame = true;

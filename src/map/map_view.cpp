@@ -1,0 +1,194 @@
+// The view onto the map: following the hero, the clamp, the zoom levels and the adaptive zoom,
+// the border pieces, keeping roles inside the map, and steering.
+#include "engine/render/image.h"
+#include "engine/render/material.h"
+#include "map/map_controller.h"
+#include "roles/role_attribute.h"
+#include "roles/role_controller.h"
+
+using engine::Vec2;
+
+float MapController::ZoomOf(Map_View_Size size) {
+    switch (size) {
+        case Map_View_Size::Middle:
+            return 0.8f;
+        case Map_View_Size::SuperSmall:
+            return 0.4f;
+        case Map_View_Size::Small:
+            return 0.6f;
+        case Map_View_Size::Large:
+            return 1.0f;
+    }
+    return 0.8f;
+}
+
+Vec2 MapController::MapSize() const {
+    return node() ? node()->size() : Vec2{};
+}
+
+float MapController::Zoom() const {
+    return node() ? node()->localScale.x : 1.f;
+}
+
+void MapController::MapViewSize(int32_t value) {
+    if (value >= 0 && value <= 3) SetMapScale(ZoomOf(static_cast<Map_View_Size>(value)));
+    mapViewSize = static_cast<Map_View_Size>(value);
+}
+
+void MapController::isMapViewAdaptive(bool value) {
+    bMapViewAdaptive = value;
+    if (!value || !isPlayerRole_Exists()) return;
+    RoleAttribute* a = playerRole->attribute();
+    SetMapScale(1080 / (1.5f * a->FinalAttackArea()));
+    a->onAttackAreaChange = [this](float width) { OnPlayerAttackAreaChange(width); };
+}
+
+void MapController::SetMapScale(float rate) {
+    // Also a rate that is not a number: the nearest zoom is the farthest one.
+    if (!(rate >= 0.4f))
+        rate = 0.4f;
+    else
+        rate = std::min(rate, 1.0f);
+    node()->localScale = {rate, rate, 1};
+    InitLowerBg({rate, rate});
+    InitBorderMask({rate, rate});
+    for (auto& r : roles)
+        if (r) r->WorldScaleRate(rate);
+    UpdateMapPosition();
+}
+
+void MapController::OnPlayerAttackAreaChange(float width) {
+    if (bMapViewAdaptive) SetMapScale(1080 / (width * 1.5f));
+}
+
+void MapController::RefreshPositionArea() {
+    const Vec2 s = MapSize();
+    mapPosRange_x = {canvasSize.x / 2 - s.x / 2, s.x / 2 - canvasSize.x / 2};
+    mapPosRange_y = {canvasSize.y / 2 - s.y / 2, s.y / 2 - canvasSize.y / 2};
+}
+
+void MapController::SetMapPosition(Vec2 pos) {
+    node()->anchoredPosition = pos;
+    CheckMapPosition();
+}
+
+void MapController::UpdateMapPosition() {
+    if (!bCameraFollowPlayer || !isPlayerRole_Exists()) return;
+    const Vec2 hero = playerRole->position();
+    const engine::Vec3 zoom = node()->localScale;
+    SetMapPosition({-hero.x * zoom.x, -hero.y * zoom.y});
+}
+
+void MapController::CheckMapPosition() {
+    Vec2& p = node()->anchoredPosition;
+    const float xLo = mapPosRange_x.x - borderOffset_right,
+                xHi = mapPosRange_x.y + borderOffset_left;
+    const float yLo = mapPosRange_y.x - borderOffset_top,
+                yHi = mapPosRange_y.y + borderOffset_bottom;
+    if (p.x < xLo)
+        p.x = xLo;
+    else if (p.x > xHi)
+        p.x = xHi;
+    if (p.y < yLo)
+        p.y = yLo;
+    else if (p.y > yHi)
+        p.y = yHi;
+}
+
+Group2_Point MapController::GetValidMapPositionRange(Vec2 leftBottom, Vec2 rightTop) const {
+    const Vec2 s = MapSize();
+    return Group2_Point({std::max(leftBottom.x, -s.x / 2), std::max(leftBottom.y, -s.y / 2)},
+                        {std::min(rightTop.x, s.x / 2), std::min(rightTop.y, s.y / 2)});
+}
+
+void MapController::CheckRolePosition(RoleController* r) {
+    if (!r) return;
+    const Vec2 s = MapSize();
+    r->Enter_InTo_Map(-s.x / 2, -s.y / 2, s.x / 2, s.y / 2);
+    if (!r->hasTotallyEnterIntoMap_And_LimitInMap()) return;
+    const Vec2 rs = r->node()->size();
+    Vec2 p = r->position();
+    const float xLo = rs.x / 2 - s.x / 2, xHi = s.x / 2 - rs.x / 2;
+    const float yLo = rs.y / 2 - s.y / 2, yHi = s.y / 2 - rs.y / 2;
+    if (p.x < xLo)
+        p.x = xLo;
+    else if (p.x > xHi)
+        p.x = xHi;
+    if (p.y < yLo)
+        p.y = yLo;
+    else if (p.y > yHi)
+        p.y = yHi;
+    // Writing an unchanged position would still count as "moved by code" for the body.
+    if (!(p == r->position())) r->position(p);
+}
+
+// ---------------------------------------------------------------- steering
+
+void MapController::OnJoystickCallback(Vec2 direction) {
+    if (isPlayerRole_Exists()) playerRole->Move(direction);
+}
+
+void MapController::KeyBoardInputDirection(Vec2 direction) {
+    if (isPlayerRole_Exists() && enableKeyBoardInput) playerRole->Move(direction);
+}
+
+void MapController::SetPlayerRoleMove(Vec2 direction) {
+    if (playerRole) playerRole->Move(direction);
+}
+
+// ---------------------------------------------------------------- the border
+
+void MapController::InitLowerBg(Vec2 scale) {
+    if (!lowerBg || !(scale.x > 0) || !(scale.y > 0)) return;
+    const Vec2 s = MapSize();
+    const float L = borderOffset_left, T = borderOffset_top, R = borderOffset_right,
+                B = borderOffset_bottom;
+    engine::Node* bg = lowerBg.get();
+    bg->anchorMin = bg->anchorMax = {0.5f, 0.5f};
+    SetNodeSize(bg, {s.x + (L + R) / scale.x, s.y + (T + B) / scale.y});
+    bg->anchoredPosition = {(R - L) / (2 * scale.x), (T - B) / (2 * scale.y)};
+    if (auto* img = bg->GetComponent<engine::Image>())
+        img->color = engine::Color32::FromPacked(boardColor).ToColor();
+}
+
+void MapController::InitBorderMask(Vec2 scale) {
+    if (!(scale.x > 0) || !(scale.y > 0)) return;
+    const Vec2 s = MapSize();
+    const float W = s.x, H = s.y, sx = scale.x, sy = scale.y;
+    const float L = borderOffset_left, T = borderOffset_top, R = borderOffset_right,
+                B = borderOffset_bottom;
+    const Vec2 sizes[4] = {
+        {W + (R + L) / sx, T / sy}, {R / sx, H}, {W + (R + L) / sx, B / sy}, {L / sx, H}};
+    const Vec2 places[4] = {{0, H / 2 + T / (2 * sy)},
+                            {W / 2 + R / (2 * sx), 0},
+                            {0, -B / (2 * sy) - H / 2},
+                            {-L / (2 * sx) - W / 2, 0}};
+    const engine::Color color = engine::Color32::FromPacked(boardColor).ToColor();
+    for (int i = 0; i < 4; ++i) {
+        engine::Image* m = masks[static_cast<size_t>(i)].get();
+        if (!m) continue;
+        SetNodeSize(m->node(), sizes[i]);
+        m->node()->anchoredPosition = places[i];
+        m->color = color;
+    }
+}
+
+void MapController::InitBorderFog() {
+    const Vec2 s = MapSize();
+    const float W = s.x, H = s.y, Fa = boardWidth_all, Fi = boardWidth_inMap;
+    const float k = Fa / 2 - Fi;
+    const Vec2 sizes[8] = {{Fa, Fa}, {W - 2 * Fi, Fa}, {Fa, Fa}, {Fa, H - 2 * Fi},
+                           {Fa, Fa}, {W - 2 * Fi, Fa}, {Fa, Fa}, {Fa, H - 2 * Fi}};
+    const Vec2 places[8] = {
+        {-W / 2 - k, H / 2 + k}, {0, H / 2 + k},  {W / 2 + k, H / 2 + k},   {W / 2 + k, 0},
+        {W / 2 + k, -H / 2 - k}, {0, -H / 2 - k}, {-W / 2 - k, -H / 2 - k}, {-W / 2 - k, 0}};
+    const engine::Color color = engine::Color32::FromPacked(boardColor).ToColor();
+    for (int i = 0; i < 8; ++i) {
+        engine::Image* b = boards[static_cast<size_t>(i)].get();
+        if (!b) continue;
+        SetNodeSize(b->node(), sizes[i]);
+        b->node()->anchoredPosition = places[i];
+        if (!b->material) b->material = std::make_shared<engine::Material>("fog");
+        b->material->SetColor("_Color", color);
+    }
+}

@@ -1,0 +1,157 @@
+// What a role shows around itself: shadow, attack ellipse, health bar, portrait and frame, the
+// hero's arrow to the merchant.
+#include <cmath>
+
+#include "data/color_style.h"
+#include "engine/physics/circle_collider_2d.h"
+#include "engine/render/image.h"
+#include "map/map_controller.h"
+#include "roles/role_attribute.h"
+#include "roles/role_controller.h"
+#include "shell/save_controller.h"
+
+using engine::Vec2;
+
+namespace {
+// Outside the loop's one pass over every role: the attachment takes the role's own index.
+// Sizes an attachment every frame without touching an unchanged rectangle (the common case).
+void Resize(engine::Node* n, Vec2 size) {
+    if (n->anchorMin == n->anchorMax) {
+        if (!(n->sizeDelta == size)) n->sizeDelta = size;
+    } else {
+        BaseNode::SetNodeSize(n, size);
+    }
+}
+
+void SyncIndex(engine::Node* attachment, const engine::Node* role) {
+    if (attachment && attachment->parent()) attachment->SetSiblingIndex(role->GetSiblingIndex());
+}
+}  // namespace
+
+void RoleController::AddShadow(engine::Node* shadowObj) {
+    if (shadow) {
+        rt_shadow = nullptr;
+        Node::DestroyImmediate(shadow.get());
+    }
+    shadow = shadowObj;
+    rt_shadow = shadowObj;
+    if (shadowObj) shadowObj->name(node()->name());
+    RefreshShadowSizeAndPos();
+}
+
+void RoleController::RefreshShadowSizeAndPos(bool syncSiblingIndex) {
+    engine::Node* s = rt_shadow.get();
+    if (!s) return;
+    const float w = Width();
+    const Vec2 p = position();
+    Resize(s, {w, w / 3});
+    s->anchoredPosition = {p.x, p.y - w / 2};
+    if (syncSiblingIndex) SyncIndex(s, node());
+}
+
+void RoleController::ShowShadow(bool bShow) {
+    if (shadow && shadow->activeSelf() != bShow) shadow->SetActive(bShow);
+}
+
+void RoleController::AddAttackArea(engine::Node* attackArea) {
+    if (attackAreaCircle) {
+        rt_attackArea = nullptr;
+        Node::DestroyImmediate(attackAreaCircle.get());
+    }
+    attackAreaCircle = attackArea;
+    rt_attackArea = attackArea;
+    if (attackArea) attackArea->name(node()->name());
+    RefreshAttackAreaCircleColor();
+    RefreshAttackAreaCircleSizeAndPos();
+}
+
+void RoleController::RefreshAttackAreaCircleSizeAndPos(bool syncSiblingIndex) {
+    engine::Node* c = rt_attackArea.get();
+    if (!c) return;
+    const RoleAttribute* a = attribute();
+    const float A = a ? a->FinalAttackArea() : 0.f;
+    const Vec2 p = position();
+    Resize(c, {2 * A, A});
+    c->anchoredPosition = {p.x, p.y - Width() / 2};
+    if (syncSiblingIndex) SyncIndex(c, node());
+}
+
+void RoleController::ShowAttackArea(bool bShow) {
+    if (attackAreaCircle && attackAreaCircle->activeSelf() != bShow)
+        attackAreaCircle->SetActive(bShow);
+}
+
+void RoleController::RefreshAttackAreaCircleColor() {
+    if (!attackAreaCircle) return;
+    if (auto* img = attackAreaCircle->GetComponent<engine::Image>())
+        img->color = bPlayer ? playerAttackAreaColor : enemyAttackAreaColor;
+}
+
+void RoleController::Refresh_UI() {
+    RefreshBodySizeAndPos();
+    RefreshHealthBarColor();
+    RefreshColliderSize();
+    RefreshPlayerAvatar();
+}
+
+void RoleController::RefreshBodySizeAndPos() {
+    const float w = Width();
+    for (auto& n : body_phantoms) {
+        if (!n) continue;
+        SetNodeSize(n.get(), {w / 3, w / 3});
+        n->anchoredPosition = {};
+    }
+}
+
+void RoleController::RefreshHealthBarColor() {
+    if (!healthBar) return;
+    if (auto* img = healthBar->GetComponent<engine::Image>())
+        img->color = bPlayer ? playerHealthBarColor : enemyHealthBarColor;
+}
+
+void RoleController::RefreshColliderSize() {
+    // A small circle at the feet: roles bump into each other and into rocks by their feet.
+    if (engine::CircleCollider2D* c = circleCollider()) {
+        const float w = Width();
+        c->radius(w / 6);
+        c->offset({0, w / 6 - w / 2});
+    }
+}
+
+void RoleController::RefreshPlayerAvatar() {
+    if (avatar) {
+        if (bPlayer) {
+            avatar->sprite = SaveController::GetGender() == SaveController::Player_Gender::Female
+                                 ? "avatar/hero_female"
+                                 : "avatar/hero_male";
+        } else {
+            avatar->sprite = textItemRole ? textItemRole->avatarImage : std::string();
+            avatar->color = engine::Color32::FromPacked(originalAvatarColor).ToColor();
+        }
+    }
+    if (frameOutter && textItemRole) {
+        frameOutter->color = textItemRole->OutterFrameColor();
+        // Elites wear a double ring, bosses the seal ring.
+        const int32_t rare = textItemRole->rare;
+        frameOutter->sprite = rare >= 3   ? "frame/ring_boss"
+                              : rare == 2 ? "frame/ring_elite"
+                                          : "frame/ring";
+    }
+}
+
+void RoleController::OnHealthChange() {
+    if (!healthBar) return;
+    const RoleAttribute* a = attribute();
+    if (auto* img = healthBar->GetComponent<engine::Image>(); img && a)
+        img->fillAmount = a->HealthPercent();
+}
+
+void RoleController::UpdateArrowToMerchant() {
+    if (!bPlayer || !arrowToMerchant) return;
+    const bool appeared = map && map->isMerchantAppeared();
+    if (arrowToMerchant->activeSelf() != appeared) arrowToMerchant->SetActive(appeared);
+    if (!appeared) return;
+    const Vec2 d = (map->MerchantPosition() - position()).Normalized();
+    arrowToMerchant->localEulerAngles.z = std::atan2(d.y, d.x) * 57.29578f;
+    arrowToMerchant->anchoredPosition = d * (Width() / 2 + 40);
+}

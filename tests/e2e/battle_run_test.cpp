@@ -1,0 +1,74 @@
+// Whole seeded battles driven by the autoplay bot: what a player would notice.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "battle_harness.h"
+#include "roles/role_attribute.h"
+#include "roles/role_controller.h"
+
+namespace {
+
+TEST(BattleRun, CrowdWavesCapAndBacklogWithTheHeroKeptInside) {
+    BattleHarness h(7);
+    ASSERT_EQ(h.rc, engine::kExitOk);
+    ASSERT_NE(h.map, nullptr);
+    // The first crowd: 100 to 119 enemies round the hero, beside the hero itself.
+    const size_t first = h.map->roles.size() - 1;
+    EXPECT_GE(first, 100u);
+    EXPECT_LE(first, 119u);
+
+    const engine::Vec2 half = h.map->MapSize() / 2;
+    // Waves: enemies made after the start are born beyond an edge and walk in.
+    std::vector<engine::Ref<RoleController>> wave;
+    bool bornOutside = true;
+    size_t most = h.map->roles.size();
+    int32_t backlogAt20 = -1;
+    bool outside = false;
+    int64_t frame = 0;
+    h.Run(40, [&](MapController& map) {
+        ++frame;
+        for (size_t i = most; i < map.roles.size(); ++i) {
+            RoleController* r = map.roles[i].get();
+            if (std::abs(r->position().x) < half.x && std::abs(r->position().y) < half.y)
+                bornOutside = false;
+            wave.emplace_back(r);
+        }
+        most = std::max(most, map.roles.size());
+        RoleController* hero = map.PlayerRole();
+        ASSERT_NE(hero, nullptr);
+        const engine::Vec2 p = hero->position();
+        const float w = hero->Width() / 2;
+        if (std::abs(p.x) > half.x - w + 0.01f || std::abs(p.y) > half.y - w + 0.01f)
+            outside = true;
+        if (frame == 20 * 120) backlogAt20 = map.enemyAmount_Prepared;
+    });
+    EXPECT_FALSE(outside) << "the hero left the map";
+    EXPECT_TRUE(bornOutside);
+    ASSERT_FALSE(wave.empty()) << "no wave arrived";
+    for (auto& r : wave)
+        EXPECT_TRUE(r && r->bInState_inMap) << "a wave enemy never reached the map";
+    // Nothing dies yet, so once over the cap the count stays put and batches pile up.
+    EXPECT_LE(most, static_cast<size_t>(h.map->enemyAmountLimit) + 1 + 5 + 119);
+    EXPECT_GT(backlogAt20, 0);
+    EXPECT_GT(h.map->enemyAmount_Prepared, backlogAt20);
+}
+
+}  // namespace
+
+namespace {
+
+// As physics engines test theirs: the same seed twice gives the same end state, bit for bit.
+TEST(BattleRun, TheSameSeedGivesTheSameBattle) {
+    auto run = [](uint64_t seed) {
+        BattleHarness h(seed);
+        h.Run(20);
+        return std::make_pair(h.map->StateHash(), BattleStatsText());
+    };
+    const auto a = run(7), b = run(7), c = run(8);
+    EXPECT_EQ(a.first, b.first);
+    EXPECT_EQ(a.second, b.second);
+    EXPECT_NE(a.first, c.first);
+}
+
+}  // namespace
