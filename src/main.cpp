@@ -12,7 +12,9 @@
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
 #include "engine/platform/sdl_platform.h"
+#include "scene/battle_scene.h"
 #include "scene/gallery.h"
+#include "scene/shell_scene.h"
 
 namespace {
 // A windowed run with no display to open a window on.
@@ -53,11 +55,20 @@ int main(int argc, char** argv) {
     hooks.build = [&app](engine::Scene& scene, const engine::AppOptions& options) {
         // The game cannot start without its tables; every fault has been printed already.
         std::vector<std::string> faults;
-        if (!LoadGameTables(app.dataDir(), faults, scene.root()))
+        if (options.scene == "gallery") {
+            if (!LoadGameTables(app.dataDir(), faults, scene.root()))
+                return static_cast<int>(engine::kExitContent);
+            BuildGallery(scene);
+            return static_cast<int>(engine::kExitOk);
+        }
+        // The tables sit below the root controller, which registers them when it wakes.
+        engine::Node* root = CreateShellRoot(scene);
+        if (!LoadGameTables(app.dataDir(), faults, root))
             return static_cast<int>(engine::kExitContent);
-        if (options.scene == "gallery") BuildGallery(scene);
+        BuildShellScene(root, ShellOptionsFrom(options));
         return static_cast<int>(engine::kExitOk);
     };
+    hooks.statsExtra = [] { return BattleStatsText(); };
     // A headless run with screenshots and no other end would never stop: it ends once the last
     // screenshot is due.
     const engine::AppOptions& o = parsed.options;

@@ -1,0 +1,58 @@
+#include "scene/shell_scene.h"
+
+#include "engine/app/options.h"
+#include "engine/core/scene.h"
+#include "map/map_controller.h"
+#include "scene/battle_scene.h"
+#include "scene/shell_builders.h"
+#include "scene/shell_parts.h"
+#include "shell/base_setting.h"
+#include "shell/game_layer.h"
+#include "shell/layer_controller.h"
+#include "shell/main_controller.h"
+#include "shell/original_layer.h"
+#include "shell/prepare_layer.h"
+#include "shell/resource_controller.h"
+
+using engine::Node;
+
+ShellOptions ShellOptionsFrom(const engine::AppOptions& options) {
+    ShellOptions o;
+    o.startScene = options.scene;
+    o.autoplay = options.autoplay;
+    return o;
+}
+
+Node* CreateShellRoot(engine::Scene& scene) {
+    Node* root = shell_parts::Stretch(scene.root(), "Main");
+    root->SetActive(false);
+    return root;
+}
+
+MainController* BuildShellScene(Node* root, const ShellOptions& options) {
+    // The root controller comes first: activating the root wakes it before everything below.
+    auto* main = root->AddComponent<MainController>();
+    main->bEnableKeyBoardInput = options.keyboard;
+    main->bEnableMultiTouch = false;
+    if (options.startScene == "prepare") main->startLayer = MainController::Start_Layer::Prepare;
+    if (options.startScene == "battle") main->startLayer = MainController::Start_Layer::Game;
+    root->AddComponent<BaseSetting>();
+
+    BuildAudio(root);
+    root->CreateChild("ResourceController")->AddComponent<ResourceController>();
+
+    Node* layersNode = shell_parts::Stretch(root, "Layers");
+    auto* layers = layersNode->AddComponent<LayerController>();
+    layers->originalLayer = BuildTitleLayer(layersNode);
+    layers->prepareLayer = BuildPrepareLayer(layersNode);
+    GameLayer* game = BuildGameLayer(layersNode);
+    layers->gameLayer = game;
+
+    BuildPopUps(root);
+    // Last, so dialogs and messages cover every layer.
+    BuildWindows(root);
+
+    if (options.autoplay && game && game->map) EnableAutoplay(game->map.get());
+    root->SetActive(true);
+    return main;
+}

@@ -1,0 +1,28 @@
+#pragma once
+// The authored scene of the game: the root controller with audio, tables, resources, the three
+// layers, the windows and the pop-up service below it.
+#include <string>
+
+namespace engine {
+class Node;
+class Scene;
+struct AppOptions;
+}  // namespace engine
+class MainController;
+
+struct ShellOptions {
+    // "title" (or empty), "prepare" or "battle".
+    std::string startScene;
+    bool autoplay = false;
+    // A desktop build steers with W, A, S and D too.
+    bool keyboard = true;
+};
+
+ShellOptions ShellOptionsFrom(const engine::AppOptions& options);
+
+// The root node, inactive until BuildShellScene finishes, so the tables can be loaded under it
+// first.
+engine::Node* CreateShellRoot(engine::Scene& scene);
+// Builds everything under `root`, then activates it: the root controller initialises its
+// controllers at once and shows the start layer in the first frame.
+MainController* BuildShellScene(engine::Node* root, const ShellOptions& options);

@@ -1,0 +1,131 @@
+#include "shell/game_animation_controller.h"
+
+#include "data/color_style.h"
+#include "data/string_definition.h"
+#include "kit/anim/pop_out_scale_and_fade.h"
+#include "kit/anim/timers.h"
+
+namespace {
+void SetLabel(engine::Node* n, const std::string& text, const engine::Color* color) {
+    auto* label = n->GetComponentInChildren<engine::Text>(true);
+    if (!label) {
+        BaseNode::Log("GameAnimationController: the pop-up '" + n->name() + "' has no text");
+        return;
+    }
+    label->text = text;
+    if (color) label->color = *color;
+}
+}  // namespace
+
+engine::Node* GameAnimationController::Place(const Node* templateNode, engine::Vec2 position,
+                                             Node* container, const char* what) {
+    if (!templateNode || !container) {
+        Log(std::string("GameAnimationController: no template or container for ") + what);
+        return nullptr;
+    }
+    Node* copy = CloneNode(templateNode, container);
+    copy->anchoredPosition = position;
+    return copy;
+}
+
+PopOutThenMoveUpFadeOut* GameAnimationController::GeneratePopText(const std::string& text,
+                                                                  const engine::Color& color,
+                                                                  engine::Vec2 position,
+                                                                  Node* container) {
+    Node* copy =
+        Place(popTextAnim ? popTextAnim->node() : nullptr, position, container, "the pop-up text");
+    if (!copy) return nullptr;
+    SetLabel(copy, text, &color);
+    return copy->GetComponent<PopOutThenMoveUpFadeOut>();
+}
+
+MText* GameAnimationController::PlayAnim_PopText(const std::string& text,
+                                                 const engine::Color& color, engine::Vec2 position,
+                                                 Node* container) {
+    PopOutThenMoveUpFadeOut* anim = GeneratePopText(text, color, position, container);
+    if (!anim) return nullptr;
+    anim->Play();
+    return anim->node()->GetComponentInChildren<MText>(true);
+}
+
+std::string GameAnimationController::PlaceNameText(const std::string& mainName,
+                                                   const std::string& subName) {
+    return "<size=120><u>" + mainName + "</u></size>\r\n<size=80>" + subName + "</size>";
+}
+
+void GameAnimationController::Banner(const std::string& mainName, const std::string& subName,
+                                     const engine::Color& color, Node* container) {
+    PopOutThenMoveUpFadeOut* anim =
+        GeneratePopText(PlaceNameText(mainName, subName), color, placeName_position, container);
+    if (!anim) return;
+    anim->delayDuration = placeName_delay;
+    anim->stayDuration = placeName_stay;
+    anim->Play();
+}
+
+void GameAnimationController::PopText_PlaceName(const std::string& mainName,
+                                                const std::string& subName, Node* container) {
+    Banner(mainName, subName, ColorStyle::gray_51, container);
+}
+
+void GameAnimationController::PopText_BossName(const std::string& mainName,
+                                               const std::string& subName, Node* container) {
+    Banner(mainName, subName, ColorStyle::red_dark, container);
+}
+
+engine::Node* GameAnimationController::PlayAnim_PopText_With_MoneyIcon(const std::string& text,
+                                                                       engine::Vec2 position,
+                                                                       Node* container) {
+    Node* copy = Place(popTextAnim_withMoneyIcon ? popTextAnim_withMoneyIcon->node() : nullptr,
+                       position, container, "the money pop-up");
+    if (!copy) return nullptr;
+    SetLabel(copy, text, nullptr);
+    if (auto* anim = copy->GetComponent<PopOutThenMoveUpFadeOut>()) anim->Play();
+    return copy;
+}
+
+engine::Node* GameAnimationController::PlayAnim_BuffTextAnim(const std::string& text,
+                                                             const engine::Color& color,
+                                                             engine::Vec2 position, Node* container,
+                                                             float destroyAfterTime) {
+    Node* copy = Place(buffTextAnim.get(), position, container, "the buff label");
+    if (!copy) return nullptr;
+    SetLabel(copy, text, &color);
+    auto* timer = copy->GetComponent<DestroyTimer>();
+    if (!timer) timer = copy->AddComponent<DestroyTimer>();
+    timer->Play(destroyAfterTime, nullptr);
+    return copy;
+}
+
+engine::Node* GameAnimationController::PlayAnim_ResultTextAnim(const std::string& text,
+                                                               const engine::Color& color,
+                                                               engine::Vec2 position,
+                                                               Node* container,
+                                                               std::function<void()> callback) {
+    Node* copy = Place(resultTextAnim.get(), position, container, "the result text");
+    if (!copy) {
+        // The end-of-game window must still open.
+        if (callback) callback();
+        return nullptr;
+    }
+    SetLabel(copy, text, &color);
+    if (auto* anim = copy->GetComponent<PopOutScaleAndFade>())
+        anim->Play(std::move(callback));
+    else if (callback)
+        callback();
+    return copy;
+}
+
+engine::Node* GameAnimationController::PlayAnim_ResultTextAnim_Win(Node* container,
+                                                                   std::function<void()> callback) {
+    return PlayAnim_ResultTextAnim(StringDefinition::result_string_win,
+                                   engine::Color(0.7647059f, 0.5686275f, 0, 1), result_position,
+                                   container, std::move(callback));
+}
+
+engine::Node* GameAnimationController::PlayAnim_ResultTextAnim_Fail(
+    Node* container, std::function<void()> callback) {
+    return PlayAnim_ResultTextAnim(StringDefinition::result_string_fail,
+                                   engine::Color(0.4f, 0.4f, 0.4f, 1), result_position, container,
+                                   std::move(callback));
+}

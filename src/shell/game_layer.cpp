@@ -1,0 +1,83 @@
+#include "shell/game_layer.h"
+
+#include <cmath>
+
+#include "data/string_definition.h"
+#include "engine/input/input.h"
+#include "map/map_controller.h"
+#include "shell/audio_controller.h"
+#include "shell/layer_controller.h"
+#include "shell/main_controller.h"
+#include "windows/window_controller.h"
+
+using engine::Input;
+using engine::KeyCode;
+
+engine::Vec2 GameLayer_KeyboardListener::KeyDirection(bool w, bool a, bool s, bool d) {
+    const float y = s ? -1.f : (w ? 1.f : 0.f);
+    const float x = d ? 1.f : (a ? -1.f : 0.f);
+    const float length = std::sqrt(x * x + y * y);
+    if (length > 0.00001f) return {x / length, y / length};
+    return {0, 0};
+}
+
+std::optional<engine::Vec2> GameLayer_KeyboardListener::KeyboardDirection() {
+    if (!MainController::instance || !MainController::instance->EnableKeyBoardInput()) return {};
+    const KeyCode keys[] = {KeyCode::W, KeyCode::A, KeyCode::S, KeyCode::D};
+    bool involved = false;
+    for (KeyCode k : keys)
+        involved = involved || Input::GetKeyUp(k) || Input::GetKey(k);
+    if (!involved) return {};
+    return KeyDirection(Input::GetKey(KeyCode::W), Input::GetKey(KeyCode::A),
+                        Input::GetKey(KeyCode::S), Input::GetKey(KeyCode::D));
+}
+
+void GameLayer_KeyboardListener::ListenKeyboard(MapController* map) {
+    if (!map) return;
+    if (std::optional<engine::Vec2> direction = KeyboardDirection())
+        map->KeyBoardInputDirection(*direction);
+}
+
+GameLayer_KeyboardListener* GameLayer::keyboardListener() {
+    if (!keyboardListener_) keyboardListener_ = node()->GetComponent<GameLayer_KeyboardListener>();
+    return keyboardListener_.get();
+}
+
+void GameLayer::EnterLayer() {
+    BaseLayer::EnterLayer();
+    if (map) map->Init();
+    if (AudioController::instance) AudioController::instance->PlayBgMusic_Battle();
+}
+
+void GameLayer::ClickExitButton() {
+    // Without the dialog the battle would stay paused for good.
+    if (!WindowController::instance) {
+        Log("GameLayer: WindowController is not initialised, the exit cannot be confirmed");
+        return;
+    }
+    if (map) map->isPause(true);
+    engine::Ref<GameLayer> self(this);
+    WindowController::instance->PopConfirmWindow(
+        StringDefinition::confirm_window_exit_game_content_text,
+        StringDefinition::confirm_window_exit_game_button_confirm_text,
+        StringDefinition::confirm_window_exit_game_button_cancel_text,
+        [self] {
+            if (LayerController::instance) LayerController::instance->ToOriginalLayer();
+            if (self && self->map) self->map->isPause(true);
+        },
+        [self] {
+            if (self && self->map) self->map->isPause(false);
+        });
+}
+
+void GameLayer::Awake() {
+    engine::Ref<GameLayer> self(this);
+    if (exitButton)
+        exitButton->SetClickEvent([self] {
+            if (self) self->ClickExitButton();
+        });
+}
+
+void GameLayer::Update(float) {
+    if (auto* listener = keyboardListener()) listener->ListenKeyboard(map.get());
+}

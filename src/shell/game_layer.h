@@ -1,0 +1,47 @@
+#pragma once
+// The battle layer: the map with the exit button (settings, hero and shop buttons join when
+// their windows exist) and the keyboard listener that steers the hero with W, A, S and D.
+#include <optional>
+
+#include "engine/core/math.h"
+#include "engine/core/object.h"
+#include "kit/widgets/m_button.h"
+#include "shell/base_layer.h"
+
+class MapController;
+
+class GameLayer_KeyboardListener : public BaseNode {
+    INKBLADE_COMPONENT(GameLayer_KeyboardListener)
+  public:
+    // Sends the held keys' direction to the map; once (0, 0) when the last key is released, and
+    // nothing at all while no key is involved, so the joystick keeps its say.
+    void ListenKeyboard(MapController* map);
+    // What ListenKeyboard sends this frame, or nothing.
+    static std::optional<engine::Vec2> KeyboardDirection();
+    // The unit direction of the held keys (S beats W, D beats A), or (0, 0).
+    static engine::Vec2 KeyDirection(bool w, bool a, bool s, bool d);
+
+  protected:
+    bool WantsUpdate() const override { return false; }
+};
+
+class GameLayer : public BaseLayer {
+    INKBLADE_COMPONENT(GameLayer)
+  public:
+    engine::Ref<MapController> map;
+    engine::Ref<MButton> exitButton, settingButton, playerButton, shopButton;
+
+    GameLayer_KeyboardListener* keyboardListener();
+
+    // Shows the layer, starts a new battle and the battle music.
+    void EnterLayer() override;
+    // Pauses the battle and asks whether to leave it.
+    void ClickExitButton();
+
+  protected:
+    void Awake() override;
+    void Update(float dt) override;
+
+  private:
+    engine::Ref<GameLayer_KeyboardListener> keyboardListener_;
+};

@@ -1,0 +1,34 @@
+#pragma once
+// Switches between the title, preparation and battle layers: all are hidden, then the new one
+// enters.
+#include "engine/core/object.h"
+#include "kit/widgets/base_node.h"
+
+class BaseLayer;
+class OriginalLayer;
+class PrepareLayer;
+class GameLayer;
+
+class LayerController : public BaseNode {
+    INKBLADE_COMPONENT(LayerController)
+  public:
+    static inline engine::Ref<LayerController> instance;
+
+    engine::Ref<BaseLayer> currentLayer;
+    engine::Ref<OriginalLayer> originalLayer;
+    engine::Ref<PrepareLayer> prepareLayer;
+    engine::Ref<GameLayer> gameLayer;
+
+    void Init();
+    void HideAllLayers();
+    void CurrentLayer(BaseLayer* layer);
+    void ToOriginalLayer();
+    void ToPrepareLayer();
+    void ToGameLayer();
+
+  protected:
+    void OnDestroy() override {
+        if (instance.get() == this) instance = nullptr;
+    }
+    bool WantsUpdate() const override { return false; }
+};

@@ -1,0 +1,34 @@
+#include "windows/window_controller.h"
+
+#include "kit/anim/effect_common.h"
+#include "windows/confirm_window.h"
+#include "windows/message_window.h"
+
+ConfirmWindow* WindowController::PopConfirmWindow(const std::string& contentText,
+                                                  const std::string& confirmText,
+                                                  const std::string& cancelText,
+                                                  std::function<void()> confirmCallback,
+                                                  std::function<void()> cancelCallback) {
+    if (!confirmWindowTemplate || !tempWindowContainer) {
+        Log("WindowController: no confirm dialog template or container for '" + contentText + "'");
+        return nullptr;
+    }
+    Node* copy = CloneNode(confirmWindowTemplate.get(), tempWindowContainer.get());
+    auto* window = copy->GetComponent<ConfirmWindow>();
+    if (!window) {
+        Log("WindowController: the confirm dialog template has no ConfirmWindow");
+        kit::anim::DestroyAtFrameEnd(copy);
+        return nullptr;
+    }
+    window->Open(contentText, confirmText, cancelText, std::move(confirmCallback),
+                 std::move(cancelCallback));
+    return window;
+}
+
+MessageWindow* WindowController::PopMessage(const std::string& message) {
+    if (!messageWindowTemplate) {
+        Log("WindowController: no message template for '" + message + "'");
+        return nullptr;
+    }
+    return messageWindowTemplate->Pop(message, messagePosition, tempMessageContainer.get());
+}
