@@ -54,19 +54,6 @@ void AttackShake::ComputeRoute() {
                    axis(startPosition.y, target.y, pull.y)};
 }
 
-void AttackShake::Update(float) {
-    if (bTestPlay) {
-        bTestPlay = false;
-        Play();
-    }
-    UpdateExternally();
-}
-
-void AttackShake::UpdateExternally() {
-    kit::anim::CarryTime(DeltaTime(),
-                         [this](float dt) { return IsDestroyed() ? 0 : StepPhase(dt); });
-}
-
 float AttackShake::StepPhase(float dt) {
     bool done = false;
     float rest = 0;

@@ -4,10 +4,12 @@
 #include <functional>
 
 #include "engine/core/object.h"
-#include "kit/anim/base_animation.h"
+#include "kit/anim/time_carrying_effect.h"
 
-class AttackShake : public BaseAnimation {
+class AttackShake : public kit::anim::TimeCarryingEffect<AttackShake> {
     INKBLADE_COMPONENT(AttackShake)
+    friend TimeCarryingEffect;
+
   public:
     enum class Attack_Shake_State : int32_t {
         Static = 0,
@@ -41,10 +43,6 @@ class AttackShake : public BaseAnimation {
     void Play(engine::Node* target);
     void Play(engine::Vec2 start, engine::Vec2 end);
     bool isPlaying() const { return state != Attack_Shake_State::Static; }
-    void UpdateExternally();
-
-  protected:
-    void Update(float dt) override;
 
   private:
     float StepPhase(float dt);

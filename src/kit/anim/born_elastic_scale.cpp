@@ -8,19 +8,6 @@ void BornElasticScale::Play(std::function<void()> cb) {
     state = State::Play;
 }
 
-void BornElasticScale::Update(float) {
-    if (bTestPlay) {
-        bTestPlay = false;
-        Play();
-    }
-    UpdateExternally();
-}
-
-void BornElasticScale::UpdateExternally() {
-    kit::anim::CarryTime(DeltaTime(),
-                         [this](float dt) { return IsDestroyed() ? 0 : StepPhase(dt); });
-}
-
 float BornElasticScale::StepPhase(float dt) {
     bool done = false;
     float rest = 0;

@@ -4,10 +4,12 @@
 #include <functional>
 
 #include "kit/anim/anim_params.h"
-#include "kit/anim/base_animation.h"
+#include "kit/anim/time_carrying_effect.h"
 
-class BornElasticScale : public BaseAnimation {
+class BornElasticScale : public kit::anim::TimeCarryingEffect<BornElasticScale> {
     INKBLADE_COMPONENT(BornElasticScale)
+    friend TimeCarryingEffect;
+
   public:
     enum class State : int32_t { Static = 0, Play = 1, Delay = 2, Scale = 3, Stop = 4 };
 
@@ -25,10 +27,6 @@ class BornElasticScale : public BaseAnimation {
 
     void Play(std::function<void()> cb = nullptr);
     bool isPlaying() const { return state != State::Static; }
-    void UpdateExternally();
-
-  protected:
-    void Update(float dt) override;
 
   private:
     float StepPhase(float dt);

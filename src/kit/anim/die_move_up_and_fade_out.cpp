@@ -9,19 +9,6 @@ void DieMoveUpAndFadeOut::Play(std::function<void()> cb) {
     state = State::Play;
 }
 
-void DieMoveUpAndFadeOut::Update(float) {
-    if (bTestPlay) {
-        bTestPlay = false;
-        Play();
-    }
-    UpdateExternally();
-}
-
-void DieMoveUpAndFadeOut::UpdateExternally() {
-    kit::anim::CarryTime(DeltaTime(),
-                         [this](float dt) { return IsDestroyed() ? 0 : StepPhase(dt); });
-}
-
 float DieMoveUpAndFadeOut::StepPhase(float dt) {
     bool done = false;
     float rest = 0;

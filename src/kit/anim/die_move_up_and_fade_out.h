@@ -3,10 +3,12 @@
 #include <cstdint>
 #include <functional>
 
-#include "kit/anim/base_animation.h"
+#include "kit/anim/time_carrying_effect.h"
 
-class DieMoveUpAndFadeOut : public BaseAnimation {
+class DieMoveUpAndFadeOut : public kit::anim::TimeCarryingEffect<DieMoveUpAndFadeOut> {
     INKBLADE_COMPONENT(DieMoveUpAndFadeOut)
+    friend TimeCarryingEffect;
+
   public:
     enum class State : int32_t { Static = 0, Play = 1, Transform = 2, Stop = 3 };
 
@@ -25,10 +27,6 @@ class DieMoveUpAndFadeOut : public BaseAnimation {
 
     void Play(std::function<void()> cb = nullptr);
     bool isPlaying() const { return state != State::Static; }
-    void UpdateExternally();
-
-  protected:
-    void Update(float dt) override;
 
   private:
     float StepPhase(float dt);

@@ -60,19 +60,6 @@ void DodgeBlink::ApplyAlphas() {
     }
 }
 
-void DodgeBlink::Update(float) {
-    if (bTestPlay) {
-        bTestPlay = false;
-        Play();
-    }
-    UpdateExternally();
-}
-
-void DodgeBlink::UpdateExternally() {
-    kit::anim::CarryTime(DeltaTime(),
-                         [this](float dt) { return IsDestroyed() ? 0 : StepPhase(dt); });
-}
-
 float DodgeBlink::StepPhase(float dt) {
     bool done = false;
     float rest = 0;

@@ -6,10 +6,12 @@
 #include <vector>
 
 #include "engine/core/object.h"
-#include "kit/anim/base_animation.h"
+#include "kit/anim/time_carrying_effect.h"
 
-class DodgeBlink : public BaseAnimation {
+class DodgeBlink : public kit::anim::TimeCarryingEffect<DodgeBlink> {
     INKBLADE_COMPONENT(DodgeBlink)
+    friend TimeCarryingEffect;
+
   public:
     enum class State : int32_t { Static = 0, Play = 1, Blink = 2, Stop = 3 };
 
@@ -26,10 +28,8 @@ class DodgeBlink : public BaseAnimation {
 
     void Play(std::function<void()> cb = nullptr);
     bool isPlaying() const { return state != State::Static; }
-    void UpdateExternally();
 
   protected:
-    void Update(float dt) override;
     void OnDestroy() override { ClearShadows(); }
 
   private:

@@ -19,19 +19,6 @@ void GeneralScale::Play(engine::Vec3 target, float duration) {
     Play(node()->localScale, target, duration);
 }
 
-void GeneralScale::Update(float) {
-    if (bTestPlay) {
-        bTestPlay = false;
-        state = State::Play;
-    }
-    UpdateExternally();
-}
-
-void GeneralScale::UpdateExternally() {
-    kit::anim::CarryTime(DeltaTime(),
-                         [this](float dt) { return IsDestroyed() ? 0 : StepPhase(dt); });
-}
-
 float GeneralScale::StepPhase(float dt) {
     bool done = false;
     float rest = 0;

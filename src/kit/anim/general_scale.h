@@ -4,10 +4,12 @@
 #include <functional>
 
 #include "kit/anim/anim_params.h"
-#include "kit/anim/base_animation.h"
+#include "kit/anim/time_carrying_effect.h"
 
-class GeneralScale : public BaseAnimation {
+class GeneralScale : public kit::anim::TimeCarryingEffect<GeneralScale> {
     INKBLADE_COMPONENT(GeneralScale)
+    friend TimeCarryingEffect;
+
   public:
     enum class State : int32_t { Static = 0, Play = 1, Delay = 2, Scale = 3, Stop = 4 };
 
@@ -27,11 +29,9 @@ class GeneralScale : public BaseAnimation {
     // From the current scale.
     void Play(engine::Vec3 target, float duration);
     bool isPlaying() const { return state != State::Static; }
-    void UpdateExternally();
-
-  protected:
-    void Update(float dt) override;
 
   private:
+    // A test play keeps the callback that is set.
+    void TestPlay() { state = State::Play; }
     float StepPhase(float dt);
 };

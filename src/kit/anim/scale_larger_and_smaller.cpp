@@ -14,25 +14,12 @@ void ScaleLargerAndSmaller::Start() {
     if (bPlayAwake) Play();
 }
 
-void ScaleLargerAndSmaller::Update(float) {
-    if (bTestPlay) {
-        bTestPlay = false;
-        Play();
-    }
-    UpdateExternally();
-}
-
-void ScaleLargerAndSmaller::UpdateExternally() {
-    kit::anim::CarryTime(DeltaTime(), [this](float dt) { return StepPhase(dt); });
-}
-
 void ScaleLargerAndSmaller::ApplyFactor(float from, float to, float duration) {
     float f = kit::anim::SmoothLerp(from, to, kit::anim::Progress(timeCount, duration));
     node()->localScale = originalScale * f;
 }
 
 float ScaleLargerAndSmaller::StepPhase(float dt) {
-    if (IsDestroyed()) return 0;
     bool done = false;
     float rest = 0;
     auto next = [this](State s, float t = 0) {

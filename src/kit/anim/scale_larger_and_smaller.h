@@ -4,10 +4,12 @@
 #include <cstdint>
 #include <functional>
 
-#include "kit/anim/base_animation.h"
+#include "kit/anim/time_carrying_effect.h"
 
-class ScaleLargerAndSmaller : public BaseAnimation {
+class ScaleLargerAndSmaller : public kit::anim::TimeCarryingEffect<ScaleLargerAndSmaller> {
     INKBLADE_COMPONENT(ScaleLargerAndSmaller)
+    friend TimeCarryingEffect;
+
   public:
     enum class State : int32_t {
         Static = 0,
@@ -44,12 +46,9 @@ class ScaleLargerAndSmaller : public BaseAnimation {
     void DelayDuration(float value) { delayDuration = value; }
     void Stop() { state = State::Static; }
     bool isPlaying() const { return state != State::Static; }
-    // The same stepping, for an owner that ticks this component itself.
-    void UpdateExternally();
 
   protected:
     void Start() override;
-    void Update(float dt) override;
 
   private:
     float StepPhase(float dt);

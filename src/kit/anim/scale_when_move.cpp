@@ -6,19 +6,6 @@
 
 // ---------------------------------------------------------------- ScaleWhenMove
 
-void ScaleWhenMove::Update(float) {
-    if (bTestPlay) {
-        bTestPlay = false;
-        Play();
-    }
-    UpdateExternally();
-}
-
-void ScaleWhenMove::UpdateExternally() {
-    kit::anim::CarryTime(DeltaTime(),
-                         [this](float dt) { return IsDestroyed() ? 0 : StepPhase(dt); });
-}
-
 float ScaleWhenMove::StepPhase(float dt) {
     bool done = false;
     float rest = 0;
@@ -60,19 +47,6 @@ float ScaleWhenMove::StepPhase(float dt) {
 }
 
 // ---------------------------------------------------------------- ScaleToAndScaleBackWhenMove
-
-void ScaleToAndScaleBackWhenMove::Update(float) {
-    if (bTestPlay) {
-        bTestPlay = false;
-        Play();
-    }
-    UpdateExternally();
-}
-
-void ScaleToAndScaleBackWhenMove::UpdateExternally() {
-    kit::anim::CarryTime(DeltaTime(),
-                         [this](float dt) { return IsDestroyed() ? 0 : StepPhase(dt); });
-}
 
 float ScaleToAndScaleBackWhenMove::StepPhase(float dt) {
     bool done = false;

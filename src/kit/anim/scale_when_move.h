@@ -4,10 +4,12 @@
 #include <cstdint>
 #include <functional>
 
-#include "kit/anim/base_animation.h"
+#include "kit/anim/time_carrying_effect.h"
 
-class ScaleWhenMove : public BaseAnimation {
+class ScaleWhenMove : public kit::anim::TimeCarryingEffect<ScaleWhenMove> {
     INKBLADE_COMPONENT(ScaleWhenMove)
+    friend TimeCarryingEffect;
+
   public:
     enum class State : int32_t { Static = 0, Play = 1, Delay = 2, MoveAndScale = 3, Stop = 4 };
 
@@ -29,17 +31,16 @@ class ScaleWhenMove : public BaseAnimation {
         Play();
     }
     bool isPlaying() const { return state != State::Static; }
-    void UpdateExternally();
-
-  protected:
-    void Update(float dt) override;
 
   private:
     float StepPhase(float dt);
 };
 
-class ScaleToAndScaleBackWhenMove : public BaseAnimation {
+class ScaleToAndScaleBackWhenMove
+    : public kit::anim::TimeCarryingEffect<ScaleToAndScaleBackWhenMove> {
     INKBLADE_COMPONENT(ScaleToAndScaleBackWhenMove)
+    friend TimeCarryingEffect;
+
   public:
     enum class State : int32_t {
         Static = 0,
@@ -67,10 +68,6 @@ class ScaleToAndScaleBackWhenMove : public BaseAnimation {
         Play();
     }
     bool isPlaying() const { return state != State::Static; }
-    void UpdateExternally();
-
-  protected:
-    void Update(float dt) override;
 
   private:
     float StepPhase(float dt);

@@ -10,19 +10,6 @@ void TreasureBoxOpen::Play(std::function<void()> cb) {
     state = State::Play;
 }
 
-void TreasureBoxOpen::Update(float) {
-    if (bTestPlay) {
-        bTestPlay = false;
-        Play();
-    }
-    UpdateExternally();
-}
-
-void TreasureBoxOpen::UpdateExternally() {
-    kit::anim::CarryTime(DeltaTime(),
-                         [this](float dt) { return IsDestroyed() ? 0 : StepPhase(dt); });
-}
-
 float TreasureBoxOpen::StepPhase(float dt) {
     bool done = false;
     float rest = 0;

@@ -3,10 +3,12 @@
 #include <cstdint>
 #include <functional>
 
-#include "kit/anim/base_animation.h"
+#include "kit/anim/time_carrying_effect.h"
 
-class TreasureBoxOpen : public BaseAnimation {
+class TreasureBoxOpen : public kit::anim::TimeCarryingEffect<TreasureBoxOpen> {
     INKBLADE_COMPONENT(TreasureBoxOpen)
+    friend TimeCarryingEffect;
+
   public:
     enum class State : int32_t {
         Static = 0,
@@ -38,10 +40,6 @@ class TreasureBoxOpen : public BaseAnimation {
 
     void Play(std::function<void()> cb = nullptr);
     bool isPlaying() const { return state != State::Static; }
-    void UpdateExternally();
-
-  protected:
-    void Update(float dt) override;
 
   private:
     float StepPhase(float dt);

@@ -11,19 +11,6 @@ void UnderAttackShake::Play(engine::Vec2 attackDirection) {
     state = S::Play;
 }
 
-void UnderAttackShake::Update(float) {
-    if (bTestPlay) {
-        bTestPlay = false;
-        Play(direction);
-    }
-    UpdateExternally();
-}
-
-void UnderAttackShake::UpdateExternally() {
-    kit::anim::CarryTime(DeltaTime(),
-                         [this](float dt) { return IsDestroyed() ? 0 : StepPhase(dt); });
-}
-
 float UnderAttackShake::StepPhase(float dt) {
     bool done = false;
     float rest = 0;

@@ -2,10 +2,12 @@
 // A recoil: pushed away along the attack's direction, then back to where it stood.
 #include <cstdint>
 
-#include "kit/anim/base_animation.h"
+#include "kit/anim/time_carrying_effect.h"
 
-class UnderAttackShake : public BaseAnimation {
+class UnderAttackShake : public kit::anim::TimeCarryingEffect<UnderAttackShake> {
     INKBLADE_COMPONENT(UnderAttackShake)
+    friend TimeCarryingEffect;
+
   public:
     enum class Under_Attack_Shake_State : int32_t {
         Static = 0,
@@ -27,11 +29,8 @@ class UnderAttackShake : public BaseAnimation {
     // A new hit during a recoil starts again from the original spot, so recoils never drift.
     void Play(engine::Vec2 attackDirection);
     bool isPlaying() const { return state != Under_Attack_Shake_State::Static; }
-    void UpdateExternally();
-
-  protected:
-    void Update(float dt) override;
 
   private:
+    void TestPlay() { Play(direction); }
     float StepPhase(float dt);
 };
