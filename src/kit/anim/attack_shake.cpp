@@ -63,8 +63,7 @@ float AttackShake::StepPhase(float dt) {
         case S::Play:
             ComputeRoute();
             if (bSetAsLastSibling) node()->SetAsLastSibling();
-            state = S::Attack;
-            timeCount = 0;
+            EnterPhase(S::Attack);
             return dt;
         case S::Attack:
             rest = kit::anim::Consume(timeCount, dt, oneWayCost, done);
@@ -72,8 +71,7 @@ float AttackShake::StepPhase(float dt) {
                 startPosition, endPosition, kit::anim::Progress(timeCount, oneWayCost),
                 elasticRatio, AnimParams::Elastic_Mode::Start, false);
             if (done) {
-                state = S::Back;
-                timeCount = 0;
+                EnterPhase(S::Back);
                 kit::anim::InvokeOnce(attackCallback);
             }
             return rest;
@@ -83,8 +81,7 @@ float AttackShake::StepPhase(float dt) {
                 endPosition, startPosition, kit::anim::Progress(timeCount, oneWayCost),
                 elasticRatio, AnimParams::Elastic_Mode::No, false);
             if (done) {
-                state = S::Stop;
-                timeCount = 0;
+                EnterPhase(S::Stop);
                 kit::anim::InvokeOnce(backCallback);
             }
             return rest;

@@ -16,25 +16,16 @@ float BornElasticScale::StepPhase(float dt) {
             return 0;
         case State::Play:
             node()->localScale = startScale;
-            state = State::Delay;
-            timeCount = 0;
+            EnterPhase(State::Delay);
             return dt;
         case State::Delay:
-            rest = kit::anim::Consume(timeCount, dt, delayDuration, done);
-            if (done) {
-                state = State::Scale;
-                timeCount = 0;
-            }
-            return rest;
+            return WaitPhase(dt, delayDuration, State::Scale);
         case State::Scale:
             rest = kit::anim::Consume(timeCount, dt, duration, done);
             node()->localScale = AnimParams::ElasticTransform(
                 startScale, endScale, kit::anim::Progress(timeCount, duration), scaleRatioOrValue,
                 elasticMode, true, elasticSizeMode);
-            if (done) {
-                state = State::Stop;
-                timeCount = 0;
-            }
+            if (done) EnterPhase(State::Stop);
             return rest;
         case State::Stop:
             state = State::Static;

@@ -18,8 +18,7 @@ float DieMoveUpAndFadeOut::StepPhase(float dt) {
         case State::Play:
             startPosition = node()->anchoredPosition;
             if (bAutoGetOriginalAlpha) originalAlpha = Alpha();
-            state = State::Transform;
-            timeCount = 0;
+            EnterPhase(State::Transform);
             return dt;
         case State::Transform: {
             rest = kit::anim::Consume(timeCount, dt, duration, done);
@@ -29,10 +28,7 @@ float DieMoveUpAndFadeOut::StepPhase(float dt) {
             SetAlphaRecursive(kit::anim::SmoothLerp(originalAlpha, 0.f, p));
             node()->localScale =
                 kit::anim::SmoothLerp(originalScale, originalScale * targetScale, p);
-            if (done) {
-                state = State::Stop;
-                timeCount = 0;
-            }
+            if (done) EnterPhase(State::Stop);
             return rest;
         }
         case State::Stop:

@@ -68,16 +68,12 @@ float DodgeBlink::StepPhase(float dt) {
             return 0;
         case State::Play:
             MakeShadows();
-            state = State::Blink;
-            timeCount = 0;
+            EnterPhase(State::Blink);
             return dt;
         case State::Blink:
             rest = kit::anim::Consume(timeCount, dt, duration, done);
             ApplyAlphas();
-            if (done) {
-                state = State::Stop;
-                timeCount = 0;
-            }
+            if (done) EnterPhase(State::Stop);
             return rest;
         case State::Stop:
             state = State::Static;

@@ -28,25 +28,16 @@ float GeneralScale::StepPhase(float dt) {
         case State::Play:
             targetScale = AnimParams::Limit2DBoard2Zero(targetScale);
             node()->localScale = originalScale;
-            state = State::Delay;
-            timeCount = 0;
+            EnterPhase(State::Delay);
             return dt;
         case State::Delay:
-            rest = kit::anim::Consume(timeCount, dt, delayDuration, done);
-            if (done) {
-                state = State::Scale;
-                timeCount = 0;
-            }
-            return rest;
+            return WaitPhase(dt, delayDuration, State::Scale);
         case State::Scale:
             rest = kit::anim::Consume(timeCount, dt, scaleDuration, done);
             node()->localScale = AnimParams::ElasticTransform(
                 originalScale, targetScale, SmoothStep(0, scaleDuration, timeCount), ratio,
                 elasticMode, true);
-            if (done) {
-                state = State::Stop;
-                timeCount = 0;
-            }
+            if (done) EnterPhase(State::Stop);
             return rest;
         case State::Stop:
             state = State::Static;

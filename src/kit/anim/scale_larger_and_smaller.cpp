@@ -22,10 +22,6 @@ void ScaleLargerAndSmaller::ApplyFactor(float from, float to, float duration) {
 float ScaleLargerAndSmaller::StepPhase(float dt) {
     bool done = false;
     float rest = 0;
-    auto next = [this](State s, float t = 0) {
-        state = s;
-        timeCount = t;
-    };
     switch (state) {
         case State::Static:
             return 0;
@@ -35,7 +31,7 @@ float ScaleLargerAndSmaller::StepPhase(float dt) {
                 node()->localScale = originalScale;
             else
                 originalScale = node()->localScale;
-            next(State::Delay);
+            EnterPhase(State::Delay);
             return dt;
         case State::Delay: {
             rest = Consume(timeCount, dt, delayDuration, done);
@@ -44,34 +40,30 @@ float ScaleLargerAndSmaller::StepPhase(float dt) {
             float s = engine::Clamp(startScale, smallestScale, largestScale);
             float at = span > 0.000001f ? (s - smallestScale) / span : 0.f;
             if (bScaleLargerFirst)
-                next(State::Larger, largerDuration * at);
+                EnterPhase(State::Larger, largerDuration * at);
             else
-                next(State::Smaller, SmallerDuration * (1 - at));
+                EnterPhase(State::Smaller, SmallerDuration * (1 - at));
             return rest;
         }
         case State::StaySmall:
-            rest = Consume(timeCount, dt, staySmallDuration, done);
-            if (done) next(State::Larger);
-            return rest;
+            return WaitPhase(dt, staySmallDuration, State::Larger);
         case State::Larger:
             rest = Consume(timeCount, dt, largerDuration, done);
             ApplyFactor(smallestScale, largestScale, largerDuration);
             if (done) {
-                next(bPlayOnce && !bScaleLargerFirst ? State::Stop : State::StayLarge);
+                EnterPhase(bPlayOnce && !bScaleLargerFirst ? State::Stop : State::StayLarge);
                 kit::anim::InvokeOnce(callbackWhenLargest);
             }
             return rest;
         case State::StayLarge:
-            rest = Consume(timeCount, dt, stayLargeDuration, done);
-            if (done) next(State::Smaller);
-            return rest;
+            return WaitPhase(dt, stayLargeDuration, State::Smaller);
         case State::Smaller:
             rest = Consume(timeCount, dt, SmallerDuration, done);
             ApplyFactor(largestScale, smallestScale, SmallerDuration);
-            if (done) next(bPlayOnce && bScaleLargerFirst ? State::Stop : State::StaySmall);
+            if (done) EnterPhase(bPlayOnce && bScaleLargerFirst ? State::Stop : State::StaySmall);
             return rest;
         case State::Stop:
-            next(State::Static);
+            EnterPhase(State::Static);
             if (callback) callback();
             return 0;
     }

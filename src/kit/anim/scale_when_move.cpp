@@ -15,14 +15,12 @@ float ScaleWhenMove::StepPhase(float dt) {
         case State::Play:
             node()->anchoredPosition = moveStart;
             node()->localScale = originalScale;
-            state = State::Delay;
-            timeCount = 0;
+            EnterPhase(State::Delay);
             return dt;
         case State::Delay:
             rest = kit::anim::Consume(timeCount, dt, delayDuration, done);
             if (done) {
-                state = State::MoveAndScale;
-                timeCount = 0;
+                EnterPhase(State::MoveAndScale);
                 kit::anim::InvokeOnce(callbackWhenMoveBegin);
             }
             return rest;
@@ -33,10 +31,7 @@ float ScaleWhenMove::StepPhase(float dt) {
             node()->localScale = AnimParams::ElasticTransform(
                 originalScale, targetScale, kit::anim::Progress(timeCount, moveDuration), 0.08f,
                 AnimParams::Elastic_Mode::Both, true);
-            if (done) {
-                state = State::Stop;
-                timeCount = 0;
-            }
+            if (done) EnterPhase(State::Stop);
             return rest;
         case State::Stop:
             state = State::Static;
@@ -60,25 +55,16 @@ float ScaleToAndScaleBackWhenMove::StepPhase(float dt) {
         case State::Play:
             node()->anchoredPosition = start;
             node()->localScale = originalScale;
-            state = State::Delay;
-            timeCount = 0;
+            EnterPhase(State::Delay);
             return dt;
         case State::Delay:
-            rest = kit::anim::Consume(timeCount, dt, delayDuration, done);
-            if (done) {
-                state = State::Scale;
-                timeCount = 0;
-            }
-            return rest;
+            return WaitPhase(dt, delayDuration, State::Scale);
         case State::Scale: {
             rest = kit::anim::Consume(timeCount, dt, half, done);
             float p = kit::anim::Progress(timeCount, half);
             node()->anchoredPosition = engine::Vec2::Lerp(start, mid, p);
             node()->localScale = kit::anim::SmoothLerp(originalScale, swollen, p);
-            if (done) {
-                state = State::ScaleBack;
-                timeCount = 0;
-            }
+            if (done) EnterPhase(State::ScaleBack);
             return rest;
         }
         case State::ScaleBack: {
@@ -86,10 +72,7 @@ float ScaleToAndScaleBackWhenMove::StepPhase(float dt) {
             float p = kit::anim::Progress(timeCount, half);
             node()->anchoredPosition = engine::Vec2::Lerp(mid, end, p);
             node()->localScale = kit::anim::SmoothLerp(swollen, originalScale, p);
-            if (done) {
-                state = State::Stop;
-                timeCount = 0;
-            }
+            if (done) EnterPhase(State::Stop);
             return rest;
         }
         case State::Stop:

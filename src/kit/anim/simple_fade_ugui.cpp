@@ -11,8 +11,7 @@ void SimpleFadeUGUI::ApplyAlpha(float a) {
 }
 
 void SimpleFadeUGUI::Begin(float from, float to) {
-    state = State::Prepare;
-    timeCount = 0;
+    EnterPhase(State::Prepare);
     realStart = from;
     realEnd = to;
     ApplyAlpha(from);
@@ -51,8 +50,7 @@ float SimpleFadeUGUI::StepPhase(float dt) {
         case State::Prepare:
             rest = kit::anim::Consume(timeCount, dt, delayTime, done);
             if (!done) return 0;
-            state = State::Transforming;
-            timeCount = 0;
+            EnterPhase(State::Transforming);
             kit::anim::InvokeOnce(precedeAction);
             return rest;
         case State::Transforming:
@@ -61,8 +59,7 @@ float SimpleFadeUGUI::StepPhase(float dt) {
                                              kit::anim::Progress(timeCount, duration)));
             if (timeCount > duration || duration <= 0) {
                 rest = timeCount - duration;
-                state = State::Stop;
-                timeCount = 0;
+                EnterPhase(State::Stop);
                 return rest > 0 ? rest : 0;
             }
             return 0;

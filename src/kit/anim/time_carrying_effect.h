@@ -30,6 +30,22 @@ class TimeCarryingEffect : public BaseAnimation {
     // What a test play starts; a component whose test play is not a plain Play() hides this.
     void TestPlay() { self().Play(); }
 
+    // Moves on to phase `next`, its clock at `at`.
+    template <class State>
+    void EnterPhase(State next, float at = 0) {
+        self().state = next;
+        self().timeCount = at;
+    }
+
+    // A phase that only waits out `duration` before `next`; returns the time left over.
+    template <class State>
+    float WaitPhase(float dt, float duration, State next) {
+        bool done = false;
+        float rest = Consume(self().timeCount, dt, duration, done);
+        if (done) EnterPhase(next);
+        return rest;
+    }
+
   private:
     Derived& self() { return static_cast<Derived&>(*this); }
 };

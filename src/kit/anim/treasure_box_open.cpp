@@ -13,10 +13,6 @@ void TreasureBoxOpen::Play(std::function<void()> cb) {
 float TreasureBoxOpen::StepPhase(float dt) {
     bool done = false;
     float rest = 0;
-    auto next = [this](State s) {
-        state = s;
-        timeCount = 0;
-    };
     switch (state) {
         case State::Static:
             return 0;
@@ -24,12 +20,12 @@ float TreasureBoxOpen::StepPhase(float dt) {
             node()->localScale = originalScale;
             node()->localEulerAngles.z = 0;
             originalAlpha = Alpha();
-            next(State::Delay);
+            EnterPhase(State::Delay);
             return dt;
         case State::Delay:
             rest = kit::anim::Consume(timeCount, dt, delayDuration, done);
             if (done) {
-                next(State::Shake);
+                EnterPhase(State::Shake);
                 if (shakeEffect) shakeEffect();
             }
             return rest;
@@ -38,13 +34,13 @@ float TreasureBoxOpen::StepPhase(float dt) {
             float p = kit::anim::Progress(timeCount, shakeDuration);
             float swing = std::sin(p * static_cast<float>(shakeSwings) * 2 * engine::kPi);
             node()->localEulerAngles.z = done ? 0 : shakeOffsetAngle * swing * (1 - p);
-            if (done) next(State::HoldAfterShake);
+            if (done) EnterPhase(State::HoldAfterShake);
             return rest;
         }
         case State::HoldAfterShake:
             rest = kit::anim::Consume(timeCount, dt, holdDuration, done);
             if (done) {
-                next(State::ScaleAndFadeOut);
+                EnterPhase(State::ScaleAndFadeOut);
                 if (openEffect) openEffect();
             }
             return rest;
@@ -55,11 +51,11 @@ float TreasureBoxOpen::StepPhase(float dt) {
             float fadeAt = timeCount - (scaleDuration - fadeDuration);
             SetAlphaRecursive(kit::anim::SmoothLerp(originalAlpha, 0.f,
                                                     kit::anim::Progress(fadeAt, fadeDuration)));
-            if (done) next(State::Stop);
+            if (done) EnterPhase(State::Stop);
             return rest;
         }
         case State::Stop:
-            next(State::Static);
+            EnterPhase(State::Static);
             kit::anim::InvokeOnce(callback);
             if (bDestroyWhenFinished) kit::anim::DestroyAtFrameEnd(node());
             return 0;

@@ -19,26 +19,19 @@ float UnderAttackShake::StepPhase(float dt) {
         case S::Static:
             return 0;
         case S::Play:
-            state = S::UnderAttack;
-            timeCount = 0;
+            EnterPhase(S::UnderAttack);
             return dt;
         case S::UnderAttack:
             rest = kit::anim::Consume(timeCount, dt, oneWayCost, done);
             node()->anchoredPosition = AnimParams::LinearTransform(
                 originalPosition, away, kit::anim::Progress(timeCount, oneWayCost));
-            if (done) {
-                state = S::Recover;
-                timeCount = 0;
-            }
+            if (done) EnterPhase(S::Recover);
             return rest;
         case S::Recover:
             rest = kit::anim::Consume(timeCount, dt, oneWayCost, done);
             node()->anchoredPosition = AnimParams::LinearTransform(
                 away, originalPosition, kit::anim::Progress(timeCount, oneWayCost));
-            if (done) {
-                state = S::Stop;
-                timeCount = 0;
-            }
+            if (done) EnterPhase(S::Stop);
             return rest;
         case S::Stop:
             state = S::Static;
