@@ -5,10 +5,10 @@
 #include "art/sprite_registry.h"
 #include "data/color_style.h"
 #include "data/csv_reader.h"
+#include "data/item_row_checks.h"
 #include "data/string_definition.h"
 #include "data/table_cells.h"
 #include "data/table_sheet.h"
-#include "engine/core/log.h"
 #include "kit/tools/random_tools.h"
 
 using table_cells::ParseFloat;
@@ -135,10 +135,7 @@ void TextAsset_Equip::InitData_From(const CSVReader& reader, const std::string& 
             if (!ok) sheet.Fault(i, c, TableSheet::NotANumber(cell(c), whole));
         };
         item->SetName(cell("名称"));
-        bool rareOk = item->SetRare(cell("品质"));
-        number("品质", rareOk, true);
-        if (rareOk && item->rare <= 0)
-            sheet.Fault(i, "品质", "the quality must be 1 or more, not " + cell("品质"));
+        item_row_checks::ReadQuality(sheet, i, *item);
         number("最大叠加数", item->SetMaxStackAmount(cell("最大叠加数")), true);
         item->SetDescription(cell("描述"));
         item->SetEffectDescription(cell("效果描述"));
@@ -162,13 +159,10 @@ void TextAsset_Equip::InitData_From(const CSVReader& reader, const std::string& 
         item->SetIconFileName(cell("图标名称"));
         number("价格", item->SetPrice(cell("价格")), false);
 
-        // Every effect name is checked, the later three too: a slip there would silently do
-        // nothing.
+        // Every effect name is checked, the later three too.
         auto names = item->EffectNames();
-        for (int k = 0; k < 5; ++k)
-            if (!StringDefinition::IsEffectName(*names[k]))
-                engine::Log::Warning("【" + item->name + "】技能的【效果-" + std::to_string(k + 1) +
-                                     "】填写错误，为【" + *names[k] + "】");
+        for (int32_t k = 0; k < 5; ++k)
+            item_row_checks::WarnUnknownEffectName(item->name, k + 1, *names[k]);
         if (!item->iconName.empty() && item->iconImage.empty())
             sheet.Warn(i, "图标名称", "no picture is named \"" + item->iconName + "\"");
 

@@ -5,10 +5,10 @@
 
 #include "data/color_style.h"
 #include "data/csv_reader.h"
+#include "data/item_row_checks.h"
 #include "data/string_definition.h"
 #include "data/table_cells.h"
 #include "data/table_sheet.h"
-#include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "kit/tools/random_tools.h"
 
@@ -95,11 +95,7 @@ void TextAsset_Skill::InitData_From(const CSVReader& reader, const std::string& 
             if (!ok) sheet.Fault(i, c, TableSheet::NotANumber(cell(c), whole));
         };
         item->SetName(cell("名称"));
-        bool rareOk = item->SetRare(cell("品质"));
-        number("品质", rareOk, true);
-        // A quality of 0 or below would weigh without bound (or against) in every draw.
-        if (rareOk && item->rare <= 0)
-            sheet.Fault(i, "品质", "the quality must be 1 or more, not " + cell("品质"));
+        item_row_checks::ReadQuality(sheet, i, *item);
         item->SetDescription(cell("描述"));
         item->SetEffectDescription(cell("效果描述"));
         number("最高等级", item->SetMaxLevel(cell("最高等级")), true);
@@ -109,12 +105,8 @@ void TextAsset_Skill::InitData_From(const CSVReader& reader, const std::string& 
         item->SetEffectName_2(cell("效果-2"));
         number("每级提升数值-2", item->SetEffectValue_2(cell("每级提升数值-2")), false);
 
-        if (!StringDefinition::IsEffectName(item->effectName_1))
-            engine::Log::Warning("【" + item->name + "】技能的【效果-1】填写错误，为【" +
-                                 item->effectName_1 + "】");
-        if (!StringDefinition::IsEffectName(item->effectName_2))
-            engine::Log::Warning("【" + item->name + "】技能的【效果-2】填写错误，为【" +
-                                 item->effectName_2 + "】");
+        item_row_checks::WarnUnknownEffectName(item->name, 1, item->effectName_1);
+        item_row_checks::WarnUnknownEffectName(item->name, 2, item->effectName_2);
 
         itemList.push_back(item);
         list_skillData_with_randomWeight.push_back({item, item->randomWeight});
