@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <type_traits>
 
 #include "art/sprite_registry.h"
@@ -11,6 +12,7 @@
 #include "engine/core/node.h"
 #include "engine/render/canvas_group.h"
 #include "engine/render/fog_effect.h"
+#include "engine/render/geometry_clip.h"
 #include "engine/render/image.h"
 #include "engine/render/image_mesh.h"
 #include "engine/render/melt_effect.h"
@@ -37,6 +39,14 @@ struct Drawer::MeltTexture {
     float progress = -1;
     int64_t lastFrame = 0;
     ~MeltTexture() {
+        if (texture) SDL_DestroyTexture(texture);
+    }
+};
+
+struct Drawer::FogTexture {
+    SDL_Texture* texture = nullptr;
+    art::Picture picture;  // what the texture holds, for drawing into the surface
+    ~FogTexture() {
         if (texture) SDL_DestroyTexture(texture);
     }
 };
@@ -68,12 +78,37 @@ uint8_t ToByte(float v) {
 
 }  // namespace
 
-Drawer::Drawer(SDL_Renderer* renderer) : renderer_(renderer), textures_(renderer) {}
+Drawer::Drawer(SDL_Renderer* renderer, SDL_Surface* softwareTarget)
+    : renderer_(renderer), textures_(renderer) {
+    // Only a surface in the byte order the pixel loops write.
+    if (softwareTarget && softwareTarget->pixels && softwareTarget->format->BytesPerPixel == 4 &&
+        (softwareTarget->format->format == SDL_PIXELFORMAT_ARGB8888 ||
+         softwareTarget->format->format == SDL_PIXELFORMAT_RGB888))
+        soft_ = {static_cast<uint32_t*>(softwareTarget->pixels), softwareTarget->w,
+                 softwareTarget->h, softwareTarget->pitch / 4};
+}
 
 Drawer::~Drawer() {
     melts_.clear();
-    for (auto& [name, t] : fogs_)
-        if (t) SDL_DestroyTexture(t);
+    fogs_.clear();
+}
+
+void Drawer::FillRect(const PixelRect& rect, Color color) {
+    const Color32 c(ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a));
+    if (soft_.pixels) {
+        SDL_RenderFlush(renderer_);
+        const Vec2 origin{static_cast<float>(rect.x), static_cast<float>(rect.y)};
+        SoftFill(
+            soft_, rect,
+            {origin, {static_cast<float>(rect.w), 0}, {0, static_cast<float>(rect.h)}, {}, {}, {}},
+            c);
+        return;
+    }
+    SDL_Rect r{rect.x, rect.y, rect.w, rect.h};
+    SDL_SetRenderDrawBlendMode(renderer_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    SDL_RenderFillRect(renderer_, &r);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
 void Drawer::ReportOnce(const std::string& key, const std::string& message) {
@@ -81,6 +116,7 @@ void Drawer::ReportOnce(const std::string& key, const std::string& message) {
 }
 
 void Drawer::SetClip(const PixelRect& clip) {
+    clip_ = clip;
     SDL_Rect r{clip.x, clip.y, clip.w, clip.h};
     SDL_RenderSetClipRect(renderer_, &r);
 }
@@ -166,6 +202,7 @@ void Drawer::DrawImage(Image& image, const Affine2& world, float alpha) {
     if (color.a <= 0) return;
 
     SpriteTexture sprite;
+    const art::Picture* drawn = nullptr;  // the picture the texture holds, when there is one
     if (!image.sprite.empty()) {
         sprite = textures_.Get(image.sprite, node.name());
         if (!sprite.texture) return;
@@ -176,11 +213,15 @@ void Drawer::DrawImage(Image& image, const Affine2& world, float alpha) {
 
     if (fog) {
         if (picture) {
-            texture = FogTextureFor(image.sprite, picture);
+            const FogTexture& f = FogTextureFor(image.sprite, picture);
+            texture = f.texture;
+            drawn = &f.picture;
             BuildImageMesh(image, rect, picture, color, mesh_);
         } else {
             // A flat wash whose edges fade over half the short side, whatever the proportions.
-            texture = FogTextureFor("", nullptr);
+            const FogTexture& f = FogTextureFor("", nullptr);
+            texture = f.texture;
+            drawn = &f.picture;
             mesh_.Clear();
             float soft = std::min(std::fabs(rect.width), std::fabs(rect.height)) / 2;
             BuildSlicedMesh(rect, FogEffect::SoftSquare(), soft / 32.f, color, mesh_);
@@ -191,13 +232,14 @@ void Drawer::DrawImage(Image& image, const Affine2& world, float alpha) {
         texture = MeltTextureFor(image, picture ? *picture : WhitePicture(), progress);
         BuildImageMesh(image, rect, picture, color, mesh_);
     } else {
+        drawn = picture;
         BuildImageMesh(image, rect, picture, color, mesh_);
     }
     if (!texture && (fog || melt)) return;
     image.ModifyMesh(mesh_);
     for (MeshModifier* m : node.GetComponents<MeshModifier>())
         if (m->enabled()) m->ModifyMesh(mesh_);
-    Submit(mesh_, canvasToWindow_ * world, texture);
+    Submit(mesh_, canvasToWindow_ * world, texture, drawn);
 }
 
 void Drawer::DrawTrail(Trail& trail, float alpha) {
@@ -206,19 +248,75 @@ void Drawer::DrawTrail(Trail& trail, float alpha) {
     Submit(mesh_, canvasToWindow_, nullptr);
 }
 
-void Drawer::Submit(const Mesh& mesh, const Affine2& toWindow, SDL_Texture* texture) {
+void Drawer::Submit(const Mesh& mesh, const Affine2& toWindow, SDL_Texture* texture,
+                    const art::Picture* picture) {
     if (mesh.indices.empty()) return;
     vertices_.resize(mesh.vertices.size());
+    float x0 = std::numeric_limits<float>::max(), y0 = x0, x1 = -x0, y1 = -x0;
     for (size_t i = 0; i < mesh.vertices.size(); ++i) {
         const UIVertex& v = mesh.vertices[i];
         Vec2 p = toWindow.Apply(v.position);
+        x0 = std::min(x0, p.x);
+        x1 = std::max(x1, p.x);
+        y0 = std::min(y0, p.y);
+        y1 = std::max(y1, p.y);
         vertices_[i] =
             SDL_Vertex{{p.x, p.y},
                        {ToByte(v.color.r), ToByte(v.color.g), ToByte(v.color.b), ToByte(v.color.a)},
                        {v.uv.x, v.uv.y}};
     }
-    SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()),
-                       mesh.indices.data(), static_cast<int>(mesh.indices.size()));
+    // Nothing of it inside the clip: nothing to draw (and no NaN gets this far).
+    if (!(x1 >= static_cast<float>(clip_.x) && x0 <= static_cast<float>(clip_.x + clip_.w) &&
+          y1 >= static_cast<float>(clip_.y) && y0 <= static_cast<float>(clip_.y + clip_.h)))
+        return;
+    if (soft_.pixels && (!texture || picture) && FindMeshQuads(vertices_, mesh.indices, quads_)) {
+        BlendQuads(texture ? picture : nullptr);
+        return;
+    }
+    const std::vector<SDL_Vertex>* vertices = &vertices_;
+    const std::vector<int>* indices = &mesh.indices;
+    if (!WithinRect(vertices_, clip_, 64)) {
+        ClipTriangles(vertices_, mesh.indices, clip_, clippedVertices_, clippedIndices_);
+        vertices = &clippedVertices_;
+        indices = &clippedIndices_;
+        if (indices->empty()) return;
+    }
+    SDL_RenderGeometry(renderer_, texture, vertices->data(), static_cast<int>(vertices->size()),
+                       indices->data(), static_cast<int>(indices->size()));
+}
+
+void Drawer::BlendQuads(const art::Picture* picture) {
+    SDL_RenderFlush(renderer_);  // whatever the renderer still holds goes under these
+    const PremulImage* natural = picture ? scaled_.Natural(*picture) : nullptr;
+    if (picture && !natural) return;
+    for (const MeshQuad& q : quads_) {
+        if (!picture) {
+            SoftFill(soft_, clip_, {q.origin, q.edgeS, q.edgeT, {}, {}, {}}, q.color);
+            continue;
+        }
+        // Unturned and not drawn at its own size: a copy made at the drawn size, once settled.
+        const PremulImage* image = natural;
+        const bool sAcross = std::fabs(q.edgeS.y) < 1e-3f && std::fabs(q.edgeT.x) < 1e-3f;
+        const bool tAcross = std::fabs(q.edgeT.y) < 1e-3f && std::fabs(q.edgeS.x) < 1e-3f;
+        const Vec2 along = sAcross ? q.edgeS : q.edgeT, down = sAcross ? q.edgeT : q.edgeS;
+        const Vec2 uvAlong = sAcross ? q.uvS : q.uvT, uvDown = sAcross ? q.uvT : q.uvS;
+        const bool upright = (sAcross || tAcross) && std::fabs(uvAlong.y) < 1e-6f &&
+                             std::fabs(uvDown.x) < 1e-6f && std::fabs(uvAlong.x) > 1e-6f &&
+                             std::fabs(uvDown.y) > 1e-6f;
+        if (upright) {
+            // The whole picture's size at this scale, in pixels.
+            const float w = std::fabs(along.x / uvAlong.x), h = std::fabs(down.y / uvDown.y);
+            const int iw = static_cast<int>(std::lround(w)), ih = static_cast<int>(std::lround(h));
+            if ((iw != picture->width || ih != picture->height) && iw > 0 && ih > 0 && iw <= 8192 &&
+                ih <= 8192)
+                if (const PremulImage* scaled = scaled_.Scaled(*picture, iw, ih, frame_))
+                    image = scaled;
+        }
+        const Vec2 size{static_cast<float>(image->width), static_cast<float>(image->height)};
+        SoftBlend(soft_, clip_,
+                  {q.origin, q.edgeS, q.edgeT, q.uv * size, q.uvS * size, q.uvT * size}, *image,
+                  q.color);
+    }
 }
 
 SDL_Texture* Drawer::MeltTextureFor(Image& image, const art::Picture& source, float progress) {
@@ -250,13 +348,16 @@ SDL_Texture* Drawer::MeltTextureFor(Image& image, const art::Picture& source, fl
     return entry->texture;
 }
 
-SDL_Texture* Drawer::FogTextureFor(const std::string& sprite, const art::Picture* source) {
+const Drawer::FogTexture& Drawer::FogTextureFor(const std::string& sprite,
+                                                const art::Picture* source) {
     auto it = fogs_.find(sprite);
-    if (it != fogs_.end()) return it->second;
-    SDL_Texture* t = source ? TextureCache::Upload(renderer_, FogEffect::Soften(*source))
-                            : TextureCache::Upload(renderer_, FogEffect::SoftSquare());
-    fogs_[sprite] = t;
-    return t;
+    if (it != fogs_.end()) return *it->second;
+    auto& slot = fogs_[sprite];
+    slot = std::make_unique<FogTexture>();
+    FogTexture& fog = *slot;
+    fog.picture = source ? FogEffect::Soften(*source) : FogEffect::SoftSquare();
+    fog.texture = TextureCache::Upload(renderer_, fog.picture);
+    return fog;
 }
 
 }  // namespace engine
