@@ -6,6 +6,9 @@
 #include <cmath>
 #include <limits>
 #include <type_traits>
+#include <typeindex>
+#include <typeinfo>
+#include <unordered_map>
 
 #include "art/sprite_registry.h"
 #include "engine/core/log.h"
@@ -70,6 +73,26 @@ const std::vector<uint8_t>& NoiseFor(int w, int h) {
     auto& v = cache[{w, h}];
     if (v.empty()) v = MeltEffect::Noise(w, h);
     return v;
+}
+
+// What the drawer does with a component, worked out once per component class: the casts it
+// replaces cost more than drawing a small picture, for every component of every node.
+enum class Role { None, Image, Text, Trail, Mask, Group, Modifier };
+
+Role RoleOf(const Component& c) {
+    static std::unordered_map<std::type_index, Role> roles;
+    auto [it, fresh] = roles.try_emplace(std::type_index(typeid(c)), Role::None);
+    if (fresh) {
+        const Component* p = &c;
+        it->second = dynamic_cast<const Image*>(p)          ? Role::Image
+                     : dynamic_cast<const Text*>(p)         ? Role::Text
+                     : dynamic_cast<const Trail*>(p)        ? Role::Trail
+                     : dynamic_cast<const RectMask*>(p)     ? Role::Mask
+                     : dynamic_cast<const CanvasGroup*>(p)  ? Role::Group
+                     : dynamic_cast<const MeshModifier*>(p) ? Role::Modifier
+                                                            : Role::None;
+    }
+    return it->second;
 }
 
 uint8_t ToByte(float v) {
@@ -139,22 +162,25 @@ void Drawer::DrawNode(Node& node, const Affine2& parentWorld, float alpha, const
     if (!node.activeSelf()) return;
     const Affine2 world = parentWorld * node.LocalMatrix();
     float a = alpha;
-    for (CanvasGroup* g : node.GetComponents<CanvasGroup>())
-        if (g->enabled()) a *= Clamp01(g->alpha);
+    for (auto& c : node.components())
+        if (RoleOf(*c) == Role::Group && !c->IsDestroyed() && c->enabled())
+            a *= Clamp01(static_cast<CanvasGroup*>(c.get())->alpha);
     if (a <= 0) return;
 
     const RectMask* mask = nullptr;
     for (auto& c : node.components()) {
         Component* comp = c.get();
-        if (comp->IsDestroyed() || !comp->enabled()) continue;
-        if (auto* image = dynamic_cast<Image*>(comp)) {
-            DrawImage(*image, world, a);
-        } else if (auto* text = dynamic_cast<Text*>(comp)) {
+        const Role role = RoleOf(*comp);
+        if (role == Role::None || comp->IsDestroyed() || !comp->enabled()) continue;
+        if (role == Role::Image) {
+            DrawImage(*static_cast<Image*>(comp), world, a);
+        } else if (role == Role::Text) {
+            auto* text = static_cast<Text*>(comp);
             if (!text->text.empty()) text::Draw(renderer_, *text, canvasToWindow_ * world, a);
-        } else if (auto* trail = dynamic_cast<Trail*>(comp)) {
-            DrawTrail(*trail, a);
-        } else if (auto* m = dynamic_cast<RectMask*>(comp)) {
-            mask = m;
+        } else if (role == Role::Trail) {
+            DrawTrail(*static_cast<Trail*>(comp), a);
+        } else if (role == Role::Mask) {
+            mask = static_cast<RectMask*>(comp);
         }
     }
 
@@ -237,8 +263,9 @@ void Drawer::DrawImage(Image& image, const Affine2& world, float alpha) {
     }
     if (!texture && (fog || melt)) return;
     image.ModifyMesh(mesh_);
-    for (MeshModifier* m : node.GetComponents<MeshModifier>())
-        if (m->enabled()) m->ModifyMesh(mesh_);
+    for (auto& c : node.components())
+        if (RoleOf(*c) == Role::Modifier && !c->IsDestroyed() && c->enabled())
+            static_cast<MeshModifier*>(c.get())->ModifyMesh(mesh_);
     Submit(mesh_, canvasToWindow_ * world, texture, drawn);
 }
 
@@ -294,28 +321,32 @@ void Drawer::BlendQuads(const art::Picture* picture) {
             SoftFill(soft_, clip_, {q.origin, q.edgeS, q.edgeT, {}, {}, {}}, q.color);
             continue;
         }
-        // Unturned and not drawn at its own size: a copy made at the drawn size, once settled.
-        const PremulImage* image = natural;
+        // The picture at the drawn size when unturned, and in the tint's colour: the common
+        // draw is then a one-to-one copy with at most a fade.
+        int iw = picture->width, ih = picture->height;
         const bool sAcross = std::fabs(q.edgeS.y) < 1e-3f && std::fabs(q.edgeT.x) < 1e-3f;
         const bool tAcross = std::fabs(q.edgeT.y) < 1e-3f && std::fabs(q.edgeS.x) < 1e-3f;
         const Vec2 along = sAcross ? q.edgeS : q.edgeT, down = sAcross ? q.edgeT : q.edgeS;
         const Vec2 uvAlong = sAcross ? q.uvS : q.uvT, uvDown = sAcross ? q.uvT : q.uvS;
-        const bool upright = (sAcross || tAcross) && std::fabs(uvAlong.y) < 1e-6f &&
-                             std::fabs(uvDown.x) < 1e-6f && std::fabs(uvAlong.x) > 1e-6f &&
-                             std::fabs(uvDown.y) > 1e-6f;
-        if (upright) {
+        if ((sAcross || tAcross) && std::fabs(uvAlong.y) < 1e-6f && std::fabs(uvDown.x) < 1e-6f &&
+            std::fabs(uvAlong.x) > 1e-6f && std::fabs(uvDown.y) > 1e-6f) {
             // The whole picture's size at this scale, in pixels.
             const float w = std::fabs(along.x / uvAlong.x), h = std::fabs(down.y / uvDown.y);
-            const int iw = static_cast<int>(std::lround(w)), ih = static_cast<int>(std::lround(h));
-            if ((iw != picture->width || ih != picture->height) && iw > 0 && ih > 0 && iw <= 8192 &&
-                ih <= 8192)
-                if (const PremulImage* scaled = scaled_.Scaled(*picture, iw, ih, frame_))
-                    image = scaled;
+            if (w <= 8192 && h <= 8192) {
+                iw = std::max(1, static_cast<int>(std::lround(w)));
+                ih = std::max(1, static_cast<int>(std::lround(h)));
+            }
+        }
+        const PremulImage* image = natural;
+        Color32 tint = q.color;
+        if (const PremulImage* made = scaled_.Scaled(*picture, iw, ih, q.color, frame_)) {
+            image = made;
+            tint = Color32(255, 255, 255, q.color.a);
         }
         const Vec2 size{static_cast<float>(image->width), static_cast<float>(image->height)};
         SoftBlend(soft_, clip_,
                   {q.origin, q.edgeS, q.edgeT, q.uv * size, q.uvS * size, q.uvT * size}, *image,
-                  q.color);
+                  tint);
     }
 }
 

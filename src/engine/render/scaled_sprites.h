@@ -1,9 +1,10 @@
 #pragma once
 // Premultiplied copies of pictures for the software surface, at their own size and at the sizes
-// they are drawn at, so the common draw is a one-to-one copy rather than a scaled one. A size is
-// only made once it is asked for in two frames running: a picture that grows or shrinks every
-// frame (a tween) is sampled from its own-size copy instead of filling the cache. The least
-// recently used copies go first once the byte bound is passed.
+// and tints they are drawn with, so the common draw is a one-to-one copy needing at most an
+// alpha fade rather than a scaled, tinted one. A copy is only made once it is asked for in two
+// frames running: a picture that grows, shrinks or changes colour every frame (a tween, a hit
+// flash) is sampled from its own-size copy instead of filling the cache. The least recently
+// used copies go first once the byte bound is passed.
 #include <cstddef>
 #include <cstdint>
 #include <list>
@@ -27,8 +28,10 @@ class ScaledSprites {
 
     // The picture's own-size copy; null for an empty picture.
     const PremulImage* Natural(const art::Picture& picture);
-    // The copy at w x h, or null while that size is new (or too large); `frame` counts draws.
-    const PremulImage* Scaled(const art::Picture& picture, int w, int h, int64_t frame);
+    // The copy at w x h with its colours multiplied by `tint` (its alpha is ignored), or null
+    // while that size and tint are new (or the copy would be too large); `frame` counts draws.
+    const PremulImage* Scaled(const art::Picture& picture, int w, int h, Color32 tint,
+                              int64_t frame);
 
     size_t bytes() const { return bytes_; }
     size_t count() const { return entries_.size(); }
@@ -37,12 +40,13 @@ class ScaledSprites {
     struct Key {
         const art::Picture* picture;
         int w, h;
+        uint32_t tint;  // packed colour bytes, alpha opaque
         bool operator==(const Key&) const = default;
     };
     struct KeyHash {
         size_t operator()(const Key& k) const {
             return std::hash<const void*>()(k.picture) ^ (size_t(uint32_t(k.w)) << 1) ^
-                   (size_t(uint32_t(k.h)) << 17);
+                   (size_t(uint32_t(k.h)) << 17) ^ (size_t(k.tint) * 0x9E3779B1u);
         }
     };
     struct Entry {

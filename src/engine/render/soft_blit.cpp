@@ -114,11 +114,11 @@ class Spans {
     int x0_ = 0, x1_ = 0;
 };
 
-// A texel step that stays within a quarter texel of a whole number across `span` pixels is
-// that number: one-to-one copies then take every texel exactly once.
+// A texel step that stays within half a texel of a whole number across `span` pixels is that
+// number: a copy made at the drawn size (rounded to whole pixels) then maps one to one.
 double Snap(double step, double span) {
     double whole = std::round(step);
-    return std::fabs(step - whole) * span < 0.25 ? whole : step;
+    return std::fabs(step - whole) * span <= 0.51 ? whole : step;
 }
 
 template <class Shade>
@@ -139,14 +139,27 @@ void BlendSpans(const SoftSurface& target, const Spans& spans, const SoftQuad& q
         const double v = q.texel.y + s * q.texelS.y + t * q.texelT.y;
         uint32_t* d = target.pixels + static_cast<ptrdiff_t>(y) * target.stride;
         const int n = x1 - x0;
-        const int tx = static_cast<int>(std::floor(u)), ty = static_cast<int>(std::floor(v));
+        const int tx = static_cast<int>(std::floor(u));
         const int dir = static_cast<int>(du);
-        if (dv == 0 && (dir == 1 || dir == -1) && ty >= 0 && ty < h && tx >= 0 && tx < w &&
-            tx + dir * (n - 1) >= 0 && tx + dir * (n - 1) < w) {
-            // One texel per pixel along the row: a straight run through the source.
-            const uint32_t* p = src + static_cast<ptrdiff_t>(ty) * w + tx;
-            for (int x = x0; x < x1; ++x, p += dir)
-                if (uint32_t c = *p) d[x] = Over(shade(c), d[x]);
+        if (dv == 0 && (dir == 1 || dir == -1)) {
+            // One texel per pixel along the row: a straight run through the source row, the
+            // pixels whose texel falls just past the picture's edge taking the edge texel.
+            const int ty = std::clamp(static_cast<int>(std::floor(v)), 0, h - 1);
+            const uint32_t* row = src + static_cast<ptrdiff_t>(ty) * w;
+            // Pixels x0 + k with k in [k0, k1) have their texel tx + dir * k inside the picture.
+            int k0 = dir > 0 ? -tx : tx - (w - 1), k1 = dir > 0 ? w - tx : tx + 1;
+            k0 = std::clamp(k0, 0, n);
+            k1 = std::clamp(k1, k0, n);
+            auto put = [&](int k, uint32_t c) {
+                if (c) d[x0 + k] = Over(shade(c), d[x0 + k]);
+            };
+            for (int k = 0; k < k0; ++k)
+                put(k, row[std::clamp(tx + dir * k, 0, w - 1)]);
+            const uint32_t* p = row + tx + dir * k0;
+            for (int k = k0; k < k1; ++k, p += dir)
+                put(k, *p);
+            for (int k = k1; k < n; ++k)
+                put(k, row[std::clamp(tx + dir * k, 0, w - 1)]);
             continue;
         }
         // Any other step, in 16.16 fixed point, every texel clamped inside the picture.
@@ -258,6 +271,12 @@ PremulImage Resample(const PremulImage& source, int w, int h) {
         }
     }
     return out;
+}
+
+void Tint(PremulImage& image, Color32 tint) {
+    const ColorTint shade{255, tint.r, tint.g, tint.b};
+    for (uint32_t& p : image.pixels)
+        p = shade(p);
 }
 
 void SoftFill(const SoftSurface& target, const PixelRect& clip, const SoftQuad& quad,

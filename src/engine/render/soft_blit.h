@@ -42,6 +42,9 @@ PremulImage Premultiply(int width, int height, const uint32_t* abgr);
 // whichever is larger, so shrinking averages and enlarging interpolates.
 PremulImage Resample(const PremulImage& source, int w, int h);
 
+// Multiplies every pixel's colour by `tint`'s (its alpha is ignored).
+void Tint(PremulImage& image, Color32 tint);
+
 // Blends `color` (straight alpha) over the quad, inside `clip`.
 void SoftFill(const SoftSurface& target, const PixelRect& clip, const SoftQuad& quad,
               Color32 color);
