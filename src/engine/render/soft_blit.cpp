@@ -65,8 +65,8 @@ class Spans {
         }
         x0_ = bounds.x;
         x1_ = bounds.x + bounds.w;
-        y0 = std::max(bounds.y, PixelFloorCentre(top));
-        y1 = std::min(bounds.y + bounds.h, PixelFloorCentre(bottom));
+        y0 = std::max(bounds.y, AtOrPast(top));
+        y1 = std::min(bounds.y + bounds.h, Past(bottom));
     }
 
     int y0 = 0, y1 = 0;  // rows [y0, y1)
@@ -74,11 +74,9 @@ class Spans {
     // The columns [x0, x1) of row y inside the quad; false when there are none.
     bool Row(int y, int& x0, int& x1) const {
         const double yc = y + 0.5 - q_.origin.y;
-        double lo = x0_ + 0.5 - q_.origin.x, hi = x1_ + 0.5 - q_.origin.x;  // centre offsets
-        if (!Limit(dsdy_ * yc, dsdx_, lo, hi) || !Limit(dtdy_ * yc, dtdx_, lo, hi)) return false;
-        x0 = std::max(x0_, PixelFloorCentre(lo + q_.origin.x));
-        x1 = std::min(x1_, PixelFloorCentre(hi + q_.origin.x));
-        return x0 < x1;
+        x0 = x0_;
+        x1 = x1_;
+        return Limit(dsdy_ * yc, dsdx_, x0, x1) && Limit(dtdy_ * yc, dtdx_, x0, x1);
     }
 
     // s and t at the centre of pixel (x, y).
@@ -91,22 +89,27 @@ class Spans {
     double dtdx() const { return dtdx_; }
 
   private:
-    // The first pixel whose centre is at or past `v`.
-    static int PixelFloorCentre(double v) {
+    // The first pixel whose centre is at or past `v`, and the first whose centre is past it.
+    static int AtOrPast(double v) {
         return static_cast<int>(std::ceil(std::clamp(v, -1e9, 1e9) - 0.5));
     }
-    // Narrows the centre offsets [lo, hi) to where base + d * offset stays in [0, 1).
-    static bool Limit(double base, double d, double& lo, double& hi) {
+    static int Past(double v) {
+        return static_cast<int>(std::floor(std::clamp(v, -1e9, 1e9) - 0.5)) + 1;
+    }
+    // Narrows the columns [x0, x1) to those whose centre x keeps base + d * (x - origin) in
+    // [0, 1).
+    bool Limit(double base, double d, int& x0, int& x1) const {
+        const double ox = q_.origin.x;
         if (d > 0) {
-            lo = std::max(lo, -base / d);
-            hi = std::min(hi, (1 - base) / d);
+            x0 = std::max(x0, AtOrPast(ox - base / d));
+            x1 = std::min(x1, AtOrPast(ox + (1 - base) / d));
         } else if (d < 0) {
-            lo = std::max(lo, (1 - base) / d);
-            hi = std::min(hi, -base / d);
+            x0 = std::max(x0, Past(ox + (1 - base) / d));
+            x1 = std::min(x1, Past(ox - base / d));
         } else if (base < 0 || base >= 1) {
             return false;
         }
-        return lo < hi;
+        return x0 < x1;
     }
 
     SoftQuad q_;
@@ -140,8 +143,8 @@ void BlendSpans(const SoftSurface& target, const Spans& spans, const SoftQuad& q
         uint32_t* d = target.pixels + static_cast<ptrdiff_t>(y) * target.stride;
         const int n = x1 - x0;
         const int tx = static_cast<int>(std::floor(u));
-        const int dir = static_cast<int>(du);
-        if (dv == 0 && (dir == 1 || dir == -1)) {
+        if (dv == 0 && (du == 1 || du == -1)) {
+            const int dir = du > 0 ? 1 : -1;
             // One texel per pixel along the row: a straight run through the source row, the
             // pixels whose texel falls just past the picture's edge taking the edge texel.
             const int ty = std::clamp(static_cast<int>(std::floor(v)), 0, h - 1);
