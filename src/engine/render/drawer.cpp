@@ -6,7 +6,6 @@
 #include <cmath>
 #include <limits>
 #include <type_traits>
-#include <typeindex>
 #include <typeinfo>
 #include <unordered_map>
 
@@ -80,8 +79,9 @@ const std::vector<uint8_t>& NoiseFor(int w, int h) {
 enum class Role { None, Image, Text, Trail, Mask, Group, Modifier };
 
 Role RoleOf(const Component& c) {
-    static std::unordered_map<std::type_index, Role> roles;
-    auto [it, fresh] = roles.try_emplace(std::type_index(typeid(c)), Role::None);
+    // By the address of the class's type record: hashing its name would cost more than the casts.
+    static std::unordered_map<const std::type_info*, Role> roles;
+    auto [it, fresh] = roles.try_emplace(&typeid(c), Role::None);
     if (fresh) {
         const Component* p = &c;
         it->second = dynamic_cast<const Image*>(p)          ? Role::Image

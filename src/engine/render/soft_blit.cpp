@@ -3,6 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <type_traits>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace engine {
 
@@ -43,6 +48,52 @@ struct ColorTint {
                Div255((p >> 8 & 255) * kg) << 8 | Div255((p & 255) * kb);
     }
 };
+
+// n texels from s (stepping by dir, +1 or -1) blended over d[0..n).
+template <class Shade>
+void BlendRun(uint32_t* d, const uint32_t* s, int n, int dir, Shade shade) {
+    int k = 0;
+#if defined(__SSE2__)
+    // Four pixels at a time, with the same arithmetic as Over and MulDiv255.
+    if constexpr (std::is_same_v<Shade, NoTint> || std::is_same_v<Shade, AlphaTint>) {
+        const __m128i zero = _mm_setzero_si128(), full = _mm_set1_epi16(255);
+        const __m128i half = _mm_set1_epi16(128), alpha = _mm_set1_epi32(int(0xff000000u));
+        auto div255 = [&](__m128i v) {
+            v = _mm_add_epi16(v, half);
+            return _mm_srli_epi16(_mm_add_epi16(v, _mm_srli_epi16(v, 8)), 8);
+        };
+        __m128i fade = full;
+        if constexpr (std::is_same_v<Shade, AlphaTint>) fade = _mm_set1_epi16(short(shade.k));
+        for (; k + 4 <= n; k += 4) {
+            __m128i src =
+                dir > 0 ? _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + k))
+                        : _mm_shuffle_epi32(
+                              _mm_loadu_si128(reinterpret_cast<const __m128i*>(s - k - 3)), 0x1B);
+            if (_mm_movemask_epi8(_mm_cmpeq_epi32(src, zero)) == 0xFFFF) continue;
+            if constexpr (std::is_same_v<Shade, AlphaTint>) {
+                src = _mm_packus_epi16(div255(_mm_mullo_epi16(_mm_unpacklo_epi8(src, zero), fade)),
+                                       div255(_mm_mullo_epi16(_mm_unpackhi_epi8(src, zero), fade)));
+            } else if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(src, alpha), alpha)) ==
+                       0xFFFF) {
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(d + k), src);
+                continue;
+            }
+            const __m128i lo = _mm_unpacklo_epi8(src, zero), hi = _mm_unpackhi_epi8(src, zero);
+            const __m128i invLo =
+                _mm_sub_epi16(full, _mm_shufflehi_epi16(_mm_shufflelo_epi16(lo, 0xFF), 0xFF));
+            const __m128i invHi =
+                _mm_sub_epi16(full, _mm_shufflehi_epi16(_mm_shufflelo_epi16(hi, 0xFF), 0xFF));
+            const __m128i dst = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + k));
+            const __m128i under =
+                _mm_packus_epi16(div255(_mm_mullo_epi16(_mm_unpacklo_epi8(dst, zero), invLo)),
+                                 div255(_mm_mullo_epi16(_mm_unpackhi_epi8(dst, zero), invHi)));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(d + k), _mm_add_epi8(src, under));
+        }
+    }
+#endif
+    for (const uint32_t* p = s + dir * k; k < n; ++k, p += dir)
+        if (uint32_t c = *p) d[k] = Over(shade(c), d[k]);
+}
 
 // Which pixels of the target a quad covers: rows, then a run of columns per row, with s and t
 // (the quad's own coordinates) as affine functions of the pixel centre.
@@ -158,9 +209,7 @@ void BlendSpans(const SoftSurface& target, const Spans& spans, const SoftQuad& q
             };
             for (int k = 0; k < k0; ++k)
                 put(k, row[std::clamp(tx + dir * k, 0, w - 1)]);
-            const uint32_t* p = row + tx + dir * k0;
-            for (int k = k0; k < k1; ++k, p += dir)
-                put(k, *p);
+            BlendRun(d + x0 + k0, row + tx + dir * k0, k1 - k0, dir, shade);
             for (int k = k1; k < n; ++k)
                 put(k, row[std::clamp(tx + dir * k, 0, w - 1)]);
             continue;
