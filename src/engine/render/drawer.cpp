@@ -292,7 +292,7 @@ void Drawer::Submit(const Mesh& mesh, const Affine2& toWindow, SDL_Texture* text
                        {ToByte(v.color.r), ToByte(v.color.g), ToByte(v.color.b), ToByte(v.color.a)},
                        {v.uv.x, v.uv.y}};
     }
-    // Nothing of it inside the clip: nothing to draw (and no NaN gets this far).
+    // Nothing of it inside the clip: nothing to draw.
     if (!(x1 >= static_cast<float>(clip_.x) && x0 <= static_cast<float>(clip_.x + clip_.w) &&
           y1 >= static_cast<float>(clip_.y) && y0 <= static_cast<float>(clip_.y + clip_.h)))
         return;

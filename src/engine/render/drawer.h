@@ -46,7 +46,6 @@ class Drawer {
     void FillRect(const PixelRect& rect, Color color);
 
     TextureCache& textures() { return textures_; }
-    bool drawsIntoSurface() const { return soft_.pixels != nullptr; }
 
   private:
     struct MeltTexture;
