@@ -15,7 +15,7 @@
 namespace engine {
 
 namespace {
-constexpr SDL_Color kPaper{0xEF, 0xE8, 0xD8, 0xFF};
+constexpr Color kPaper = Color::FromBytes(0xEF, 0xE8, 0xD8);
 constexpr SDL_Color kPaperShade{0xE2, 0xD8, 0xC3, 0xFF};
 }  // namespace
 
@@ -74,7 +74,7 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Create(const Config& config, std::stri
         }
     }
     SDL_SetRenderDrawBlendMode(p->renderer_, SDL_BLENDMODE_BLEND);
-    p->drawer_ = std::make_unique<Drawer>(p->renderer_);
+    p->drawer_ = std::make_unique<Drawer>(p->renderer_, p->surface_);
     return p;
 }
 
@@ -121,12 +121,14 @@ void SdlPlatform::Draw(Scene& scene) {
     SDL_GetRendererOutputSize(renderer_, &w, &h);
     pixelBox_ = ComputeLetterbox(static_cast<float>(w), static_cast<float>(h));
     SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawColor(renderer_, kPaperShade.r, kPaperShade.g, kPaperShade.b, 255);
-    SDL_RenderClear(renderer_);
     const PixelRect canvas = CanvasPixels(pixelBox_);
-    SDL_Rect c{canvas.x, canvas.y, canvas.w, canvas.h};
-    SDL_SetRenderDrawColor(renderer_, kPaper.r, kPaper.g, kPaper.b, 255);
-    SDL_RenderFillRect(renderer_, &c);
+    const PixelRect all{0, 0, w, h};
+    // The bars only where the canvas leaves room for them: the paper covers the rest.
+    if (canvas.Intersect(all).w != w || canvas.Intersect(all).h != h) {
+        SDL_SetRenderDrawColor(renderer_, kPaperShade.r, kPaperShade.g, kPaperShade.b, 255);
+        SDL_RenderClear(renderer_);
+    }
+    drawer_->FillRect(canvas.Intersect(all), kPaper);
     drawer_->Draw(*scene.root(), CanvasToWindow(pixelBox_), canvas, scene.time());
     frameFresh_ = true;
 }

@@ -4,13 +4,17 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <type_traits>
+#include <typeinfo>
+#include <unordered_map>
 
 #include "art/sprite_registry.h"
 #include "engine/core/log.h"
 #include "engine/core/node.h"
 #include "engine/render/canvas_group.h"
 #include "engine/render/fog_effect.h"
+#include "engine/render/geometry_clip.h"
 #include "engine/render/image.h"
 #include "engine/render/image_mesh.h"
 #include "engine/render/melt_effect.h"
@@ -41,6 +45,14 @@ struct Drawer::MeltTexture {
     }
 };
 
+struct Drawer::FogTexture {
+    SDL_Texture* texture = nullptr;
+    art::Picture picture;  // what the texture holds, for drawing into the surface
+    ~FogTexture() {
+        if (texture) SDL_DestroyTexture(texture);
+    }
+};
+
 namespace {
 
 // What a shape melts from: an opaque white picture, tinted by the image colour.
@@ -62,18 +74,64 @@ const std::vector<uint8_t>& NoiseFor(int w, int h) {
     return v;
 }
 
+// What the drawer does with a component, worked out once per component class: the casts it
+// replaces cost more than drawing a small picture, for every component of every node.
+enum class Role { None, Image, Text, Trail, Mask, Group, Modifier };
+
+Role RoleOf(const Component& c) {
+    // By the address of the class's type record: hashing its name would cost more than the casts.
+    static std::unordered_map<const std::type_info*, Role> roles;
+    auto [it, fresh] = roles.try_emplace(&typeid(c), Role::None);
+    if (fresh) {
+        const Component* p = &c;
+        it->second = dynamic_cast<const Image*>(p)          ? Role::Image
+                     : dynamic_cast<const Text*>(p)         ? Role::Text
+                     : dynamic_cast<const Trail*>(p)        ? Role::Trail
+                     : dynamic_cast<const RectMask*>(p)     ? Role::Mask
+                     : dynamic_cast<const CanvasGroup*>(p)  ? Role::Group
+                     : dynamic_cast<const MeshModifier*>(p) ? Role::Modifier
+                                                            : Role::None;
+    }
+    return it->second;
+}
+
 uint8_t ToByte(float v) {
     return static_cast<uint8_t>(Clamp01(v) * 255.f + 0.5f);
 }
 
 }  // namespace
 
-Drawer::Drawer(SDL_Renderer* renderer) : renderer_(renderer), textures_(renderer) {}
+Drawer::Drawer(SDL_Renderer* renderer, SDL_Surface* softwareTarget)
+    : renderer_(renderer), textures_(renderer) {
+    // Only a surface in the byte order the pixel loops write.
+    if (softwareTarget && softwareTarget->pixels && softwareTarget->format->BytesPerPixel == 4 &&
+        (softwareTarget->format->format == SDL_PIXELFORMAT_ARGB8888 ||
+         softwareTarget->format->format == SDL_PIXELFORMAT_RGB888))
+        soft_ = {static_cast<uint32_t*>(softwareTarget->pixels), softwareTarget->w,
+                 softwareTarget->h, softwareTarget->pitch / 4};
+}
 
 Drawer::~Drawer() {
     melts_.clear();
-    for (auto& [name, t] : fogs_)
-        if (t) SDL_DestroyTexture(t);
+    fogs_.clear();
+}
+
+void Drawer::FillRect(const PixelRect& rect, Color color) {
+    const Color32 c(ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a));
+    if (soft_.pixels) {
+        SDL_RenderFlush(renderer_);
+        const Vec2 origin{static_cast<float>(rect.x), static_cast<float>(rect.y)};
+        SoftFill(
+            soft_, rect,
+            {origin, {static_cast<float>(rect.w), 0}, {0, static_cast<float>(rect.h)}, {}, {}, {}},
+            c);
+        return;
+    }
+    SDL_Rect r{rect.x, rect.y, rect.w, rect.h};
+    SDL_SetRenderDrawBlendMode(renderer_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    SDL_RenderFillRect(renderer_, &r);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
 void Drawer::ReportOnce(const std::string& key, const std::string& message) {
@@ -81,6 +139,7 @@ void Drawer::ReportOnce(const std::string& key, const std::string& message) {
 }
 
 void Drawer::SetClip(const PixelRect& clip) {
+    clip_ = clip;
     SDL_Rect r{clip.x, clip.y, clip.w, clip.h};
     SDL_RenderSetClipRect(renderer_, &r);
 }
@@ -103,22 +162,25 @@ void Drawer::DrawNode(Node& node, const Affine2& parentWorld, float alpha, const
     if (!node.activeSelf()) return;
     const Affine2 world = parentWorld * node.LocalMatrix();
     float a = alpha;
-    for (CanvasGroup* g : node.GetComponents<CanvasGroup>())
-        if (g->enabled()) a *= Clamp01(g->alpha);
+    for (auto& c : node.components())
+        if (RoleOf(*c) == Role::Group && !c->IsDestroyed() && c->enabled())
+            a *= Clamp01(static_cast<CanvasGroup*>(c.get())->alpha);
     if (a <= 0) return;
 
     const RectMask* mask = nullptr;
     for (auto& c : node.components()) {
         Component* comp = c.get();
-        if (comp->IsDestroyed() || !comp->enabled()) continue;
-        if (auto* image = dynamic_cast<Image*>(comp)) {
-            DrawImage(*image, world, a);
-        } else if (auto* text = dynamic_cast<Text*>(comp)) {
+        const Role role = RoleOf(*comp);
+        if (role == Role::None || comp->IsDestroyed() || !comp->enabled()) continue;
+        if (role == Role::Image) {
+            DrawImage(*static_cast<Image*>(comp), world, a);
+        } else if (role == Role::Text) {
+            auto* text = static_cast<Text*>(comp);
             if (!text->text.empty()) text::Draw(renderer_, *text, canvasToWindow_ * world, a);
-        } else if (auto* trail = dynamic_cast<Trail*>(comp)) {
-            DrawTrail(*trail, a);
-        } else if (auto* m = dynamic_cast<RectMask*>(comp)) {
-            mask = m;
+        } else if (role == Role::Trail) {
+            DrawTrail(*static_cast<Trail*>(comp), a);
+        } else if (role == Role::Mask) {
+            mask = static_cast<RectMask*>(comp);
         }
     }
 
@@ -166,6 +228,7 @@ void Drawer::DrawImage(Image& image, const Affine2& world, float alpha) {
     if (color.a <= 0) return;
 
     SpriteTexture sprite;
+    const art::Picture* drawn = nullptr;  // the picture the texture holds, when there is one
     if (!image.sprite.empty()) {
         sprite = textures_.Get(image.sprite, node.name());
         if (!sprite.texture) return;
@@ -176,11 +239,15 @@ void Drawer::DrawImage(Image& image, const Affine2& world, float alpha) {
 
     if (fog) {
         if (picture) {
-            texture = FogTextureFor(image.sprite, picture);
+            const FogTexture& f = FogTextureFor(image.sprite, picture);
+            texture = f.texture;
+            drawn = &f.picture;
             BuildImageMesh(image, rect, picture, color, mesh_);
         } else {
             // A flat wash whose edges fade over half the short side, whatever the proportions.
-            texture = FogTextureFor("", nullptr);
+            const FogTexture& f = FogTextureFor("", nullptr);
+            texture = f.texture;
+            drawn = &f.picture;
             mesh_.Clear();
             float soft = std::min(std::fabs(rect.width), std::fabs(rect.height)) / 2;
             BuildSlicedMesh(rect, FogEffect::SoftSquare(), soft / 32.f, color, mesh_);
@@ -191,13 +258,15 @@ void Drawer::DrawImage(Image& image, const Affine2& world, float alpha) {
         texture = MeltTextureFor(image, picture ? *picture : WhitePicture(), progress);
         BuildImageMesh(image, rect, picture, color, mesh_);
     } else {
+        drawn = picture;
         BuildImageMesh(image, rect, picture, color, mesh_);
     }
     if (!texture && (fog || melt)) return;
     image.ModifyMesh(mesh_);
-    for (MeshModifier* m : node.GetComponents<MeshModifier>())
-        if (m->enabled()) m->ModifyMesh(mesh_);
-    Submit(mesh_, canvasToWindow_ * world, texture);
+    for (auto& c : node.components())
+        if (RoleOf(*c) == Role::Modifier && !c->IsDestroyed() && c->enabled())
+            static_cast<MeshModifier*>(c.get())->ModifyMesh(mesh_);
+    Submit(mesh_, canvasToWindow_ * world, texture, drawn);
 }
 
 void Drawer::DrawTrail(Trail& trail, float alpha) {
@@ -206,19 +275,79 @@ void Drawer::DrawTrail(Trail& trail, float alpha) {
     Submit(mesh_, canvasToWindow_, nullptr);
 }
 
-void Drawer::Submit(const Mesh& mesh, const Affine2& toWindow, SDL_Texture* texture) {
+void Drawer::Submit(const Mesh& mesh, const Affine2& toWindow, SDL_Texture* texture,
+                    const art::Picture* picture) {
     if (mesh.indices.empty()) return;
     vertices_.resize(mesh.vertices.size());
+    float x0 = std::numeric_limits<float>::max(), y0 = x0, x1 = -x0, y1 = -x0;
     for (size_t i = 0; i < mesh.vertices.size(); ++i) {
         const UIVertex& v = mesh.vertices[i];
         Vec2 p = toWindow.Apply(v.position);
+        x0 = std::min(x0, p.x);
+        x1 = std::max(x1, p.x);
+        y0 = std::min(y0, p.y);
+        y1 = std::max(y1, p.y);
         vertices_[i] =
             SDL_Vertex{{p.x, p.y},
                        {ToByte(v.color.r), ToByte(v.color.g), ToByte(v.color.b), ToByte(v.color.a)},
                        {v.uv.x, v.uv.y}};
     }
-    SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()),
-                       mesh.indices.data(), static_cast<int>(mesh.indices.size()));
+    // Nothing of it inside the clip: nothing to draw.
+    if (!(x1 >= static_cast<float>(clip_.x) && x0 <= static_cast<float>(clip_.x + clip_.w) &&
+          y1 >= static_cast<float>(clip_.y) && y0 <= static_cast<float>(clip_.y + clip_.h)))
+        return;
+    if (soft_.pixels && (!texture || picture) && FindMeshQuads(vertices_, mesh.indices, quads_)) {
+        BlendQuads(texture ? picture : nullptr);
+        return;
+    }
+    const std::vector<SDL_Vertex>* vertices = &vertices_;
+    const std::vector<int>* indices = &mesh.indices;
+    if (!WithinRect(vertices_, clip_, 64)) {
+        ClipTriangles(vertices_, mesh.indices, clip_, clippedVertices_, clippedIndices_);
+        vertices = &clippedVertices_;
+        indices = &clippedIndices_;
+        if (indices->empty()) return;
+    }
+    SDL_RenderGeometry(renderer_, texture, vertices->data(), static_cast<int>(vertices->size()),
+                       indices->data(), static_cast<int>(indices->size()));
+}
+
+void Drawer::BlendQuads(const art::Picture* picture) {
+    SDL_RenderFlush(renderer_);  // whatever the renderer still holds goes under these
+    const PremulImage* natural = picture ? scaled_.Natural(*picture) : nullptr;
+    if (picture && !natural) return;
+    for (const MeshQuad& q : quads_) {
+        if (!picture) {
+            SoftFill(soft_, clip_, {q.origin, q.edgeS, q.edgeT, {}, {}, {}}, q.color);
+            continue;
+        }
+        // The picture at the drawn size when unturned, and in the tint's colour: the common
+        // draw is then a one-to-one copy with at most a fade.
+        int iw = picture->width, ih = picture->height;
+        const bool sAcross = std::fabs(q.edgeS.y) < 1e-3f && std::fabs(q.edgeT.x) < 1e-3f;
+        const bool tAcross = std::fabs(q.edgeT.y) < 1e-3f && std::fabs(q.edgeS.x) < 1e-3f;
+        const Vec2 along = sAcross ? q.edgeS : q.edgeT, down = sAcross ? q.edgeT : q.edgeS;
+        const Vec2 uvAlong = sAcross ? q.uvS : q.uvT, uvDown = sAcross ? q.uvT : q.uvS;
+        if ((sAcross || tAcross) && std::fabs(uvAlong.y) < 1e-6f && std::fabs(uvDown.x) < 1e-6f &&
+            std::fabs(uvAlong.x) > 1e-6f && std::fabs(uvDown.y) > 1e-6f) {
+            // The whole picture's size at this scale, in pixels.
+            const float w = std::fabs(along.x / uvAlong.x), h = std::fabs(down.y / uvDown.y);
+            if (w <= 8192 && h <= 8192) {
+                iw = std::max(1, static_cast<int>(std::lround(w)));
+                ih = std::max(1, static_cast<int>(std::lround(h)));
+            }
+        }
+        const PremulImage* image = natural;
+        Color32 tint = q.color;
+        if (const PremulImage* made = scaled_.Scaled(*picture, iw, ih, q.color, frame_)) {
+            image = made;
+            tint = Color32(255, 255, 255, q.color.a);
+        }
+        const Vec2 size{static_cast<float>(image->width), static_cast<float>(image->height)};
+        SoftBlend(soft_, clip_,
+                  {q.origin, q.edgeS, q.edgeT, q.uv * size, q.uvS * size, q.uvT * size}, *image,
+                  tint);
+    }
 }
 
 SDL_Texture* Drawer::MeltTextureFor(Image& image, const art::Picture& source, float progress) {
@@ -250,13 +379,16 @@ SDL_Texture* Drawer::MeltTextureFor(Image& image, const art::Picture& source, fl
     return entry->texture;
 }
 
-SDL_Texture* Drawer::FogTextureFor(const std::string& sprite, const art::Picture* source) {
+const Drawer::FogTexture& Drawer::FogTextureFor(const std::string& sprite,
+                                                const art::Picture* source) {
     auto it = fogs_.find(sprite);
-    if (it != fogs_.end()) return it->second;
-    SDL_Texture* t = source ? TextureCache::Upload(renderer_, FogEffect::Soften(*source))
-                            : TextureCache::Upload(renderer_, FogEffect::SoftSquare());
-    fogs_[sprite] = t;
-    return t;
+    if (it != fogs_.end()) return *it->second;
+    auto& slot = fogs_[sprite];
+    slot = std::make_unique<FogTexture>();
+    FogTexture& fog = *slot;
+    fog.picture = source ? FogEffect::Soften(*source) : FogEffect::SoftSquare();
+    fog.texture = TextureCache::Upload(renderer_, fog.picture);
+    return fog;
 }
 
 }  // namespace engine

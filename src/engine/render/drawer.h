@@ -11,11 +11,15 @@
 #include "engine/core/math.h"
 #include "engine/core/object.h"
 #include "engine/render/mesh.h"
+#include "engine/render/mesh_quads.h"
+#include "engine/render/pixel_rect.h"
+#include "engine/render/scaled_sprites.h"
+#include "engine/render/soft_blit.h"
 #include "engine/render/texture_cache.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
-struct SDL_Vertex;
 
 namespace engine {
 
@@ -24,16 +28,12 @@ class Image;
 class Text;
 class Trail;
 
-// Window-pixel rectangle (x, y from the top-left).
-struct PixelRect {
-    int x = 0, y = 0, w = 0, h = 0;
-    bool empty() const { return w <= 0 || h <= 0; }
-    PixelRect Intersect(const PixelRect& o) const;
-};
-
 class Drawer {
   public:
-    explicit Drawer(SDL_Renderer* renderer);
+    // `softwareTarget`, when given, is the surface a software `renderer` draws into: quads of
+    // one colour (nearly every image) are then blended straight into it, from premultiplied
+    // copies at the drawn size; the rest goes through the renderer.
+    explicit Drawer(SDL_Renderer* renderer, SDL_Surface* softwareTarget = nullptr);
     ~Drawer();
     Drawer(const Drawer&) = delete;
     Drawer& operator=(const Drawer&) = delete;
@@ -42,18 +42,26 @@ class Drawer {
     // pixels (y down); nothing is drawn outside `clip`. `now` is the scene time (melts, trails).
     void Draw(Node& root, const Affine2& canvasToWindow, const PixelRect& clip, float now);
 
+    // Paints `rect` in `color` (blended when translucent), whatever was there.
+    void FillRect(const PixelRect& rect, Color color);
+
     TextureCache& textures() { return textures_; }
 
   private:
     struct MeltTexture;
+    struct FogTexture;
     void DrawNode(Node& node, const Affine2& parentWorld, float alpha, const PixelRect& clip);
     void DrawImage(Image& image, const Affine2& world, float alpha);
     void DrawTrail(Trail& trail, float alpha);
-    // Maps the mesh through `toWindow` and hands it to the renderer.
-    void Submit(const Mesh& mesh, const Affine2& toWindow, SDL_Texture* texture);
+    // Maps the mesh through `toWindow` and draws it with `texture` (null: flat colours), whose
+    // picture is `picture` when it is known.
+    void Submit(const Mesh& mesh, const Affine2& toWindow, SDL_Texture* texture,
+                const art::Picture* picture = nullptr);
+    // The window-space quads in `quads_` straight into the surface.
+    void BlendQuads(const art::Picture* picture);
     void SetClip(const PixelRect& clip);
     SDL_Texture* MeltTextureFor(Image& image, const art::Picture& source, float progress);
-    SDL_Texture* FogTextureFor(const std::string& sprite, const art::Picture* source);
+    const FogTexture& FogTextureFor(const std::string& sprite, const art::Picture* source);
     void ReportOnce(const std::string& key, const std::string& message);
 
     SDL_Renderer* renderer_;
@@ -62,10 +70,15 @@ class Drawer {
     float now_ = 0;
     int64_t frame_ = 0;
     Mesh mesh_;
-    std::vector<SDL_Vertex> vertices_;
+    std::vector<SDL_Vertex> vertices_, clippedVertices_;
+    std::vector<int> clippedIndices_;
+    std::vector<MeshQuad> quads_;
+    PixelRect clip_;
+    SoftSurface soft_;
+    ScaledSprites scaled_;
     std::map<const Image*, std::unique_ptr<MeltTexture>> melts_;
-    std::map<std::string, SDL_Texture*> fogs_;  // "" is the soft square for shapes
-    SDL_Texture* white_ = nullptr;              // stands in for a shape's picture when melting
+    std::map<std::string, std::unique_ptr<FogTexture>> fogs_;  // "" is the soft square for shapes
+    SDL_Texture* white_ = nullptr;  // stands in for a shape's picture when melting
     std::set<std::string> reported_;
 };
 

@@ -1,0 +1,68 @@
+#pragma once
+// Premultiplied copies of pictures for the software surface, at their own size and at the sizes
+// and tints they are drawn with, so the common draw is a one-to-one copy needing at most an
+// alpha fade rather than a scaled, tinted one. A copy is only made once it is asked for in two
+// frames running: a picture that grows, shrinks or changes colour every frame (a tween, a hit
+// flash) is sampled from its own-size copy instead of filling the cache. The least recently
+// used copies go first once the byte bound is passed.
+#include <cstddef>
+#include <cstdint>
+#include <list>
+#include <unordered_map>
+
+#include "engine/render/soft_blit.h"
+
+namespace art {
+struct Picture;
+}
+
+namespace engine {
+
+class ScaledSprites {
+  public:
+    static inline size_t defaultMaxBytes = size_t(48) << 20;
+    // Copies larger than this share of the bound are never made (a huge stretched backdrop).
+    static inline size_t largestShare = 8;
+
+    explicit ScaledSprites(size_t maxBytes = defaultMaxBytes) : maxBytes_(maxBytes) {}
+
+    // The picture's own-size copy; null for an empty picture.
+    const PremulImage* Natural(const art::Picture& picture);
+    // The copy at w x h with its colours multiplied by `tint` (its alpha is ignored), or null
+    // while that size and tint are new (or the copy would be too large); `frame` counts draws.
+    const PremulImage* Scaled(const art::Picture& picture, int w, int h, Color32 tint,
+                              int64_t frame);
+
+    size_t bytes() const { return bytes_; }
+    size_t count() const { return entries_.size(); }
+
+  private:
+    struct Key {
+        const art::Picture* picture;
+        int w, h;
+        uint32_t tint;  // packed colour bytes, alpha opaque
+        bool operator==(const Key&) const = default;
+    };
+    struct KeyHash {
+        size_t operator()(const Key& k) const {
+            return std::hash<const void*>()(k.picture) ^ (size_t(uint32_t(k.w)) << 1) ^
+                   (size_t(uint32_t(k.h)) << 17) ^ (size_t(k.tint) * 0x9E3779B1u);
+        }
+    };
+    struct Entry {
+        Key key;
+        PremulImage image;   // empty while the size waits for a second frame
+        int64_t asked = -1;  // the last frame it was asked for
+    };
+    using List = std::list<Entry>;
+
+    const PremulImage* Make(List::iterator it, const art::Picture& picture);
+    void Trim();
+
+    size_t maxBytes_;
+    size_t bytes_ = 0;
+    List entries_;  // most recently used first
+    std::unordered_map<Key, List::iterator, KeyHash> index_;
+};
+
+}  // namespace engine

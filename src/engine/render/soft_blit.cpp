@@ -1,0 +1,369 @@
+#include "engine/render/soft_blit.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <type_traits>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace engine {
+
+namespace {
+
+// x / 255 rounded, for x up to 255 * 255.
+inline uint32_t Div255(uint32_t x) {
+    x += 128;
+    return (x + (x >> 8)) >> 8;
+}
+
+// Every byte of p times k / 255, rounded (k 0..255); two bytes per multiply.
+inline uint32_t MulDiv255(uint32_t p, uint32_t k) {
+    uint32_t rb = (p & 0x00ff00ffu) * k + 0x00800080u;
+    rb = ((rb + ((rb >> 8) & 0x00ff00ffu)) >> 8) & 0x00ff00ffu;
+    uint32_t ag = ((p >> 8) & 0x00ff00ffu) * k + 0x00800080u;
+    ag = (ag + ((ag >> 8) & 0x00ff00ffu)) & 0xff00ff00u;
+    return rb | ag;
+}
+
+// Premultiplied `src` over `dst`.
+inline uint32_t Over(uint32_t src, uint32_t dst) {
+    uint32_t a = src >> 24;
+    return a == 255 ? src : src + MulDiv255(dst, 255 - a);
+}
+
+struct NoTint {
+    uint32_t operator()(uint32_t p) const { return p; }
+};
+struct AlphaTint {
+    uint32_t k;
+    uint32_t operator()(uint32_t p) const { return MulDiv255(p, k); }
+};
+struct ColorTint {
+    uint32_t ka, kr, kg, kb;  // premultiplied tint, 0..255
+    uint32_t operator()(uint32_t p) const {
+        return Div255((p >> 24) * ka) << 24 | Div255((p >> 16 & 255) * kr) << 16 |
+               Div255((p >> 8 & 255) * kg) << 8 | Div255((p & 255) * kb);
+    }
+};
+
+// n texels from s (stepping by dir, +1 or -1) blended over d[0..n).
+template <class Shade>
+void BlendRun(uint32_t* d, const uint32_t* s, int n, int dir, Shade shade) {
+    int k = 0;
+#if defined(__SSE2__)
+    // Four pixels at a time, with the same arithmetic as Over and MulDiv255.
+    if constexpr (std::is_same_v<Shade, NoTint> || std::is_same_v<Shade, AlphaTint>) {
+        const __m128i zero = _mm_setzero_si128(), full = _mm_set1_epi16(255);
+        const __m128i half = _mm_set1_epi16(128), alpha = _mm_set1_epi32(int(0xff000000u));
+        auto div255 = [&](__m128i v) {
+            v = _mm_add_epi16(v, half);
+            return _mm_srli_epi16(_mm_add_epi16(v, _mm_srli_epi16(v, 8)), 8);
+        };
+        __m128i fade = full;
+        if constexpr (std::is_same_v<Shade, AlphaTint>) fade = _mm_set1_epi16(short(shade.k));
+        for (; k + 4 <= n; k += 4) {
+            __m128i src =
+                dir > 0 ? _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + k))
+                        : _mm_shuffle_epi32(
+                              _mm_loadu_si128(reinterpret_cast<const __m128i*>(s - k - 3)), 0x1B);
+            if (_mm_movemask_epi8(_mm_cmpeq_epi32(src, zero)) == 0xFFFF) continue;
+            if constexpr (std::is_same_v<Shade, AlphaTint>) {
+                src = _mm_packus_epi16(div255(_mm_mullo_epi16(_mm_unpacklo_epi8(src, zero), fade)),
+                                       div255(_mm_mullo_epi16(_mm_unpackhi_epi8(src, zero), fade)));
+            } else if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(src, alpha), alpha)) ==
+                       0xFFFF) {
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(d + k), src);
+                continue;
+            }
+            const __m128i lo = _mm_unpacklo_epi8(src, zero), hi = _mm_unpackhi_epi8(src, zero);
+            const __m128i invLo =
+                _mm_sub_epi16(full, _mm_shufflehi_epi16(_mm_shufflelo_epi16(lo, 0xFF), 0xFF));
+            const __m128i invHi =
+                _mm_sub_epi16(full, _mm_shufflehi_epi16(_mm_shufflelo_epi16(hi, 0xFF), 0xFF));
+            const __m128i dst = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + k));
+            const __m128i under =
+                _mm_packus_epi16(div255(_mm_mullo_epi16(_mm_unpacklo_epi8(dst, zero), invLo)),
+                                 div255(_mm_mullo_epi16(_mm_unpackhi_epi8(dst, zero), invHi)));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(d + k), _mm_add_epi8(src, under));
+        }
+    }
+#endif
+    for (const uint32_t* p = s + dir * k; k < n; ++k, p += dir)
+        if (uint32_t c = *p) d[k] = Over(shade(c), d[k]);
+}
+
+// Which pixels of the target a quad covers: rows, then a run of columns per row, with s and t
+// (the quad's own coordinates) as affine functions of the pixel centre.
+class Spans {
+  public:
+    Spans(const SoftQuad& q, const PixelRect& clip, const SoftSurface& target) : q_(q) {
+        PixelRect bounds = clip.Intersect({0, 0, target.width, target.height});
+        const double det = double(q.edgeS.x) * q.edgeT.y - double(q.edgeT.x) * q.edgeS.y;
+        if (bounds.empty() || !(std::fabs(det) > 1e-9) || !std::isfinite(det)) return;
+        dsdx_ = q.edgeT.y / det;
+        dsdy_ = -q.edgeT.x / det;
+        dtdx_ = -q.edgeS.y / det;
+        dtdy_ = q.edgeS.x / det;
+        const Vec2 corners[4] = {q.origin, q.origin + q.edgeS, q.origin + q.edgeT,
+                                 q.origin + q.edgeS + q.edgeT};
+        double top = corners[0].y, bottom = top;
+        for (const Vec2& c : corners) {
+            top = std::min(top, double(c.y));
+            bottom = std::max(bottom, double(c.y));
+        }
+        x0_ = bounds.x;
+        x1_ = bounds.x + bounds.w;
+        y0 = std::max(bounds.y, AtOrPast(top));
+        y1 = std::min(bounds.y + bounds.h, Past(bottom));
+    }
+
+    int y0 = 0, y1 = 0;  // rows [y0, y1)
+
+    // The columns [x0, x1) of row y inside the quad; false when there are none.
+    bool Row(int y, int& x0, int& x1) const {
+        const double yc = y + 0.5 - q_.origin.y;
+        x0 = x0_;
+        x1 = x1_;
+        return Limit(dsdy_ * yc, dsdx_, x0, x1) && Limit(dtdy_ * yc, dtdx_, x0, x1);
+    }
+
+    // s and t at the centre of pixel (x, y).
+    void At(int x, int y, double& s, double& t) const {
+        const double dx = x + 0.5 - q_.origin.x, dy = y + 0.5 - q_.origin.y;
+        s = dsdx_ * dx + dsdy_ * dy;
+        t = dtdx_ * dx + dtdy_ * dy;
+    }
+    double dsdx() const { return dsdx_; }
+    double dtdx() const { return dtdx_; }
+
+  private:
+    // The first pixel whose centre is at or past `v`, and the first whose centre is past it.
+    static int AtOrPast(double v) {
+        return static_cast<int>(std::ceil(std::clamp(v, -1e9, 1e9) - 0.5));
+    }
+    static int Past(double v) {
+        return static_cast<int>(std::floor(std::clamp(v, -1e9, 1e9) - 0.5)) + 1;
+    }
+    // Narrows the columns [x0, x1) to those whose centre x keeps base + d * (x - origin) in
+    // [0, 1).
+    bool Limit(double base, double d, int& x0, int& x1) const {
+        const double ox = q_.origin.x;
+        if (d > 0) {
+            x0 = std::max(x0, AtOrPast(ox - base / d));
+            x1 = std::min(x1, AtOrPast(ox + (1 - base) / d));
+        } else if (d < 0) {
+            x0 = std::max(x0, Past(ox + (1 - base) / d));
+            x1 = std::min(x1, Past(ox - base / d));
+        } else if (base < 0 || base >= 1) {
+            return false;
+        }
+        return x0 < x1;
+    }
+
+    SoftQuad q_;
+    double dsdx_ = 0, dsdy_ = 0, dtdx_ = 0, dtdy_ = 0;
+    int x0_ = 0, x1_ = 0;
+};
+
+// A texel step that stays within half a texel of a whole number across `span` pixels is that
+// number: a copy made at the drawn size (rounded to whole pixels) then maps one to one.
+double Snap(double step, double span) {
+    double whole = std::round(step);
+    return std::fabs(step - whole) * span <= 0.51 ? whole : step;
+}
+
+template <class Shade>
+void BlendSpans(const SoftSurface& target, const Spans& spans, const SoftQuad& q,
+                const PremulImage& image, Shade shade) {
+    const double span =
+        std::max(std::hypot(q.edgeS.x, q.edgeS.y), std::hypot(q.edgeT.x, q.edgeT.y));
+    const double du = Snap(q.texelS.x * spans.dsdx() + q.texelT.x * spans.dtdx(), span);
+    const double dv = Snap(q.texelS.y * spans.dsdx() + q.texelT.y * spans.dtdx(), span);
+    const int w = image.width, h = image.height;
+    const uint32_t* src = image.pixels.data();
+    for (int y = spans.y0; y < spans.y1; ++y) {
+        int x0, x1;
+        if (!spans.Row(y, x0, x1)) continue;
+        double s, t;
+        spans.At(x0, y, s, t);
+        const double u = q.texel.x + s * q.texelS.x + t * q.texelT.x;
+        const double v = q.texel.y + s * q.texelS.y + t * q.texelT.y;
+        uint32_t* d = target.pixels + static_cast<ptrdiff_t>(y) * target.stride;
+        const int n = x1 - x0;
+        const int tx = static_cast<int>(std::floor(u));
+        if (dv == 0 && (du == 1 || du == -1)) {
+            const int dir = du > 0 ? 1 : -1;
+            // One texel per pixel along the row: a straight run through the source row, the
+            // pixels whose texel falls just past the picture's edge taking the edge texel.
+            const int ty = std::clamp(static_cast<int>(std::floor(v)), 0, h - 1);
+            const uint32_t* row = src + static_cast<ptrdiff_t>(ty) * w;
+            // Pixels x0 + k with k in [k0, k1) have their texel tx + dir * k inside the picture.
+            int k0 = dir > 0 ? -tx : tx - (w - 1), k1 = dir > 0 ? w - tx : tx + 1;
+            k0 = std::clamp(k0, 0, n);
+            k1 = std::clamp(k1, k0, n);
+            auto put = [&](int k, uint32_t c) {
+                if (c) d[x0 + k] = Over(shade(c), d[x0 + k]);
+            };
+            for (int k = 0; k < k0; ++k)
+                put(k, row[std::clamp(tx + dir * k, 0, w - 1)]);
+            BlendRun(d + x0 + k0, row + tx + dir * k0, k1 - k0, dir, shade);
+            for (int k = k1; k < n; ++k)
+                put(k, row[std::clamp(tx + dir * k, 0, w - 1)]);
+            continue;
+        }
+        // Any other step, in 16.16 fixed point, every texel clamped inside the picture.
+        int64_t fu = std::llround(u * 65536.0), fv = std::llround(v * 65536.0);
+        const int64_t fdu = std::llround(du * 65536.0), fdv = std::llround(dv * 65536.0);
+        for (int x = x0; x < x1; ++x, fu += fdu, fv += fdv) {
+            const int cx = static_cast<int>(std::clamp<int64_t>(fu >> 16, 0, w - 1));
+            const int cy = static_cast<int>(std::clamp<int64_t>(fv >> 16, 0, h - 1));
+            if (uint32_t c = src[static_cast<ptrdiff_t>(cy) * w + cx]) d[x] = Over(shade(c), d[x]);
+        }
+    }
+}
+
+}  // namespace
+
+uint32_t PremultipliedArgb(Color32 c) {
+    return uint32_t(c.a) << 24 | Div255(uint32_t(c.r) * c.a) << 16 |
+           Div255(uint32_t(c.g) * c.a) << 8 | Div255(uint32_t(c.b) * c.a);
+}
+
+PremulImage Premultiply(int width, int height, const uint32_t* abgr) {
+    PremulImage out;
+    if (width <= 0 || height <= 0 || !abgr) return out;
+    out.width = width;
+    out.height = height;
+    out.pixels.resize(static_cast<size_t>(width) * height);
+    for (size_t i = 0; i < out.pixels.size(); ++i)
+        out.pixels[i] = PremultipliedArgb(Color32::FromPacked(abgr[i]));
+    return out;
+}
+
+namespace {
+
+// Source pixels and weights that make one target pixel, along one axis.
+struct Taps {
+    int first = 0;
+    std::vector<float> weights;
+};
+
+std::vector<Taps> TentTaps(int from, int to) {
+    std::vector<Taps> out(static_cast<size_t>(to));
+    const double scale = double(from) / to, radius = std::max(scale, 1.0);
+    for (int i = 0; i < to; ++i) {
+        const double centre = (i + 0.5) * scale - 0.5;
+        const int lo = std::max(0, static_cast<int>(std::ceil(centre - radius)));
+        const int hi = std::min(from - 1, static_cast<int>(std::floor(centre + radius)));
+        Taps& taps = out[static_cast<size_t>(i)];
+        taps.first = lo;
+        float sum = 0;
+        for (int j = lo; j <= hi; ++j) {
+            float wgt = static_cast<float>(std::max(0.0, 1 - std::fabs(j - centre) / radius));
+            taps.weights.push_back(wgt);
+            sum += wgt;
+        }
+        if (taps.weights.empty()) {  // a centre beyond the edge takes the edge pixel
+            taps.first = std::clamp(static_cast<int>(std::lround(centre)), 0, from - 1);
+            taps.weights.push_back(1);
+            sum = 1;
+        }
+        for (float& wgt : taps.weights)
+            wgt /= sum;
+    }
+    return out;
+}
+
+}  // namespace
+
+PremulImage Resample(const PremulImage& source, int w, int h) {
+    PremulImage out;
+    if (w <= 0 || h <= 0 || source.width <= 0 || source.height <= 0) return out;
+    if (w == source.width && h == source.height) return source;
+    const std::vector<Taps> across = TentTaps(source.width, w), down = TentTaps(source.height, h);
+    // Across first, into four float channels per pixel, then down.
+    std::vector<float> rows(static_cast<size_t>(w) * source.height * 4);
+    for (int y = 0; y < source.height; ++y) {
+        const uint32_t* in = source.pixels.data() + static_cast<size_t>(y) * source.width;
+        float* o = rows.data() + static_cast<size_t>(y) * w * 4;
+        for (int x = 0; x < w; ++x, o += 4) {
+            const Taps& taps = across[static_cast<size_t>(x)];
+            for (size_t k = 0; k < taps.weights.size(); ++k) {
+                uint32_t p = in[taps.first + static_cast<int>(k)];
+                float wgt = taps.weights[k];
+                o[0] += wgt * static_cast<float>(p >> 24);
+                o[1] += wgt * static_cast<float>(p >> 16 & 255);
+                o[2] += wgt * static_cast<float>(p >> 8 & 255);
+                o[3] += wgt * static_cast<float>(p & 255);
+            }
+        }
+    }
+    out.width = w;
+    out.height = h;
+    out.pixels.resize(static_cast<size_t>(w) * h);
+    auto byte = [](float v) { return static_cast<uint32_t>(std::clamp(v + 0.5f, 0.f, 255.f)); };
+    for (int y = 0; y < h; ++y) {
+        const Taps& taps = down[static_cast<size_t>(y)];
+        for (int x = 0; x < w; ++x) {
+            float acc[4] = {0, 0, 0, 0};
+            for (size_t k = 0; k < taps.weights.size(); ++k) {
+                const float* in = rows.data() + (static_cast<size_t>(taps.first) + k) * w * 4 +
+                                  static_cast<size_t>(x) * 4;
+                for (int c = 0; c < 4; ++c)
+                    acc[c] += taps.weights[k] * in[c];
+            }
+            uint32_t a = byte(acc[0]);
+            // Rounding must not leave a colour brighter than its coverage allows.
+            out.pixels[static_cast<size_t>(y) * w + x] = a << 24 | std::min(byte(acc[1]), a) << 16 |
+                                                         std::min(byte(acc[2]), a) << 8 |
+                                                         std::min(byte(acc[3]), a);
+        }
+    }
+    return out;
+}
+
+void Tint(PremulImage& image, Color32 tint) {
+    const ColorTint shade{255, tint.r, tint.g, tint.b};
+    for (uint32_t& p : image.pixels)
+        p = shade(p);
+}
+
+void SoftFill(const SoftSurface& target, const PixelRect& clip, const SoftQuad& quad,
+              Color32 color) {
+    const uint32_t c = PremultipliedArgb(color);
+    if ((c >> 24) == 0 || !target.pixels) return;
+    const Spans spans(quad, clip, target);
+    const bool opaque = (c >> 24) == 255;
+    for (int y = spans.y0; y < spans.y1; ++y) {
+        int x0, x1;
+        if (!spans.Row(y, x0, x1)) continue;
+        uint32_t* d = target.pixels + static_cast<ptrdiff_t>(y) * target.stride;
+        if (opaque) {
+            std::fill(d + x0, d + x1, c);
+        } else {
+            for (int x = x0; x < x1; ++x)
+                d[x] = Over(c, d[x]);
+        }
+    }
+}
+
+void SoftBlend(const SoftSurface& target, const PixelRect& clip, const SoftQuad& quad,
+               const PremulImage& image, Color32 tint) {
+    if (tint.a == 0 || !target.pixels || image.width <= 0 || image.height <= 0) return;
+    const Spans spans(quad, clip, target);
+    if (tint.r == 255 && tint.g == 255 && tint.b == 255) {
+        if (tint.a == 255)
+            BlendSpans(target, spans, quad, image, NoTint{});
+        else
+            BlendSpans(target, spans, quad, image, AlphaTint{tint.a});
+    } else {
+        BlendSpans(target, spans, quad, image,
+                   ColorTint{tint.a, Div255(uint32_t(tint.r) * tint.a),
+                             Div255(uint32_t(tint.g) * tint.a), Div255(uint32_t(tint.b) * tint.a)});
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,273 @@
+// Pixel loops of the software surface: which pixels a quad covers, exact one-to-one copies,
+// mirroring, blending arithmetic, resampling and the cache of drawn-size copies.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "art/sprite_registry.h"
+#include "engine/render/scaled_sprites.h"
+#include "engine/render/soft_blit.h"
+
+namespace {
+
+using engine::Color32;
+using engine::PixelRect;
+using engine::PremulImage;
+using engine::SoftQuad;
+using engine::SoftSurface;
+using engine::Vec2;
+
+constexpr uint32_t kBackground = 0xff000000u;  // opaque black
+
+struct Surface {
+    int w, h;
+    std::vector<uint32_t> pixels;
+    Surface(int w_, int h_) : w(w_), h(h_), pixels(size_t(w_) * h_, kBackground) {}
+    SoftSurface target() { return {pixels.data(), w, h, w}; }
+    uint32_t at(int x, int y) const { return pixels[size_t(y) * w + x]; }
+};
+
+SoftQuad Area(Vec2 origin, Vec2 edgeS, Vec2 edgeT) {
+    return {origin, edgeS, edgeT, {}, {}, {}};
+}
+
+// Whether the centre of pixel (x, y) lies in the parallelogram, worked out from scratch.
+bool CentreInside(const SoftQuad& q, int x, int y) {
+    const double px = x + 0.5 - q.origin.x, py = y + 0.5 - q.origin.y;
+    const double det = double(q.edgeS.x) * q.edgeT.y - double(q.edgeT.x) * q.edgeS.y;
+    const double s = (q.edgeT.y * px - q.edgeT.x * py) / det;
+    const double t = (-q.edgeS.y * px + q.edgeS.x * py) / det;
+    return s >= 0 && s < 1 && t >= 0 && t < 1;
+}
+
+TEST(SoftBlit, AQuadCoversExactlyThePixelsWhoseCentresItHolds) {
+    struct Case {
+        const char* what;
+        SoftQuad quad;
+        PixelRect clip;
+    };
+    const PixelRect all{0, 0, 40, 30};
+    for (const Case& c : {
+             Case{"upright, fractional", Area({3.3f, 4.7f}, {20.2f, 0}, {0, 11.6f}), all},
+             Case{"upright, built from its far corner",
+                  Area({23.5f, 16.3f}, {-20.2f, 0}, {0, -11.6f}), all},
+             Case{"turned", Area({20, 2}, {12, 9}, {-9, 12}), all},
+             Case{"sheared", Area({5.1f, 5.2f}, {25, 3}, {4, 18}), all},
+             Case{"clipped", Area({3.3f, 4.7f}, {30.2f, 0}, {0, 21.6f}), {10, 8, 12, 9}},
+             Case{"reaching far outside", Area({-5e6f, -3e6f}, {1e7f, 0}, {0, 6e6f}), all},
+             Case{"flat", Area({3, 3}, {10, 10}, {20, 20}), all},
+         }) {
+        SCOPED_TRACE(c.what);
+        Surface s(40, 30);
+        engine::SoftFill(s.target(), c.clip, c.quad, Color32(255, 255, 255, 255));
+        int wrong = 0;
+        for (int y = 0; y < s.h; ++y)
+            for (int x = 0; x < s.w; ++x) {
+                const bool inClip = x >= c.clip.x && x < c.clip.x + c.clip.w && y >= c.clip.y &&
+                                    y < c.clip.y + c.clip.h;
+                const bool want = inClip && CentreInside(c.quad, x, y);
+                wrong += want != (s.at(x, y) == 0xffffffffu);
+            }
+        EXPECT_EQ(wrong, 0);
+    }
+}
+
+PremulImage Numbered(int w, int h) {
+    PremulImage img;
+    img.width = w;
+    img.height = h;
+    for (int i = 0; i < w * h; ++i)
+        img.pixels.push_back(0xff000000u | uint32_t(i + 1));  // opaque, each pixel its own
+    return img;
+}
+
+TEST(SoftBlit, AOneToOneCopyTakesEveryTexelOnceAndMirrorsWhenAsked) {
+    const PremulImage img = Numbered(7, 5);
+    struct Case {
+        const char* what;
+        SoftQuad quad;
+        bool mirrorX, mirrorY;
+    };
+    for (const Case& c : {
+             Case{"plain", {{10, 6}, {7, 0}, {0, 5}, {0, 0}, {7, 0}, {0, 5}}, false, false},
+             Case{"mirrored across",
+                  {{10, 6}, {7, 0}, {0, 5}, {7, 0}, {-7, 0}, {0, 5}},
+                  true,
+                  false},
+             Case{"upside down", {{10, 6}, {7, 0}, {0, 5}, {0, 5}, {7, 0}, {0, -5}}, false, true},
+             // A copy made at a rounded size is a fraction of a pixel off the drawn one.
+             Case{"a little wider",
+                  {{10.2f, 6}, {7.3f, 0}, {0, 5}, {0, 0}, {7, 0}, {0, 5}},
+                  false,
+                  false},
+         }) {
+        SCOPED_TRACE(c.what);
+        Surface s(30, 20);
+        engine::SoftBlend(s.target(), {0, 0, 30, 20}, c.quad, img, Color32(255, 255, 255, 255));
+        for (int y = 0; y < 5; ++y)
+            for (int x = 0; x < 7; ++x) {
+                const int sx = c.mirrorX ? 6 - x : x, sy = c.mirrorY ? 4 - y : y;
+                ASSERT_EQ(s.at(10 + x, 6 + y), img.pixels[size_t(sy) * 7 + sx]) << x << "," << y;
+            }
+        EXPECT_EQ(s.at(9, 8), kBackground);
+        EXPECT_EQ(s.at(17, 8), kBackground);
+    }
+}
+
+TEST(SoftBlit, BlendingFollowsTheAlphaAndKeepsAnOpaqueSurfaceOpaque) {
+    struct Case {
+        Color32 color;
+        uint32_t background;
+    };
+    for (const Case& c :
+         {Case{{255, 0, 0, 128}, 0xff0000ffu}, Case{{10, 200, 90, 77}, 0xffefe8d8u},
+          Case{{255, 255, 255, 1}, 0xff000000u}, Case{{0, 0, 0, 254}, 0xffffffffu}}) {
+        Surface s(4, 4);
+        std::fill(s.pixels.begin(), s.pixels.end(), c.background);
+        engine::SoftFill(s.target(), {0, 0, 4, 4}, Area({0, 0}, {4, 0}, {0, 4}), c.color);
+        const uint32_t got = s.at(1, 1);
+        const float a = c.color.a / 255.f;
+        auto expect = [&](uint32_t straight, int shift) {
+            const float bg = float(c.background >> shift & 255);
+            return int(std::lround(straight * a + bg * (1 - a)));
+        };
+        EXPECT_EQ(int(got >> 24), 255);
+        EXPECT_NEAR(int(got >> 16 & 255), expect(c.color.r, 16), 1);
+        EXPECT_NEAR(int(got >> 8 & 255), expect(c.color.g, 8), 1);
+        EXPECT_NEAR(int(got & 255), expect(c.color.b, 0), 1);
+    }
+    // A faded copy of translucent texels: each pixel as the formula has it, however many are
+    // blended together.
+    PremulImage glass;
+    glass.width = 13;
+    glass.height = 1;
+    for (uint32_t i = 0; i < 13; ++i) {
+        const uint32_t a = (i * 53 + 7) % 256, r = a * ((i * 31) % 256) / 255;
+        glass.pixels.push_back(a << 24 | r << 16 | (a / 2) << 8 | (a * i / 12));
+    }
+    for (int fade : {255, 170}) {
+        SCOPED_TRACE(fade);
+        Surface s(16, 1);
+        for (int x = 0; x < 16; ++x)
+            s.pixels[size_t(x)] =
+                0xff000000u | uint32_t(x * 16) << 16 | uint32_t(250 - x * 9) << 8 | 77;
+        const std::vector<uint32_t> before = s.pixels;
+        engine::SoftBlend(s.target(), {0, 0, 16, 1},
+                          {{1, 0}, {13, 0}, {0, 1}, {0, 0}, {13, 0}, {0, 1}}, glass,
+                          Color32(255, 255, 255, uint8_t(fade)));
+        for (int x = 0; x < 13; ++x) {
+            const uint32_t src = glass.pixels[size_t(x)], dst = before[size_t(x) + 1];
+            const double k = fade / 255.0, a = (src >> 24) * k / 255.0;
+            for (int shift : {0, 8, 16}) {
+                const double want = (src >> shift & 255) * k + (dst >> shift & 255) * (1 - a);
+                EXPECT_NEAR(int(s.pixels[size_t(x) + 1] >> shift & 255), want, 1.5) << x;
+            }
+        }
+        EXPECT_EQ(s.pixels[0], before[0]);
+        EXPECT_EQ(s.pixels[14], before[14]);
+    }
+
+    // A tint multiplies the picture's colour and alpha alike.
+    PremulImage white;
+    white.width = white.height = 1;
+    white.pixels = {0xffffffffu};
+    Surface s(2, 2);
+    engine::SoftBlend(s.target(), {0, 0, 2, 2}, {{0, 0}, {2, 0}, {0, 2}, {0, 0}, {1, 0}, {0, 1}},
+                      white, Color32(255, 128, 0, 128));
+    EXPECT_NEAR(int(s.at(0, 0) >> 16 & 255), 128, 1);
+    EXPECT_NEAR(int(s.at(0, 0) >> 8 & 255), 64, 1);
+    EXPECT_EQ(int(s.at(0, 0) & 255), 0);
+}
+
+TEST(SoftBlit, ResamplingKeepsFlatColoursFlatAndAveragesWhenShrinking) {
+    // Opaque red beside transparent pixels: premultiplied, no darker fringe may appear.
+    art::Picture p;
+    p.width = p.height = 8;
+    for (int i = 0; i < 64; ++i)
+        p.pixels.push_back(i % 8 < 4 ? 0xff0000ffu : 0x00000000u);  // left half red (r low)
+    const PremulImage natural = engine::Premultiply(8, 8, p.pixels.data());
+    EXPECT_EQ(natural.pixels[0], 0xffff0000u);  // surface order: alpha, red, green, blue
+    for (Vec2 size : {Vec2{3, 3}, Vec2{4, 4}, Vec2{13, 5}, Vec2{31, 17}}) {
+        const PremulImage out = engine::Resample(natural, int(size.x), int(size.y));
+        ASSERT_EQ(out.width, int(size.x));
+        ASSERT_EQ(out.height, int(size.y));
+        for (uint32_t px : out.pixels) {
+            const uint32_t a = px >> 24, r = px >> 16 & 255;
+            EXPECT_EQ(px & 0xffffu, 0u);  // never green or blue
+            EXPECT_LE(r, a);
+            if (a > 0) {
+                EXPECT_GE(r + 1, a);  // red at full strength for its alpha
+            }
+        }
+        EXPECT_EQ(out.pixels[0], 0xffff0000u);  // the edges keep their colour
+        EXPECT_EQ(out.pixels[size_t(out.width) - 1] >> 24, 0u);
+    }
+    // Halving a one-pixel checker gives the average everywhere.
+    PremulImage checker;
+    checker.width = checker.height = 8;
+    for (int i = 0; i < 64; ++i)
+        checker.pixels.push_back(((i / 8 + i % 8) % 2) ? 0xffffffffu : 0xff000000u);
+    for (uint32_t px : engine::Resample(checker, 4, 4).pixels)
+        EXPECT_NEAR(int(px & 255), 128, 8);
+}
+
+art::Picture Solid(int w, int h, uint32_t abgr) {
+    art::Picture p;
+    p.width = w;
+    p.height = h;
+    p.pixels.assign(size_t(w) * h, abgr);
+    return p;
+}
+
+TEST(ScaledSprites, ASizeIsMadeOnceItIsAskedForInTwoFramesRunning) {
+    const art::Picture pic = Solid(16, 16, 0xffffffffu);
+    engine::ScaledSprites cache;
+    const Color32 white(255, 255, 255, 255);
+    ASSERT_NE(cache.Natural(pic), nullptr);
+    EXPECT_EQ(cache.Scaled(pic, 16, 16, white, 1), cache.Natural(pic));
+    // A tween: a new size each frame never makes a copy.
+    for (int frame = 1; frame < 6; ++frame)
+        EXPECT_EQ(cache.Scaled(pic, 20 + frame, 20, white, frame), nullptr);
+    // Asked twice in one frame is not settled; in the next frame it is.
+    EXPECT_EQ(cache.Scaled(pic, 8, 8, white, 10), nullptr);
+    EXPECT_EQ(cache.Scaled(pic, 8, 8, white, 10), nullptr);
+    const PremulImage* made = cache.Scaled(pic, 8, 8, white, 11);
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->width, 8);
+    // A gap of a frame starts the wait again.
+    EXPECT_EQ(cache.Scaled(pic, 9, 9, white, 20), nullptr);
+    EXPECT_EQ(cache.Scaled(pic, 9, 9, white, 22), nullptr);
+    EXPECT_NE(cache.Scaled(pic, 9, 9, white, 23), nullptr);
+    // The tint's colour is baked in, its alpha is not.
+    EXPECT_EQ(cache.Scaled(pic, 8, 8, Color32(255, 0, 0, 40), 30), nullptr);
+    const PremulImage* red = cache.Scaled(pic, 8, 8, Color32(255, 0, 0, 90), 31);
+    ASSERT_NE(red, nullptr);
+    EXPECT_EQ(red->pixels[0], 0xffff0000u);
+}
+
+TEST(ScaledSprites, TheLeastRecentlyUsedCopiesGoOnceTheBoundIsPassed) {
+    const art::Picture a = Solid(4, 4, 0xffffffffu), b = Solid(4, 4, 0xff0000ffu);
+    const Color32 white(255, 255, 255, 255);
+    // Room for the two own-size copies (64 bytes each) and one 32 x 32 copy (4 KiB), which
+    // may take the whole bound.
+    const size_t share = engine::ScaledSprites::largestShare;
+    engine::ScaledSprites::largestShare = 1;
+    engine::ScaledSprites cache(64 * 2 + 4096 + 100);
+    auto make = [&](const art::Picture& p, int frame) {
+        cache.Scaled(p, 32, 32, white, frame);
+        return cache.Scaled(p, 32, 32, white, frame + 1);
+    };
+    ASSERT_NE(make(a, 1), nullptr);
+    ASSERT_NE(make(b, 3), nullptr);
+    EXPECT_LE(cache.bytes(), size_t(64 * 2 + 4096 + 100));
+    // a's copy went to make room for b's: asking again starts its wait over.
+    EXPECT_EQ(cache.Scaled(a, 32, 32, white, 10), nullptr);
+    EXPECT_NE(cache.Scaled(b, 32, 32, white, 10), nullptr);
+    // Larger than its share of the bound: never made.
+    EXPECT_EQ(cache.Scaled(a, 1000, 1000, white, 11), nullptr);
+    EXPECT_EQ(cache.Scaled(a, 1000, 1000, white, 12), nullptr);
+    engine::ScaledSprites::largestShare = share;
+}
+
+}  // namespace
