@@ -7,6 +7,7 @@
 
 #include "kit/widgets/basis_position.h"
 #include "map/map_controller.h"
+#include "roles/role_attribute.h"
 #include "roles/role_controller.h"
 
 using engine::Vec2;
@@ -28,7 +29,9 @@ const std::array<Vec2, kHeadings>& Headings() {
 }
 
 struct Threat {
-    Vec2 dir;  // unit vector from the hero to the enemy
+    Vec2 at;      // foot point
+    Vec2 dir;     // unit vector from the hero to the enemy
+    float speed;  // map units per second
     float weight;
 };
 
@@ -73,7 +76,9 @@ Vec2 AutoplayBot::Decide(MapController& map) {
         nearest = std::min(nearest, dist);
         float w = 1 - dist / lookRadius;
         w = w * w + (dist < 250 ? 0.5f : 0.f);
-        threats.push_back({d / dist, w});
+        const RoleAttribute* a = e.role->attribute();
+        // One still popping up does not chase yet, but will.
+        threats.push_back({e.position, d / dist, a ? a->FinalMoveSpeed() : 0.f, w});
         totalWeight += w;
     });
 
@@ -97,18 +102,42 @@ Vec2 AutoplayBot::Decide(MapController& map) {
         flow = (tangent + outward * std::clamp((1 - rho) * 2.5f, -1.5f, 1.5f)).Normalized();
     }
 
+    // Each heading is played forward a couple of seconds: the hero runs it (stopped by the map's
+    // edge as the map would stop it) while every enemy runs straight at where the hero is. A
+    // heading costs for every enemy that comes close on the way; one into a wall costs by itself,
+    // as the hero stops there and the crowd arrives.
+    const RoleAttribute* ha = hero->attribute();
+    const float heroSpeed = ha ? ha->FinalMoveSpeed() : 0.f;
+    const float heroHalf = hero->Width() / 2;
+    const Vec2 lo{-half.x + heroHalf, -half.y + heroHalf}, hi{half.x - heroHalf, half.y - heroHalf};
+    constexpr int kSteps = 4;
+    constexpr float kStepTime = 0.5f;
     const float crowd = std::min(totalWeight, 3.f) / 3;  // 0: open field, 1: pressed
     Vec2 best;
     float bestScore = -1e30f;
     for (const Vec2& dir : Headings()) {
-        float score = (0.9f - 0.5f * crowd) * Vec2::Dot(dir, flow);
-        score -= 2.2f * DangerAlong(dir, threats, totalWeight);
-        // Room before the edges a little and a good way ahead: a heading into a wall or a corner
-        // costs before the hero gets there.
-        for (const float ahead : {200.f, 550.f}) {
+        float pressure = 0;
+        for (const Threat& t : threats) {
+            Vec2 h = at, e = t.at;
+            for (int k = 1; k <= kSteps; ++k) {
+                h = h + dir * (heroSpeed * kStepTime);
+                h = {std::clamp(h.x, lo.x, hi.x), std::clamp(h.y, lo.y, hi.y)};
+                const Vec2 to = h - e;
+                const float gap = to.Length();
+                const float step = t.speed * kStepTime;
+                e = gap > step ? e + to * (step / gap) : h;
+                const float close = std::max(0.f, 1 - std::max(0.f, gap - step) / safeDistance);
+                // Nearer moments weigh more: later ones the hero can still dodge.
+                pressure += close * close * (1.5f - 0.25f * static_cast<float>(k));
+            }
+        }
+        float score = (0.9f - 0.5f * crowd) * Vec2::Dot(dir, flow) - 0.6f * pressure;
+        // Room before the edges a good way ahead: a heading into a wall or a corner costs before
+        // the hero gets there.
+        for (const float ahead : {250.f, 600.f}) {
             const float room = Room(at + dir * ahead, half);
             const float cramped = std::max(0.f, 1 - room / edgeMargin);
-            score -= 1.6f * cramped * cramped;
+            score -= 1.2f * cramped * cramped;
         }
         score += 0.2f * Vec2::Dot(dir, lastWant_);
         if (score > bestScore) {

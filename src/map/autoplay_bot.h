@@ -18,6 +18,8 @@ class AutoplayBot : public BaseNode {
   public:
     // How far the bot looks for enemies.
     static inline float lookRadius = 750;
+    // How near an enemy may come on a heading before the heading starts to cost.
+    static inline float safeDistance = 260;
     // Room before an edge below which a heading starts to cost.
     static inline float edgeMargin = 480;
     // The loop's size, as a fraction of the map's half-size on each axis.
