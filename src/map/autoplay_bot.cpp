@@ -15,6 +15,7 @@ using engine::Vec2;
 namespace {
 
 constexpr int kHeadings = 32;
+constexpr size_t kMostThreats = 48;
 
 const std::array<Vec2, kHeadings>& Headings() {
     static const std::array<Vec2, kHeadings> table = [] {
@@ -106,6 +107,17 @@ Vec2 AutoplayBot::Decide(MapController& map) {
     // edge as the map would stop it) while every enemy runs straight at where the hero is. A
     // heading costs for every enemy that comes close on the way; one into a wall costs by itself,
     // as the hero stops there and the crowd arrives.
+    // The nearest few decide: in a packed crowd those behind them cannot reach the hero first.
+    if (threats.size() > kMostThreats) {
+        std::nth_element(
+            threats.begin(), threats.begin() + kMostThreats, threats.end(),
+            [&](const Threat& a, const Threat& b) {
+                const float da = (a.at - at).SqrLength(), db = (b.at - at).SqrLength();
+                return da < db ||
+                       (da == db && (a.at.x < b.at.x || (a.at.x == b.at.x && a.at.y < b.at.y)));
+            });
+        threats.resize(kMostThreats);
+    }
     const RoleAttribute* ha = hero->attribute();
     const float heroSpeed = ha ? ha->FinalMoveSpeed() : 0.f;
     const float heroHalf = hero->Width() / 2;
@@ -157,10 +169,12 @@ void AutoplayBot::Update(float dt) {
     MapController* map = node() ? node()->GetComponent<MapController>() : nullptr;
     if (!map || map->isPause() || map->isStop() || !map->isPlayerRole_Exists()) return;
     Advance(dt);
+    // A thumb re-aims some thirty times a second, not every frame.
+    if (sentOnce_ && map->frameCount() % 4 != 0) return;
     const Vec2 want = Decide(*map);
     // A thumb sends a new direction when it moves; a collision may have stolen the hero's
     // speed, so the same direction is sent again now and then.
-    if (!sentOnce_ || (want - lastSent_).SqrLength() > 1e-4f || map->frameCount() % 30 == 0) {
+    if (!sentOnce_ || (want - lastSent_).SqrLength() > 1e-4f || map->frameCount() % 32 == 0) {
         map->OnJoystickCallback(want);
         lastSent_ = want;
         sentOnce_ = true;
