@@ -1,54 +1,180 @@
 #include "map/autoplay_bot.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <vector>
 
+#include "kit/widgets/basis_position.h"
 #include "map/map_controller.h"
+#include "roles/role_attribute.h"
 #include "roles/role_controller.h"
 
 using engine::Vec2;
 
+namespace {
+
+constexpr int kHeadings = 32;
+constexpr size_t kMostThreats = 48;
+
+const std::array<Vec2, kHeadings>& Headings() {
+    static const std::array<Vec2, kHeadings> table = [] {
+        std::array<Vec2, kHeadings> t;
+        for (int i = 0; i < kHeadings; ++i) {
+            const float a = 6.2831853f * static_cast<float>(i) / kHeadings;
+            t[static_cast<size_t>(i)] = {std::cos(a), std::sin(a)};
+        }
+        return t;
+    }();
+    return table;
+}
+
+struct Threat {
+    Vec2 at;      // foot point
+    Vec2 dir;     // unit vector from the hero to the enemy
+    float speed;  // map units per second
+    float weight;
+};
+
+// How much of the crowd's weight lies ahead along `dir`, 0 (none) to about 1 (all of it). A wide
+// kernel: an enemy 70 degrees off the heading still counts a little, as the path passes close.
+float DangerAlong(Vec2 dir, const std::vector<Threat>& threats, float totalWeight) {
+    float danger = 0;
+    for (const Threat& t : threats) {
+        const float c = Vec2::Dot(dir, t.dir) + 0.35f;
+        if (c > 0) danger += t.weight * c * c;
+    }
+    // The half keeps a lone far enemy from outweighing the loop.
+    return danger / (1.35f * 1.35f * (totalWeight + 0.5f));
+}
+
+// Distance from `p` to the nearest map edge; negative outside.
+float Room(Vec2 p, Vec2 half) {
+    return std::min(std::min(p.x + half.x, half.x - p.x), std::min(p.y + half.y, half.y - p.y));
+}
+
+}  // namespace
+
 Vec2 AutoplayBot::Decide(MapController& map) {
     RoleController* hero = map.PlayerRole();
     if (!hero) return {};
-    const Vec2 at = hero->position();
-    const Vec2 size = map.MapSize();
+    const BasisPosition* foot = hero->basisPosition();
+    // The grid holds foot points; the hero is measured the same way.
+    const Vec2 at = foot ? foot->Position() : hero->position();
+    const Vec2 half = map.MapSize() * 0.5f;
+    if (!(half.x > 0) || !(half.y > 0)) return {};
 
-    // Away from the crowd, each enemy weighing more the closer it is.
-    Vec2 away;
-    int32_t near = 0;
+    // The crowd nearby, each enemy weighing more the closer it is; one in reach of a blow
+    // weighs most.
+    std::vector<Threat> threats;
+    float totalWeight = 0;
+    float nearest = lookRadius;
     map.RoleGrid().ForEachInRadius(at, lookRadius, [&](const RoleSpatialGrid::Entry& e) {
         if (e.role == hero) return;
-        Vec2 d = at - e.role->position();
-        float l2 = d.SqrLength();
-        if (l2 < 1) return;
-        away += d * (1.f / l2);
-        ++near;
+        const Vec2 d = e.position - at;
+        const float dist = d.Length();
+        if (dist < 1) return;
+        nearest = std::min(nearest, dist);
+        float w = 1 - dist / lookRadius;
+        w = w * w + (dist < 250 ? 0.5f : 0.f);
+        const RoleAttribute* a = e.role->attribute();
+        // One still popping up does not chase yet, but will.
+        threats.push_back({e.position, d / dist, a ? a->FinalMoveSpeed() : 0.f, w});
+        totalWeight += w;
     });
-    Vec2 want = away.Normalized();
-    // Surrounded, the pushes cancel out: circle round the crowd's centre instead.
-    if (near > 0 && away.Length() * lookRadius < 0.5f) want = Vec2{-at.y, at.x}.Normalized();
 
-    // The edges push back harder the closer the hero is to them.
-    Vec2 edge;
-    const float hx = size.x / 2 - edgeMargin, hy = size.y / 2 - edgeMargin;
-    if (at.x > hx) edge.x -= (at.x - hx) / edgeMargin;
-    if (at.x < -hx) edge.x += (-hx - at.x) / edgeMargin;
-    if (at.y > hy) edge.y -= (at.y - hy) / edgeMargin;
-    if (at.y < -hy) edge.y += (-hy - at.y) / edgeMargin;
-    want = want + edge * 2.f;
+    // The loop: an ellipse round the middle, run in the current sense, with a pull back onto it.
+    const Vec2 axes = half * loopScale;
+    const Vec2 q{at.x / axes.x, at.y / axes.y};
+    const float rho = q.Length();
+    const Vec2 outward = Vec2{q.x / axes.x, q.y / axes.y}.Normalized();
+    // The crowd ahead on the loop and little behind: run the loop the other way.
+    if (rho >= 0.05f && sinceReverse_ >= reverseCooldown && totalWeight > 0.3f) {
+        const Vec2 tangent = Vec2{-outward.y, outward.x} * sense_;
+        if (DangerAlong(tangent, threats, totalWeight) >
+            DangerAlong(-tangent, threats, totalWeight) + 0.3f) {
+            sense_ = -sense_;
+            sinceReverse_ = 0;
+        }
+    }
+    Vec2 flow{sense_, 0};
+    if (rho >= 0.05f) {
+        const Vec2 tangent = Vec2{-outward.y, outward.x} * sense_;
+        flow = (tangent + outward * std::clamp((1 - rho) * 2.5f, -1.5f, 1.5f)).Normalized();
+    }
 
-    // With nothing near, drift back towards the middle, where waves can be seen coming.
-    if (near == 0) want = want + (Vec2{} - at) * (1.f / std::max(size.x, size.y));
-    return want.Normalized();
+    // Each heading is played forward a couple of seconds: the hero runs it (stopped by the map's
+    // edge as the map would stop it) while every enemy runs straight at where the hero is. A
+    // heading costs for every enemy that comes close on the way; one into a wall costs by itself,
+    // as the hero stops there and the crowd arrives.
+    // The nearest few decide: in a packed crowd those behind them cannot reach the hero first.
+    if (threats.size() > kMostThreats) {
+        std::nth_element(
+            threats.begin(), threats.begin() + kMostThreats, threats.end(),
+            [&](const Threat& a, const Threat& b) {
+                const float da = (a.at - at).SqrLength(), db = (b.at - at).SqrLength();
+                return da < db ||
+                       (da == db && (a.at.x < b.at.x || (a.at.x == b.at.x && a.at.y < b.at.y)));
+            });
+        threats.resize(kMostThreats);
+    }
+    const RoleAttribute* ha = hero->attribute();
+    const float heroSpeed = ha ? ha->FinalMoveSpeed() : 0.f;
+    const float heroHalf = hero->Width() / 2;
+    const Vec2 lo{-half.x + heroHalf, -half.y + heroHalf}, hi{half.x - heroHalf, half.y - heroHalf};
+    constexpr int kSteps = 4;
+    constexpr float kStepTime = 0.5f;
+    const float crowd = std::min(totalWeight, 3.f) / 3;  // 0: open field, 1: pressed
+    Vec2 best;
+    float bestScore = -1e30f;
+    for (const Vec2& dir : Headings()) {
+        float pressure = 0;
+        for (const Threat& t : threats) {
+            Vec2 h = at, e = t.at;
+            for (int k = 1; k <= kSteps; ++k) {
+                h = h + dir * (heroSpeed * kStepTime);
+                h = {std::clamp(h.x, lo.x, hi.x), std::clamp(h.y, lo.y, hi.y)};
+                const Vec2 to = h - e;
+                const float gap = to.Length();
+                const float step = t.speed * kStepTime;
+                e = gap > step ? e + to * (step / gap) : h;
+                const float close = std::max(0.f, 1 - std::max(0.f, gap - step) / safeDistance);
+                // Nearer moments weigh more: later ones the hero can still dodge.
+                pressure += close * close * (1.5f - 0.25f * static_cast<float>(k));
+            }
+        }
+        float score = (0.9f - 0.5f * crowd) * Vec2::Dot(dir, flow) - 0.6f * pressure;
+        // Room before the edges a good way ahead: a heading into a wall or a corner costs before
+        // the hero gets there.
+        for (const float ahead : {250.f, 600.f}) {
+            const float room = Room(at + dir * ahead, half);
+            const float cramped = std::max(0.f, 1 - room / edgeMargin);
+            score -= 1.2f * cramped * cramped;
+        }
+        score += 0.2f * Vec2::Dot(dir, lastWant_);
+        if (score > bestScore) {
+            bestScore = score;
+            best = dir;
+        }
+    }
+    lastWant_ = best;
+    // Easing off the stick while the crowd is far lets its front come up to the edge of the
+    // hero's reach, as a player who means to fight would; close, it runs at full speed.
+    const float pace =
+        minPace + (1 - minPace) * std::clamp((farPace - nearest) / (farPace - fullPace), 0.f, 1.f);
+    return best * pace;
 }
 
-void AutoplayBot::Update(float) {
+void AutoplayBot::Update(float dt) {
     MapController* map = node() ? node()->GetComponent<MapController>() : nullptr;
     if (!map || map->isPause() || map->isStop() || !map->isPlayerRole_Exists()) return;
+    Advance(dt);
+    // A thumb re-aims some thirty times a second, not every frame.
+    if (sentOnce_ && map->frameCount() % 4 != 0) return;
     const Vec2 want = Decide(*map);
     // A thumb sends a new direction when it moves; a collision may have stolen the hero's
     // speed, so the same direction is sent again now and then.
-    if (!sentOnce_ || (want - lastSent_).SqrLength() > 1e-4f || map->frameCount() % 30 == 0) {
+    if (!sentOnce_ || (want - lastSent_).SqrLength() > 1e-4f || map->frameCount() % 32 == 0) {
         map->OnJoystickCallback(want);
         lastSent_ = want;
         sentOnce_ = true;

@@ -1,8 +1,13 @@
 #pragma once
 // The autoplay bot: steers the hero through the map's joystick entry, as a thumb would, never
-// by moving nodes. It kites: runs away from the weight of the nearby crowd, slides sideways when
-// the crowd closes in on every side, and keeps clear of the map's edges. Deterministic: the
+// by moving nodes. The hero is faster than every chaser, so it kites: it runs a wide loop round
+// the middle of the map, where the crowd trails behind it instead of pinning it, leaves the loop
+// for the widest gap when the crowd closes in, and weighs the room left before each map edge so
+// that it turns along an edge, or back towards the middle, long before a corner. It turns the
+// loop round when the crowd gathers ahead. Deterministic: it draws no random numbers, so the
 // same battle gives the same steering.
+#include <cstdint>
+
 #include "engine/core/math.h"
 #include "kit/widgets/base_node.h"
 
@@ -11,17 +16,37 @@ class MapController;
 class AutoplayBot : public BaseNode {
     INKBLADE_COMPONENT(AutoplayBot)
   public:
-    // How far the bot looks for enemies, and how far from an edge it starts to turn back.
-    static inline float lookRadius = 700;
-    static inline float edgeMargin = 420;
+    // How far the bot looks for enemies.
+    static inline float lookRadius = 750;
+    // How near an enemy may come on a heading before the heading starts to cost.
+    static inline float safeDistance = 260;
+    // Room before an edge below which a heading starts to cost.
+    static inline float edgeMargin = 480;
+    // The loop's size, as a fraction of the map's half-size on each axis.
+    static inline float loopScale = 0.6f;
+    // The loop turns round at most this often (seconds).
+    static inline float reverseCooldown = 3;
 
-    // The direction the bot wants now, a unit vector or zero.
+    // The stick eases off to `minPace` with the nearest enemy at `farPace` or farther, and is
+    // pressed fully with one at `fullPace` or nearer.
+    static inline float minPace = 0.55f;
+    static inline float farPace = 600;
+    static inline float fullPace = 340;
+
+    // The stick the bot wants now: a direction whose length is the pace (at most 1), or zero.
     engine::Vec2 Decide(MapController& map);
+    // Moves the bot's clock on (the loop's turn-round cool-down).
+    void Advance(float dt) { sinceReverse_ += dt; }
+    // +1 anticlockwise round the middle, -1 clockwise.
+    float loopSense() const { return sense_; }
 
   protected:
     void Update(float dt) override;
 
   private:
     engine::Vec2 lastSent_;
+    engine::Vec2 lastWant_;
     bool sentOnce_ = false;
+    float sense_ = 1;
+    float sinceReverse_ = 1e9f;
 };

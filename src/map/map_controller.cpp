@@ -129,32 +129,13 @@ void MapController::UpdateRoles(float dt) {
         CheckRolePosition(r.get());
     }
     // Sceneries, spoils and the merchant take their turn here once they exist.
+    if (SortByFootPoint()) ++structureStamp_;
     SyncAttachmentOrder();
     UpdateMapPosition();
     for (auto& r : roles)
         if (r) r->UpdateAttack(roles, dt);
     for (auto& r : roles)
         if (r) r->Update_Except_Move_And_Attack(dt);
-}
-
-void MapController::SyncAttachmentOrder() {
-    if (syncedStamp_ == structureStamp_) return;
-    syncedStamp_ = structureStamp_;
-    // Roles sit in the role container in creation order, as do their shadows and ellipses in
-    // theirs; the k-th role's attachments belong at index k.
-    int32_t k = 0;
-    for (auto& r : roles) {
-        if (!r) continue;
-        if (engine::Node* s = r->shadow.get(); s && shadowContainer &&
-                                               s->parent() == shadowContainer.get() &&
-                                               shadowContainer->GetChild(k) != s)
-            s->SetSiblingIndex(k);
-        if (engine::Node* c = r->attackAreaCircle.get(); c && attackAreaContainer &&
-                                                         c->parent() == attackAreaContainer.get() &&
-                                                         attackAreaContainer->GetChild(k) != c)
-            c->SetSiblingIndex(k);
-        ++k;
-    }
 }
 
 // ---------------------------------------------------------------- the role factory

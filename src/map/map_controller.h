@@ -190,13 +190,23 @@ class MapController : public BaseNode {
   private:
     void BindJoystick();
     void SpawnEnemy(TextAsset_Role::Enemy_Rare rare, float delay, engine::Vec2 at);
+    // Keeps the role container in drawing order by foot point, the highest first, so that what
+    // stands lower on the screen is drawn over what stands higher; ties keep their order. True
+    // when the order changed.
+    bool SortByFootPoint();
     // Keeps each shadow and ellipse at its role's place in the drawing order, in one pass over
-    // the roles when the set of roles changed (not one search per role per frame).
+    // the role container when its roles or their order changed (not one search per role per
+    // frame).
     void SyncAttachmentOrder();
     void SetCountdownLabel(engine::Text* label, const std::string& head, const char* colorTag,
                            float seconds, int64_t& shownKey);
 
     std::vector<engine::Ref<RoleController>> living_, dead_;
+    struct Depth {
+        float y;
+        engine::Node* node;
+    };
+    std::vector<Depth> depth_;
     RoleSpatialGrid grid_;
     int64_t gridFrame_ = -1;
     int64_t frames_ = 0;

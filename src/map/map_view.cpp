@@ -170,6 +170,11 @@ void MapController::InitBorderMask(Vec2 scale) {
         SetNodeSize(m->node(), sizes[i]);
         m->node()->anchoredPosition = places[i];
         m->color = color;
+        // A wash the scene lays along the mask's inner edge takes the same colour.
+        for (int c = 0; c < m->node()->childCount(); ++c)
+            if (auto* wash = m->node()->GetChild(c)->GetComponent<engine::Image>();
+                wash && wash->material && wash->material->effect() == "fog")
+                wash->material->SetColor("_Color", color);
     }
 }
 

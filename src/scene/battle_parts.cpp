@@ -1,5 +1,8 @@
 #include "scene/battle_parts.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "data/color_style.h"
 #include "engine/physics/circle_collider_2d.h"
 #include "engine/physics/rigidbody_2d.h"
@@ -77,25 +80,108 @@ void Ground(Node* map, Vec2 mapSize) {
     FlatImage(map, "Ground", Color::FromBytes(0xEF, 0xE8, 0xD8))->sizeDelta = mapSize;
 }
 
+namespace {
+// A cheap, fixed scatter for the mist: the same clouds every battle, and no draw from the game's
+// random source (a seeded battle must not depend on how the scenery was dressed).
+float Scatter(uint32_t i, uint32_t salt) {
+    uint32_t h = i * 0x9E3779B1u ^ salt * 0x85EBCA77u;
+    h ^= h >> 15;
+    h *= 0x2C1B3C6Du;
+    h ^= h >> 12;
+    return static_cast<float>(h & 0xFFFFu) / 65535.f;
+}
+
+constexpr Color kWash = Color::FromBytes(0x5A, 0x54, 0x4B);
+constexpr Color kPaper = Color::FromBytes(0xEF, 0xE8, 0xD8);
+
+// Clouds of ink wash and of bare paper drifting over the border, so that past the map's edge the
+// player sees mist rather than a flat sheet. Rows run along each side, outside the map only: a
+// cloud's half-thickness never reaches the edge.
+void MistClouds(Node* parent, Vec2 mapSize) {
+    const float W = mapSize.x, H = mapSize.y;
+    // The view shows at most about 1350 map units past an edge (the farthest zoom).
+    const float rows[3] = {330, 800, 1250};
+    uint32_t n = 0;
+    for (int side = 0; side < 4; ++side) {
+        const bool horizontal = side % 2 == 0;  // top, bottom: the row runs along x
+        const float length = (horizontal ? W : H) + (horizontal ? 2 * 1500.f : 0.f);
+        const float sign = side < 2 ? 1.f : -1.f;
+        for (const float out : rows) {
+            const float step = 620;
+            const int count = static_cast<int>(length / step) + 1;
+            for (int k = 0; k < count; ++k, ++n) {
+                const float along = -length / 2 + (k + 0.5f) * length / count +
+                                    (Scatter(n, 1) - 0.5f) * step * 0.5f;
+                const float thick = 380 + 220 * Scatter(n, 2);
+                const float wide = 760 + 420 * Scatter(n, 3);
+                const float offset = out + (Scatter(n, 4) - 0.5f) * 160;
+                const float edge = (horizontal ? H : W) / 2 + std::max(offset, thick / 2);
+                Image* c = SpriteImage(parent, "MistCloud", "ui/fog");
+                Node* cn = c->node();
+                cn->sizeDelta = horizontal ? Vec2{wide, thick} : Vec2{thick, wide};
+                cn->anchoredPosition =
+                    horizontal ? Vec2{along, sign * edge} : Vec2{sign * edge, along};
+                // Darker wash and paper light in turn, never strong: mist, not smoke.
+                const bool dark = Scatter(n, 5) < 0.55f;
+                Color tint = dark ? kWash : kPaper;
+                tint.a = dark ? 0.16f + 0.16f * Scatter(n, 6) : 0.22f + 0.2f * Scatter(n, 6);
+                c->color = tint;
+            }
+        }
+    }
+}
+}  // namespace
+
 void BorderPieces(MapController& map, Node* mapNode) {
+    // Bottom to top: the masks hide whatever stands outside the map; a soft wash in the masks'
+    // colour runs along each inner edge, so the paper fades into the mist instead of stopping
+    // at a line (its ends fade out past the corners, where nothing of the map shows);
+    // the fog pieces straddle the edge above them; clouds of wash drift over it all.
+    Node* masks = mapNode->CreateChild("BorderMasks");
+    masks->sizeDelta = mapNode->sizeDelta;
+    static const char* const names[4] = {"MaskTop", "MaskRight", "MaskBottom", "MaskLeft"};
+    // Where each mask meets the map: its bottom, left, top and right edge.
+    static const Vec2 inner[4] = {{0.5f, 0}, {0, 0.5f}, {0.5f, 1}, {1, 0.5f}};
+    constexpr float kFade = 150;  // how far the mist's edge reaches into the map
+    for (size_t i = 0; i < map.masks.size(); ++i) {
+        Node* m = FlatImage(masks, names[i], Color::white());
+        map.masks[i] = m->GetComponent<Image>();
+        Node* edge = FlatImage(m, "EdgeWash", Color::white());
+        const bool alongX = i % 2 == 0;
+        edge->anchorMin = alongX ? Vec2{0, inner[i].y} : Vec2{inner[i].x, 0};
+        edge->anchorMax = alongX ? Vec2{1, inner[i].y} : Vec2{inner[i].x, 1};
+        // The side masks stop at the map's corners: their washes run on past them, under the
+        // top and bottom masks, so that a corner fades like an edge.
+        edge->sizeDelta = alongX ? Vec2{0, 2 * kFade} : Vec2{2 * kFade, 4 * kFade};
+        edge->GetComponent<Image>()->material = std::make_shared<engine::Material>("fog");
+    }
     Node* fog = mapNode->CreateChild("BorderFog");
     fog->sizeDelta = mapNode->sizeDelta;
     for (size_t i = 0; i < map.boards.size(); ++i) {
         Image* b = SpriteImage(fog, "Fog", "ui/fog");
         b->material = std::make_shared<engine::Material>("fog");
+        // A shade deeper than the border: a bank of mist hugging the edge.
+        b->color = Color{0.86f, 0.85f, 0.84f, 1};
         map.boards[i] = b;
     }
-    Node* masks = mapNode->CreateChild("BorderMasks");
-    masks->sizeDelta = mapNode->sizeDelta;
-    static const char* const names[4] = {"MaskTop", "MaskRight", "MaskBottom", "MaskLeft"};
-    for (size_t i = 0; i < map.masks.size(); ++i)
-        map.masks[i] = FlatImage(masks, names[i], Color::white())->GetComponent<Image>();
+    Node* mist = mapNode->CreateChild("BorderMist");
+    mist->sizeDelta = mapNode->sizeDelta;
+    MistClouds(mist, mapNode->sizeDelta);
 }
 
 void Hud(MapController& map, Node* layer) {
     Node* hud = layer->CreateChild("Hud");
     Stretch(hud);
     const Vec2 topLeft{0, 1}, topRight{1, 1}, top{0.5f, 1};
+
+    // A veil of paper under the top lines, densest at the screen's edge and gone by a fifth of
+    // the way down: the level, money and countdowns stay legible when the crowd passes under
+    // them. Wider than the screen, so only its lower fade shows.
+    Node* veil = FlatImage(hud, "HudVeil", Color::FromBytes(0xEF, 0xE8, 0xD8, 0xC0));
+    veil->anchorMin = veil->anchorMax = top;
+    veil->anchoredPosition = {0, 30};
+    veil->sizeDelta = {1900, 900};
+    veil->GetComponent<Image>()->material = std::make_shared<engine::Material>("fog");
 
     // Level and experience: a line over a thin brush bar, top left.
     map.expLabel =

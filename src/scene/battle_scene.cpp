@@ -77,6 +77,7 @@ MapController* BuildBattleLayer(Node* gameLayerNode) {
     map->roleShadowTemplate = battle_parts::ShadowTemplate(templates);
     map->attackAreaTemplate = battle_parts::AttackAreaTemplate(templates);
 
+    BindBattlePopUps();
     map->InitBorderFog();
     map->SetMapScale(map->Zoom());
     map->RefreshPositionArea();

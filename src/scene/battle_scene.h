@@ -21,6 +21,9 @@ class MapController;
 // placeholder under `gameLayerNode` and returns the map component (also MapController::instance).
 MapController* BuildBattleLayer(engine::Node* gameLayerNode);
 
+// Joins the map's pop-up seams that the shell left unset to the shell's pop-up service.
+void BindBattlePopUps();
+
 // The autoplay bot steers the hero of this map from now on.
 void EnableAutoplay(MapController* map);
 

@@ -25,6 +25,10 @@ TEST(BattleRun, CrowdWavesCapAndBacklogWithTheHeroKeptInside) {
     size_t most = h.map->roles.size();
     int32_t backlogAt20 = -1;
     bool outside = false;
+    // Kiting, not hiding: the hero keeps out of the corners and keeps covering ground.
+    int64_t framesInCorner = 0;
+    float leastStride = 1e9f;
+    engine::Vec2 strideFrom = h.map->PlayerRole()->position();
     int64_t frame = 0;
     h.Run(40, [&](MapController& map) {
         ++frame;
@@ -42,8 +46,16 @@ TEST(BattleRun, CrowdWavesCapAndBacklogWithTheHeroKeptInside) {
         if (std::abs(p.x) > half.x - w + 0.01f || std::abs(p.y) > half.y - w + 0.01f)
             outside = true;
         if (frame == 20 * 120) backlogAt20 = map.enemyAmount_Prepared;
+        if (half.x - std::abs(p.x) < 500 && half.y - std::abs(p.y) < 500) ++framesInCorner;
+        if (frame % (5 * 120) == 0) {
+            leastStride = std::min(leastStride, engine::Vec2::Distance(p, strideFrom));
+            strideFrom = p;
+        }
     });
     EXPECT_FALSE(outside) << "the hero left the map";
+    EXPECT_EQ(framesInCorner, 0) << "the hero was driven into a corner";
+    // Five seconds at the bot's eased pace cover about 550 units; a pinned hero covers none.
+    EXPECT_GT(leastStride, 300) << "the hero stood still";
     EXPECT_TRUE(bornOutside);
     ASSERT_FALSE(wave.empty()) << "no wave arrived";
     for (auto& r : wave)

@@ -1,0 +1,65 @@
+// The autoplay bot in a corner: with a crowd closing in from the open side it must get out
+// along an edge or round the crowd, not wait in the corner to be pinned.
+#include <cmath>
+
+#include "map/autoplay_bot.h"
+#include "map_fixture.h"
+
+namespace {
+
+using engine::Vec2;
+
+class AutoplayBotTest : public MapFixture, public ::testing::WithParamInterface<Vec2> {
+  protected:
+    // Whole frames of the scene (physics, the map's loop, the bot), as the game runs them.
+    void Run(float seconds) {
+        const int frames = static_cast<int>(seconds / kDt);
+        for (int i = 0; i < frames; ++i)
+            scene.Tick(kDt);
+    }
+};
+
+TEST_P(AutoplayBotTest, EscapesTheCornerFromACrowdOnTheOpenSide) {
+    const Vec2 half = map->MapSize() / 2;
+    {
+        const Vec2 c = GetParam();
+        map->node()->AddComponent<AutoplayBot>();
+        const Vec2 corner{c.x * half.x, c.y * half.y};
+        RoleController* hero = Place(true, corner - c * 500);
+        ASSERT_NE(hero, nullptr);
+        // Twenty-four chasers in an arc across the way to the middle, open only near the edges:
+        // running straight away from them leads into the corner.
+        const Vec2 in = (-c).Normalized();
+        for (int i = 0; i < 24; ++i) {
+            const float a = (static_cast<float>(i % 12) / 11 - 0.5f) * 2.1f;
+            const float r = 430 + 110 * static_cast<float>(i / 12);
+            const Vec2 d{in.x * std::cos(a) - in.y * std::sin(a),
+                         in.x * std::sin(a) + in.y * std::cos(a)};
+            Place(false, hero->position() + d * r);
+        }
+        Run(12);
+        const Vec2 p = hero->position();
+        // Out of the corner and on its way round: a good way from the corner point.
+        EXPECT_GT(Vec2::Distance(p, corner), 1100)
+            << "still near corner (" << c.x << ", " << c.y << ") at (" << p.x << ", " << p.y << ")";
+        EXPECT_TRUE(map->isPlayerRole_Exists());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Corners, AutoplayBotTest,
+                         ::testing::Values(Vec2{-1, -1}, Vec2{1, -1}, Vec2{1, 1}, Vec2{-1, 1}));
+
+TEST_F(AutoplayBotTest, RunsRoundTheMiddleInOpenFieldAndEasesOffWithNobodyNear) {
+    auto* bot = map->node()->AddComponent<AutoplayBot>();
+    RoleController* hero = Place(true, {map->MapSize().x / 2 * AutoplayBot::loopScale, 0});
+    // One straggler far off: the loop leads, at the eased pace.
+    Place(false, {-1200, -2400});
+    Step();
+    const Vec2 want = bot->Decide(*map);
+    EXPECT_NEAR(want.Length(), AutoplayBot::minPace, 1e-4f);
+    // Standing right of the middle, the loop runs up or down, not sideways into the edge.
+    EXPECT_GT(std::abs(want.y), std::abs(want.x));
+    (void)hero;
+}
+
+}  // namespace
