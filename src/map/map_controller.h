@@ -24,6 +24,7 @@ class Image;
 class Text;
 }  // namespace engine
 class RoleController;
+class BasisPosition;
 class JoystickController;
 class HudPulse;
 
@@ -205,8 +206,11 @@ class MapController : public BaseNode {
     struct Depth {
         float y;
         engine::Node* node;
+        engine::Ref<engine::Node> alive;   // the entry is rebuilt once this reads absent
+        engine::Ref<BasisPosition> basis;  // looked up once per entry, not every frame
     };
     std::vector<Depth> depth_;
+    std::vector<engine::Node*> order_;  // scratch for the reorder
     RoleSpatialGrid grid_;
     int64_t gridFrame_ = -1;
     int64_t frames_ = 0;

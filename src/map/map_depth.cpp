@@ -7,31 +7,41 @@ bool MapController::SortByFootPoint() {
     engine::Node* c = roleContainer.get();
     if (!c) return false;
     const int n = c->childCount();
-    depth_.clear();
-    for (int i = 0; i < n; ++i) {
-        engine::Node* child = c->GetChild(i);
-        const std::optional<engine::Vec2> foot = BasisPosition::PositionOf(*child);
-        depth_.push_back({foot ? foot->y : child->anchoredPosition.y, child});
+    // The entries follow the container's order; they are rebuilt only when the children are not
+    // the ones they name (added, removed or moved by someone else), so the component lookups are
+    // not paid every frame.
+    bool fresh = static_cast<int>(depth_.size()) == n;
+    for (int i = 0; fresh && i < n; ++i)
+        fresh = depth_[static_cast<size_t>(i)].alive.get() == c->GetChild(i);
+    if (!fresh) {
+        depth_.clear();
+        for (int i = 0; i < n; ++i) {
+            engine::Node* child = c->GetChild(i);
+            depth_.push_back({0, child, engine::Ref<engine::Node>(child),
+                              engine::Ref<BasisPosition>(child->GetComponent<BasisPosition>())});
+        }
     }
+    for (Depth& d : depth_)
+        d.y = d.basis ? d.basis->Position().y : d.node->anchoredPosition.y;
     // Insertion sort: from one frame to the next only a few neighbours change places, so this
     // is about one pass; stable, like the exchange sort of the sibling arranger.
     bool changed = false;
     for (size_t i = 1; i < depth_.size(); ++i) {
-        const Depth d = depth_[i];
+        Depth d = std::move(depth_[i]);
         size_t j = i;
         while (j > 0 && depth_[j - 1].y < d.y) {
-            depth_[j] = depth_[j - 1];
+            depth_[j] = std::move(depth_[j - 1]);
             --j;
         }
-        if (j != i) {
-            depth_[j] = d;
-            changed = true;
-        }
+        if (j != i) changed = true;
+        depth_[j] = std::move(d);
     }
     if (!changed) return false;
-    for (int i = 0; i < n; ++i)
-        if (c->GetChild(i) != depth_[static_cast<size_t>(i)].node)
-            depth_[static_cast<size_t>(i)].node->SetSiblingIndex(i);
+    // One linear reorder: moving roles one by one costs a scan of the container each.
+    order_.clear();
+    for (const Depth& d : depth_)
+        order_.push_back(d.node);
+    c->SetChildOrder(order_);
     return true;
 }
 

@@ -108,3 +108,20 @@ TEST(Hierarchy, SiblingIndexFindAndComponentSearch) {
     EXPECT_EQ(p->Find("b/deep")->name(), "deep");
     EXPECT_EQ(p->Find("b/none"), nullptr);
 }
+
+TEST(Hierarchy, SetChildOrderTakesOnlyAPermutation) {
+    Scene scene;
+    Node* p = scene.root()->CreateChild("p");
+    Node* a = p->CreateChild("a");
+    Node* b = p->CreateChild("b");
+    Node* c = p->CreateChild("c");
+    Node* stranger = scene.root()->CreateChild("x");
+    EXPECT_FALSE(p->SetChildOrder({a, b}));
+    EXPECT_FALSE(p->SetChildOrder({a, a, b}));
+    EXPECT_FALSE(p->SetChildOrder({a, b, stranger}));
+    EXPECT_EQ(p->GetChild(0), a);  // a refusal changes nothing
+    ASSERT_TRUE(p->SetChildOrder({c, a, b}));
+    EXPECT_EQ(p->GetChild(0), c);
+    EXPECT_EQ(b->GetSiblingIndex(), 2);
+    EXPECT_EQ(c->parent(), p);
+}

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 #include "engine/core/scene.h"
 
@@ -122,6 +123,27 @@ void Node::SetSiblingIndex(int index) {
     std::unique_ptr<Node> self = std::move(sib[static_cast<size_t>(cur)]);
     sib.erase(sib.begin() + cur);
     sib.insert(sib.begin() + target, std::move(self));
+}
+
+bool Node::SetChildOrder(const std::vector<Node*>& order) {
+    if (order.size() != children_.size()) return false;
+    std::unordered_map<const Node*, size_t> at;
+    at.reserve(children_.size());
+    for (size_t i = 0; i < children_.size(); ++i)
+        at.emplace(children_[i].get(), i);
+    // Check the whole list first (each current child exactly once), so a refusal changes nothing.
+    std::vector<bool> seen(children_.size(), false);
+    for (Node* want : order) {
+        auto it = at.find(want);
+        if (it == at.end() || seen[it->second]) return false;
+        seen[it->second] = true;
+    }
+    std::vector<std::unique_ptr<Node>> next;
+    next.reserve(children_.size());
+    for (Node* want : order)
+        next.push_back(std::move(children_[at[want]]));
+    children_ = std::move(next);
+    return true;
 }
 
 Node* Node::Find(std::string_view path) const {

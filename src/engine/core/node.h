@@ -45,6 +45,9 @@ class Node : public Object {
     std::unique_ptr<Node> Detach();
     int GetSiblingIndex() const;
     void SetSiblingIndex(int index);
+    // Puts the children in the given order at once (a permutation of the current children; any
+    // other list is refused and changes nothing). Linear, for re-sorting large containers.
+    bool SetChildOrder(const std::vector<Node*>& order);
     void SetAsFirstSibling() { SetSiblingIndex(0); }
     void SetAsLastSibling() { SetSiblingIndex(1 << 30); }
     // A descendant by a slash-separated path of names ("Panel/Title"), or nullptr.
