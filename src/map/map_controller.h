@@ -208,7 +208,10 @@ class MapController : public BaseNode {
         engine::Node* node;
         engine::Ref<engine::Node> alive;   // the entry is rebuilt once this reads absent
         engine::Ref<BasisPosition> basis;  // looked up once per entry, not every frame
+        engine::Ref<RoleController> role;  // likewise (absent for non-role children)
     };
+    // Puts `firsts` (children of `container`, in this order) at its front, the rest after.
+    void MoveToFront(engine::Node* container, const std::vector<engine::Node*>& firsts);
     std::vector<Depth> depth_;
     std::vector<engine::Node*> order_;  // scratch for the reorder
     RoleSpatialGrid grid_;

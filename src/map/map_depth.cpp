@@ -1,4 +1,6 @@
 // Drawing order on the map: roles by their foot points, their shadows and ellipses after them.
+#include <unordered_set>
+
 #include "kit/widgets/basis_position.h"
 #include "map/map_controller.h"
 #include "roles/role_controller.h"
@@ -18,7 +20,8 @@ bool MapController::SortByFootPoint() {
         for (int i = 0; i < n; ++i) {
             engine::Node* child = c->GetChild(i);
             depth_.push_back({0, child, engine::Ref<engine::Node>(child),
-                              engine::Ref<BasisPosition>(child->GetComponent<BasisPosition>())});
+                              engine::Ref<BasisPosition>(child->GetComponent<BasisPosition>()),
+                              engine::Ref<RoleController>(child->GetComponent<RoleController>())});
         }
     }
     for (Depth& d : depth_)
@@ -45,24 +48,40 @@ bool MapController::SortByFootPoint() {
     return true;
 }
 
+void MapController::MoveToFront(engine::Node* container, const std::vector<engine::Node*>& firsts) {
+    if (!container) return;
+    order_.clear();
+    for (engine::Node* f : firsts)
+        if (f->parent() == container) order_.push_back(f);
+    const size_t front = order_.size();
+    bool inPlace = true;
+    for (size_t i = 0; i < front && inPlace; ++i)
+        inPlace = container->GetChild(static_cast<int>(i)) == order_[i];
+    if (inPlace) return;
+    // The rest keep their order after the front.
+    std::vector<engine::Node*> rest;
+    rest.reserve(static_cast<size_t>(container->childCount()));
+    std::unordered_set<const engine::Node*> inFront(order_.begin(), order_.end());
+    for (int i = 0; i < container->childCount(); ++i)
+        if (!inFront.count(container->GetChild(i))) rest.push_back(container->GetChild(i));
+    order_.insert(order_.end(), rest.begin(), rest.end());
+    container->SetChildOrder(order_);
+}
+
 void MapController::SyncAttachmentOrder() {
     if (syncedStamp_ == structureStamp_) return;
     syncedStamp_ = structureStamp_;
     // The k-th role in the role container's order has its attachments at index k of theirs.
     engine::Node* c = roleContainer.get();
     if (!c) return;
-    int32_t k = 0;
-    for (int i = 0; i < c->childCount(); ++i) {
-        const RoleController* r = c->GetChild(i)->GetComponent<RoleController>();
+    SortByFootPoint();  // refreshes the entries (and the order) if anyone changed the children
+    std::vector<engine::Node*> shadows, areas;
+    for (const Depth& d : depth_) {
+        const RoleController* r = d.role.get();
         if (!r) continue;
-        if (engine::Node* s = r->shadow.get(); s && shadowContainer &&
-                                               s->parent() == shadowContainer.get() &&
-                                               shadowContainer->GetChild(k) != s)
-            s->SetSiblingIndex(k);
-        if (engine::Node* a = r->attackAreaCircle.get(); a && attackAreaContainer &&
-                                                         a->parent() == attackAreaContainer.get() &&
-                                                         attackAreaContainer->GetChild(k) != a)
-            a->SetSiblingIndex(k);
-        ++k;
+        if (engine::Node* s = r->shadow.get()) shadows.push_back(s);
+        if (engine::Node* a = r->attackAreaCircle.get()) areas.push_back(a);
     }
+    MoveToFront(shadowContainer.get(), shadows);
+    MoveToFront(attackAreaContainer.get(), areas);
 }

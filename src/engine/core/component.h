@@ -65,6 +65,7 @@ class Component : public Object {
     bool awoken_ = false;
     bool started_ = false;
     bool liveEnabled_ = false;  // the state OnEnable/OnDisable last reported
+    bool ticks_ = true;         // WantsUpdate(), asked once when attached (it is per class)
 };
 
 }  // namespace engine

@@ -12,7 +12,7 @@ namespace engine {
 
 template <class... Args>
 class Event {
-public:
+  public:
     using Fn = std::function<void(Args...)>;
     using Id = uint64_t;
 
@@ -31,13 +31,15 @@ public:
         Compact();
     }
     void Clear() {
-        for (auto& i : items_) i.removed = true;
+        for (auto& i : items_)
+            i.removed = true;
         Compact();
     }
     bool empty() const { return size() == 0; }
     size_t size() const {
         size_t n = 0;
-        for (auto& i : items_) n += i.removed ? 0 : 1;
+        for (auto& i : items_)
+            n += i.removed ? 0 : 1;
         return n;
     }
     void Invoke(Args... args) const {
@@ -53,7 +55,7 @@ public:
     }
     void operator()(Args... args) const { Invoke(args...); }
 
-private:
+  private:
     struct Item {
         Id id;
         Fn fn;

@@ -202,6 +202,7 @@ void Node::RefreshActiveInHierarchy(bool parentActive) {
 void Node::AttachComponent(std::unique_ptr<Component> c) {
     Component* raw = c.get();
     raw->Attach(this);
+    raw->ticks_ = raw->WantsUpdate();
     components_.push_back(std::move(c));
     raw->RefreshEnabledState();
 }
@@ -271,6 +272,8 @@ Vec2 Node::ParentSize() const {
 }
 
 Vec2 Node::size() const {
+    // Point anchors take nothing from the parent: no walk up the tree.
+    if (anchorMin == anchorMax) return sizeDelta;
     Vec2 ps = ParentSize();
     return {(anchorMax.x - anchorMin.x) * ps.x + sizeDelta.x,
             (anchorMax.y - anchorMin.y) * ps.y + sizeDelta.y};

@@ -30,7 +30,7 @@ Scene& Scene::Current() {
 void Scene::CollectUpdates(Node* n) {
     if (!n->activeInHierarchy()) return;
     for (auto& c : n->components_)
-        if (c->enabled() && c->WantsUpdate() && !c->IsDestroyed()) walk_.push_back(c.get());
+        if (c->ticks_ && c->enabled() && !c->IsDestroyed()) walk_.push_back(c.get());
     for (auto& ch : n->children_)
         CollectUpdates(ch.get());
 }
