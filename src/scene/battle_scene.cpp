@@ -1,5 +1,7 @@
 #include "scene/battle_scene.h"
 
+#include "engine/text/rich_text.h"
+
 #include <fmt/format.h>
 
 #include "data/game_tables.h"
@@ -103,8 +105,13 @@ std::string BattleStatsText() {
         out += fmt::format("battle hero: at ({:.1f}, {:.1f}), health {}, level {}, money {}\n",
                            hero->position().x, hero->position().y, a ? a->Health() : 0,
                            a ? a->Level() : 0, a ? a->Money() : 0);
+        // The record as a player reads it, without its colour and underline tags.
+        std::string record;
+        for (const auto& run : engine::text::ParseRichText(hero->GetBattleRecord(), 36, 0, true))
+            record += run.lineBreak ? std::string("\n  ") : run.text;
+        out += "battle record:\n  " + record + "\n";
     } else {
-        out += "battle hero: fallen\n";
+        out += "battle hero: none (no battle was entered, or the hero has fallen)\n";
     }
     return out;
 }
