@@ -52,7 +52,8 @@ struct Vec3 {
     float x = 0, y = 0, z = 0;
     constexpr Vec3() = default;
     constexpr Vec3(float x_, float y_, float z_ = 0) : x(x_), y(y_), z(z_) {}
-    constexpr Vec3(Vec2 v) : x(v.x), y(v.y), z(0) {}    // NOLINT: implicit like the spec's vectors
+    constexpr Vec3(Vec2 v)
+        : x(v.x), y(v.y), z(0) {}  // NOLINT: implicit, as 2D and 3D vectors mix freely
     constexpr operator Vec2() const { return {x, y}; }  // NOLINT
     constexpr Vec3 operator+(Vec3 o) const { return {x + o.x, y + o.y, z + o.z}; }
     constexpr Vec3 operator-(Vec3 o) const { return {x - o.x, y - o.y, z - o.z}; }

@@ -12,8 +12,8 @@ void BoxCollider2D::size(Vec2 value) {
     MarkShapeDirty();
 }
 
-Collider2D::ShapeSpec BoxCollider2D::Shape(Vec2 scale) const {
-    ShapeSpec s;
+Collider2D::ShapeDesc BoxCollider2D::Shape(Vec2 scale) const {
+    ShapeDesc s;
     s.kind = ShapeKind::Box;
     s.center = offset() * scale;
     s.halfSize = {size_.x * std::fabs(scale.x) / 2, size_.y * std::fabs(scale.y) / 2};

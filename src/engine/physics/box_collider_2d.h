@@ -15,7 +15,7 @@ class BoxCollider2D : public Collider2D {
     void size(Vec2 value);
 
   protected:
-    ShapeSpec Shape(Vec2 scale) const override;
+    ShapeDesc Shape(Vec2 scale) const override;
 
   private:
     Vec2 size_{100, 100};

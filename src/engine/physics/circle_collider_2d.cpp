@@ -12,8 +12,8 @@ void CircleCollider2D::radius(float value) {
     MarkShapeDirty();
 }
 
-Collider2D::ShapeSpec CircleCollider2D::Shape(Vec2 scale) const {
-    ShapeSpec s;
+Collider2D::ShapeDesc CircleCollider2D::Shape(Vec2 scale) const {
+    ShapeDesc s;
     s.kind = ShapeKind::Circle;
     s.center = offset() * scale;
     s.radius = radius_ * std::max(std::fabs(scale.x), std::fabs(scale.y));

@@ -14,7 +14,7 @@ class CircleCollider2D : public Collider2D {
     void radius(float value);
 
   protected:
-    ShapeSpec Shape(Vec2 scale) const override;
+    ShapeDesc Shape(Vec2 scale) const override;
 
   private:
     float radius_ = 50;

@@ -140,16 +140,16 @@ void Collider2D::Prepare(WorldState& s) {
 }
 
 namespace {
-void WriteShape(const Collider2D::ShapeSpec& spec, b2Shape& shape) {
+void WriteShape(const Collider2D::ShapeDesc& desc, b2Shape& shape) {
     constexpr float k = physics_detail::kUnitsPerMeter;
-    if (spec.kind == Collider2D::ShapeKind::Circle) {
+    if (desc.kind == Collider2D::ShapeKind::Circle) {
         auto& c = static_cast<b2CircleShape&>(shape);
-        c.m_p = ToMeters(spec.center);
-        c.m_radius = std::max(spec.radius / k, kMinExtent);
+        c.m_p = ToMeters(desc.center);
+        c.m_radius = std::max(desc.radius / k, kMinExtent);
     } else {
-        static_cast<b2PolygonShape&>(shape).SetAsBox(std::max(spec.halfSize.x / k, kMinExtent),
-                                                     std::max(spec.halfSize.y / k, kMinExtent),
-                                                     ToMeters(spec.center), 0);
+        static_cast<b2PolygonShape&>(shape).SetAsBox(std::max(desc.halfSize.x / k, kMinExtent),
+                                                     std::max(desc.halfSize.y / k, kMinExtent),
+                                                     ToMeters(desc.center), 0);
     }
 }
 }  // namespace
@@ -178,9 +178,9 @@ void Collider2D::Bind(WorldState& s, Vec2 scale) {
     b2CircleShape circle;
     b2PolygonShape box;
     b2FixtureDef def;
-    ShapeSpec spec = Shape(scale);
-    b2Shape* shape = spec.kind == ShapeKind::Circle ? static_cast<b2Shape*>(&circle) : &box;
-    WriteShape(spec, *shape);
+    ShapeDesc desc = Shape(scale);
+    b2Shape* shape = desc.kind == ShapeKind::Circle ? static_cast<b2Shape*>(&circle) : &box;
+    WriteShape(desc, *shape);
     def.shape = shape;
     def.isSensor = isTrigger_;
     def.friction = friction_;

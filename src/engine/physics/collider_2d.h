@@ -45,7 +45,7 @@ class Collider2D : public Component {
 
     enum class ShapeKind { Circle, Box };
     // The shape in the body's space, in units, for the node's scale relative to the world.
-    struct ShapeSpec {
+    struct ShapeDesc {
         ShapeKind kind = ShapeKind::Circle;
         Vec2 center;
         float radius = 0;  // circles
@@ -56,7 +56,7 @@ class Collider2D : public Component {
     Collider2D() = default;
     Collider2D(const Collider2D& o);
 
-    virtual ShapeSpec Shape(Vec2 scale) const = 0;
+    virtual ShapeDesc Shape(Vec2 scale) const = 0;
     void MarkShapeDirty() { shapeDirty_ = true; }
 
     void OnEnable() override;
