@@ -12,7 +12,7 @@ TEST(Event, ListenersMayAddAndRemoveDuringInvoke) {
     Event<int>::Id self = 0;
     self = e.Add([&](int v) {
         calls.push_back(v);
-        e.Remove(self);                                      // removes itself while running
+        e.Remove(self);                                   // removes itself while running
         e.Add([&](int w) { calls.push_back(100 + w); });  // first called next time
     });
     e.Add([&](int v) { calls.push_back(10 + v); });
