@@ -201,3 +201,23 @@ TEST(Clock, CountsSimulatedTimeAndFrames) {
     EXPECT_EQ(scene.frameCount(), 120);
     EXPECT_EQ(scene.targetFrameRate, 120);
 }
+
+namespace {
+// Ticks nothing, but wants its first-frame hook.
+class StartOnly : public Component {
+    INKBLADE_COMPONENT(StartOnly)
+  public:
+    int starts = 0;
+
+  protected:
+    void Start() override { ++starts; }
+};
+}  // namespace
+
+TEST(Walk, ComponentsWithoutUpdateStillStartOnce) {
+    Scene scene;
+    auto* s = scene.root()->CreateChild("s")->AddComponent<StartOnly>();
+    for (int i = 0; i < 3; ++i)
+        scene.Tick(0.01f);
+    EXPECT_EQ(s->starts, 1);
+}

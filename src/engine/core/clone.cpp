@@ -44,7 +44,7 @@ std::unique_ptr<Node> Clone::CopyTree(const Node& src, Context& ctx) {
         auto copy = c->CloneComponent();
         ctx.map[c.get()] = copy.get();
         copy->Attach(dst.get());
-        copy->ticks_ = copy->WantsUpdate();
+        copy->ReadClassFlags();
         dst->components_.push_back(std::move(copy));
     }
     for (auto& ch : src.children_) {

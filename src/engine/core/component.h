@@ -12,6 +12,7 @@
 // A component added during a frame's walk gets its first Start/Update in the next frame.
 #include <memory>
 #include <string>
+#include <type_traits>
 
 #include "engine/core/object.h"
 
@@ -50,6 +51,10 @@ class Component : public Object {
     // Lets the frame walk skip components that never tick. Overriding Update sets nothing by
     // itself, so components that do tick say so (INKBLADE_COMPONENT does, unless told not to).
     virtual bool WantsUpdate() const { return true; }
+    // Whether the concrete class has its own Update / Start (written by INKBLADE_COMPONENT), so
+    // the frame walk can leave out the many components that never tick.
+    virtual bool HasOwnUpdate() const { return true; }
+    virtual bool HasOwnStart() const { return true; }
 
   private:
     friend class Node;
@@ -65,19 +70,34 @@ class Component : public Object {
     bool awoken_ = false;
     bool started_ = false;
     bool liveEnabled_ = false;  // the state OnEnable/OnDisable last reported
-    bool ticks_ = true;         // WantsUpdate(), asked once when attached (it is per class)
+    bool ticks_ = true;      // WantsUpdate(), asked once when attached (it is per class)
+    bool hasUpdate_ = true;  // HasOwnUpdate(), likewise
+    bool hasStart_ = true;   // HasOwnStart(), likewise
+    void ReadClassFlags() {
+        ticks_ = WantsUpdate();
+        hasUpdate_ = HasOwnUpdate();
+        hasStart_ = HasOwnStart();
+    }
 };
 
 }  // namespace engine
 
 // Declares the clone and type-name plumbing of a concrete component class.
-#define INKBLADE_COMPONENT(Type)                                           \
-  public:                                                                  \
-    std::unique_ptr<::engine::Component> CloneComponent() const override { \
-        return std::make_unique<Type>(*this);                              \
-    }                                                                      \
-    const char* TypeName() const override {                                \
-        return #Type;                                                      \
-    }                                                                      \
-                                                                           \
+// clang-format off
+#define INKBLADE_COMPONENT(Type)                                                              \
+  public:                                                                                     \
+    std::unique_ptr<::engine::Component> CloneComponent() const override {                    \
+        return std::make_unique<Type>(*this);                                                 \
+    }                                                                                         \
+    const char* TypeName() const override { return #Type; }                                   \
+                                                                                              \
+  protected:                                                                                  \
+    bool HasOwnUpdate() const override {                                                      \
+        return !std::is_same_v<decltype(&Type::Update), void (::engine::Component::*)(float)>; \
+    }                                                                                         \
+    bool HasOwnStart() const override {                                                       \
+        return !std::is_same_v<decltype(&Type::Start), void (::engine::Component::*)()>;      \
+    }                                                                                         \
+                                                                                              \
   private:
+// clang-format on

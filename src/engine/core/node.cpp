@@ -202,7 +202,7 @@ void Node::RefreshActiveInHierarchy(bool parentActive) {
 void Node::AttachComponent(std::unique_ptr<Component> c) {
     Component* raw = c.get();
     raw->Attach(this);
-    raw->ticks_ = raw->WantsUpdate();
+    raw->ReadClassFlags();
     components_.push_back(std::move(c));
     raw->RefreshEnabledState();
 }

@@ -30,7 +30,9 @@ Scene& Scene::Current() {
 void Scene::CollectUpdates(Node* n) {
     if (!n->activeInHierarchy()) return;
     for (auto& c : n->components_)
-        if (c->ticks_ && c->enabled() && !c->IsDestroyed()) walk_.push_back(c.get());
+        if (c->ticks_ && (c->hasUpdate_ || (c->hasStart_ && !c->started_)) && c->enabled() &&
+            !c->IsDestroyed())
+            walk_.push_back(c.get());
     for (auto& ch : n->children_)
         CollectUpdates(ch.get());
 }
@@ -48,7 +50,7 @@ void Scene::Tick(float dt) {
         Component* c = walk_[i];
         if (!c->isActiveAndEnabled()) continue;
         c->RunStartIfNeeded();
-        if (c->isActiveAndEnabled()) c->Update(dt);
+        if (c->hasUpdate_ && c->isActiveAndEnabled()) c->Update(dt);
     }
     afterUpdate.Invoke(dt);
     RunEndOfFrame();
