@@ -35,7 +35,7 @@ struct Target {
         if (surface) SDL_FreeSurface(surface);
     }
     void Draw(engine::Scene& scene) {
-        const engine::Letterbox box = engine::ComputeLetterbox(kW, kH);
+        const engine::Letterbox box = engine::FitLetterbox(kW, kH);
         const engine::PixelRect canvas = engine::CanvasPixels(box);
         drawer->FillRect(canvas, Color::FromBytes(0xEF, 0xE8, 0xD8));
         drawer->Draw(*scene.root(), engine::CanvasToWindow(box), canvas, 0);
@@ -95,7 +95,7 @@ TEST(DrawerPaths, TheSurfaceAndTheRendererDrawTheSamePicture) {
     surface.Draw(scene);
     renderer.Draw(scene);
 
-    const engine::Affine2 toWindow = engine::CanvasToWindow(engine::ComputeLetterbox(kW, kH));
+    const engine::Affine2 toWindow = engine::CanvasToWindow(engine::FitLetterbox(kW, kH));
     auto differs = [](Rgba a, Rgba b) {
         return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) > 40;
     };

@@ -17,7 +17,7 @@ TEST(Letterbox, FitsTheCanvasAndCentresIt) {
     for (Case c : {Case{540, 960, 0.5f, 0, 0}, Case{1080, 1080, 0.5625f, 236.25f, 0},
                    Case{800, 600, 0.3125f, 231.25f, 0}, Case{300, 1000, 0.2777778f, 0, 233.3333f},
                    Case{0, 0, 0, 0, 0}}) {
-        engine::Letterbox box = engine::ComputeLetterbox(c.w, c.h);
+        engine::Letterbox box = engine::FitLetterbox(c.w, c.h);
         EXPECT_NEAR(box.scale, c.scale, 1e-4) << c.w << "x" << c.h;
         EXPECT_NEAR(box.offsetX, c.offsetX, 1e-3) << c.w << "x" << c.h;
         EXPECT_NEAR(box.offsetY, c.offsetY, 1e-3) << c.w << "x" << c.h;
@@ -39,7 +39,7 @@ TEST(Drawer, RectangleLandsWhereItsRectSaysForEveryWindowSize) {
         Canvas canvas(c.w, c.h);
         Canvas::Fill(Canvas::Box(canvas.root(), 100, 200, 300, 400), Color(1, 0, 0, 1));
         canvas.Draw();
-        const engine::Letterbox box = engine::ComputeLetterbox(float(c.w), float(c.h));
+        const engine::Letterbox box = engine::FitLetterbox(float(c.w), float(c.h));
         auto px = [&](float x) { return int(box.offsetX + x * box.scale); };
         auto py = [&](float y) { return int(box.offsetY + (1920 - y) * box.scale); };
         const int m = 2;  // pixels inside or outside an edge

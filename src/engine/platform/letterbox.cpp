@@ -7,17 +7,6 @@
 
 namespace engine {
 
-Letterbox ComputeLetterbox(float windowWidth, float windowHeight) {
-    Letterbox box;
-    box.windowWidth = std::max(windowWidth, 0.f);
-    box.windowHeight = std::max(windowHeight, 0.f);
-    box.scale =
-        std::min(box.windowWidth / Scene::kDesignWidth, box.windowHeight / Scene::kDesignHeight);
-    box.offsetX = (box.windowWidth - Scene::kDesignWidth * box.scale) / 2;
-    box.offsetY = (box.windowHeight - Scene::kDesignHeight * box.scale) / 2;
-    return box;
-}
-
 Affine2 CanvasToWindow(const Letterbox& box) {
     return {box.scale,  0,           0,
             -box.scale, box.offsetX, box.offsetY + Scene::kDesignHeight * box.scale};

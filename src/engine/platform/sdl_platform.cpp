@@ -92,7 +92,7 @@ Letterbox SdlPlatform::EventLetterbox() const {
     // In renderer pixels, like the drawing; input scales mouse positions from window points.
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
-    return ComputeLetterbox(static_cast<float>(w), static_cast<float>(h));
+    return FitLetterbox(static_cast<float>(w), static_cast<float>(h));
 }
 
 void SdlPlatform::ToggleFullscreen() {
@@ -119,7 +119,7 @@ bool SdlPlatform::PumpEvents(Scene& scene) {
 void SdlPlatform::Draw(Scene& scene) {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
-    pixelBox_ = ComputeLetterbox(static_cast<float>(w), static_cast<float>(h));
+    pixelBox_ = FitLetterbox(static_cast<float>(w), static_cast<float>(h));
     SDL_RenderSetClipRect(renderer_, nullptr);
     const PixelRect canvas = CanvasPixels(pixelBox_);
     const PixelRect all{0, 0, w, h};
