@@ -1,5 +1,5 @@
 // Drawing order on the map: roles by their foot points, their shadows and ellipses after them.
-#include <unordered_set>
+#include <algorithm>
 
 #include "kit/widgets/basis_position.h"
 #include "map/map_controller.h"
@@ -58,13 +58,14 @@ void MapController::MoveToFront(engine::Node* container, const std::vector<engin
     for (size_t i = 0; i < front && inPlace; ++i)
         inPlace = container->GetChild(static_cast<int>(i)) == order_[i];
     if (inPlace) return;
-    // The rest keep their order after the front.
-    std::vector<engine::Node*> rest;
-    rest.reserve(static_cast<size_t>(container->childCount()));
-    std::unordered_set<const engine::Node*> inFront(order_.begin(), order_.end());
-    for (int i = 0; i < container->childCount(); ++i)
-        if (!inFront.count(container->GetChild(i))) rest.push_back(container->GetChild(i));
-    order_.insert(order_.end(), rest.begin(), rest.end());
+    // The rest keep their order after the front (scratch lists reused: this runs most frames).
+    sortedFront_.assign(order_.begin(), order_.end());
+    std::sort(sortedFront_.begin(), sortedFront_.end());
+    for (int i = 0; i < container->childCount(); ++i) {
+        engine::Node* child = container->GetChild(i);
+        if (!std::binary_search(sortedFront_.begin(), sortedFront_.end(), child))
+            order_.push_back(child);
+    }
     container->SetChildOrder(order_);
 }
 
@@ -75,13 +76,14 @@ void MapController::SyncAttachmentOrder() {
     engine::Node* c = roleContainer.get();
     if (!c) return;
     SortByFootPoint();  // refreshes the entries (and the order) if anyone changed the children
-    std::vector<engine::Node*> shadows, areas;
+    shadows_.clear();
+    areas_.clear();
     for (const Depth& d : depth_) {
         const RoleController* r = d.role.get();
         if (!r) continue;
-        if (engine::Node* s = r->shadow.get()) shadows.push_back(s);
-        if (engine::Node* a = r->attackAreaCircle.get()) areas.push_back(a);
+        if (engine::Node* s = r->shadow.get()) shadows_.push_back(s);
+        if (engine::Node* a = r->attackAreaCircle.get()) areas_.push_back(a);
     }
-    MoveToFront(shadowContainer.get(), shadows);
-    MoveToFront(attackAreaContainer.get(), areas);
+    MoveToFront(shadowContainer.get(), shadows_);
+    MoveToFront(attackAreaContainer.get(), areas_);
 }

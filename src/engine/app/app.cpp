@@ -89,7 +89,6 @@ int App::Run(Platform& platform, const GameHooks& hooks) {
     double last = NowSeconds();
     int64_t frames = 0;
     double simulated = 0;
-    int rc = kExitOk;
 
     auto done = [&] {
         if (options_.frames >= 0 && frames >= options_.frames) return true;
@@ -138,7 +137,7 @@ int App::Run(Platform& platform, const GameHooks& hooks) {
     }
     Prefs::Flush();
     Log::CloseFile();
-    return rc;
+    return kExitOk;
 }
 
 }  // namespace engine

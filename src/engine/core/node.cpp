@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <unordered_map>
 
 #include "engine/core/scene.h"
 
@@ -127,22 +126,21 @@ void Node::SetSiblingIndex(int index) {
 
 bool Node::SetChildOrder(const std::vector<Node*>& order) {
     if (order.size() != children_.size()) return false;
-    std::unordered_map<const Node*, size_t> at;
-    at.reserve(children_.size());
-    for (size_t i = 0; i < children_.size(); ++i)
-        at.emplace(children_[i].get(), i);
-    // Check the whole list first (each current child exactly once), so a refusal changes nothing.
-    std::vector<bool> seen(children_.size(), false);
-    for (Node* want : order) {
-        auto it = at.find(want);
-        if (it == at.end() || seen[it->second]) return false;
-        seen[it->second] = true;
-    }
-    std::vector<std::unique_ptr<Node>> next;
-    next.reserve(children_.size());
-    for (Node* want : order)
-        next.push_back(std::move(children_[at[want]]));
-    children_ = std::move(next);
+    // A permutation of the current children: both lists sorted must be equal. The scratch lists
+    // are kept, so a container re-sorted every frame allocates nothing.
+    static std::vector<const Node*> want, have;
+    want.assign(order.begin(), order.end());
+    have.clear();
+    for (auto& c : children_)
+        have.push_back(c.get());
+    std::sort(want.begin(), want.end());
+    std::sort(have.begin(), have.end());
+    if (want != have) return false;
+    // The same owned pointers in the new order.
+    for (auto& c : children_)
+        (void)c.release();
+    for (size_t i = 0; i < order.size(); ++i)
+        children_[i].reset(order[i]);
     return true;
 }
 
