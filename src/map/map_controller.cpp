@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "data/string_definition.h"
@@ -106,14 +107,21 @@ void MapController::Update(float dt) {
 void MapController::UpdateRoles(float dt) {
     // The lists are rebuilt, never edited while walked; two spare vectors keep this free of
     // allocation from frame to frame.
+    const auto alive = [](const engine::Ref<RoleController>& r) {
+        const RoleAttribute* a = r ? r->attribute() : nullptr;
+        return a && a->Health() >= 1;
+    };
+    // Most frames nobody fell: the list stays as it is.
     living_.clear();
     dead_.clear();
-    for (auto& r : roles) {
-        if (!r) continue;  // destroyed elsewhere: it has left the map
-        const RoleAttribute* a = r->attribute();
-        (a && a->Health() >= 1 ? living_ : dead_).push_back(r);
+    if (!std::all_of(roles.begin(), roles.end(), alive)) {
+        for (auto& r : roles) {
+            if (!r) continue;  // destroyed elsewhere: it has left the map
+            (alive(r) ? living_ : dead_).push_back(r);
+        }
+        roles.swap(living_);
+        living_.clear();
     }
-    roles.swap(living_);
     for (auto& r : dead_)
         if (r && r.get() != playerRole.get()) KillRole(r.get());
     if (playerRole) {

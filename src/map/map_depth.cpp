@@ -58,6 +58,11 @@ void MapController::MoveToFront(engine::Node* container, const std::vector<engin
     for (size_t i = 0; i < front && inPlace; ++i)
         inPlace = container->GetChild(static_cast<int>(i)) == order_[i];
     if (inPlace) return;
+    // Usually the container holds nothing else.
+    if (front == static_cast<size_t>(container->childCount())) {
+        container->SetChildOrder(order_);
+        return;
+    }
     // The rest keep their order after the front (scratch lists reused: this runs most frames).
     sortedFront_.assign(order_.begin(), order_.end());
     std::sort(sortedFront_.begin(), sortedFront_.end());

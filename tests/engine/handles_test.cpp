@@ -221,3 +221,68 @@ TEST(Walk, ComponentsWithoutUpdateStillStartOnce) {
         scene.Tick(0.01f);
     EXPECT_EQ(s->starts, 1);
 }
+
+// The walk's list is kept between frames; every change that lets a component in, or frees one,
+// must be seen on the very next frame.
+TEST(Walk, KeptListSeesEveryChangeOfMembership) {
+    struct Case {
+        const char* name;
+        std::function<Probe*(Scene&)> setUp;  // a probe that does not tick yet
+        std::function<void(Probe*)> change;   // after which it must
+    };
+    std::unique_ptr<Node> loose;
+    const std::vector<Case> cases = {
+        {"enabled",
+         [](Scene& s) {
+             auto* p = s.root()->CreateChild("n")->AddComponent<Probe>();
+             p->enabled(false);
+             return p;
+         },
+         [](Probe* p) { p->enabled(true); }},
+        {"parent activated",
+         [](Scene& s) {
+             Node* parent = s.root()->CreateChild("parent");
+             parent->SetActive(false);
+             return parent->CreateChild("n")->AddComponent<Probe>();
+         },
+         [](Probe* p) { p->node()->parent()->SetActive(true); }},
+        {"moved out of an inactive branch",
+         [](Scene& s) {
+             Node* off = s.root()->CreateChild("off");
+             off->SetActive(false);
+             return off->CreateChild("n")->AddComponent<Probe>();
+         },
+         [](Probe* p) { p->node()->SetParent(p->node()->root()); }},
+        {"node attached",
+         [&loose](Scene&) {
+             loose = Node::New("loose");
+             return loose->AddComponent<Probe>();
+         },
+         [&loose](Probe*) { Scene::Current().root()->AddChild(std::move(loose)); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Scene scene;
+        scene.root()->CreateChild("bystander")->AddComponent<Probe>();  // the list is not empty
+        Probe* p = c.setUp(scene);
+        scene.Tick(0.01f);
+        scene.Tick(0.01f);
+        EXPECT_EQ(p->updates, 0);
+        c.change(p);
+        scene.Tick(0.01f);
+        EXPECT_EQ(p->updates, 1);
+    }
+}
+
+TEST(Walk, KeptListNeverReachesAComponentFreedBetweenFrames) {
+    Scene scene;
+    Node* a = scene.root()->CreateChild("a");
+    auto* gone = a->AddComponent<Probe>();
+    auto* stays = scene.root()->CreateChild("b")->AddComponent<Probe>();
+    scene.Tick(0.01f);
+    Component::DestroyImmediate(gone);  // freed at the end of the next frame
+    scene.Tick(0.01f);
+    Node::DestroyImmediate(a);
+    scene.Tick(0.01f);  // sanitizers catch a touch of freed memory here
+    EXPECT_EQ(stays->updates, 3);
+}

@@ -8,6 +8,7 @@ namespace engine {
 void Component::enabled(bool value) {
     if (enabled_ == value) return;
     enabled_ = value;
+    detail::TouchTree();
     RefreshEnabledState();
 }
 

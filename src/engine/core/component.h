@@ -6,7 +6,8 @@
 //              added to an active node; for an inactive template copy, when the copy is activated)
 //   OnEnable   each time it becomes enabled in an active hierarchy (after Awake)
 //   Start      once, just before its first Update
-//   Update(dt) every frame while enabled in an active hierarchy, in tree order
+//   Update(dt) every frame while enabled in an active hierarchy, in tree order (re-sorting
+//              siblings, as depth sorting does, leaves the order of the walk as it was)
 //   OnDisable  each time it stops being enabled (also before destruction)
 //   OnDestroy  once, when destroyed, if it was awoken
 // A component added during a frame's walk gets its first Start/Update in the next frame.
@@ -70,9 +71,9 @@ class Component : public Object {
     bool awoken_ = false;
     bool started_ = false;
     bool liveEnabled_ = false;  // the state OnEnable/OnDisable last reported
-    bool ticks_ = true;      // WantsUpdate(), asked once when attached (it is per class)
-    bool hasUpdate_ = true;  // HasOwnUpdate(), likewise
-    bool hasStart_ = true;   // HasOwnStart(), likewise
+    bool ticks_ = true;         // WantsUpdate(), asked once when attached (it is per class)
+    bool hasUpdate_ = true;     // HasOwnUpdate(), likewise
+    bool hasStart_ = true;      // HasOwnStart(), likewise
     void ReadClassFlags() {
         ticks_ = WantsUpdate();
         hasUpdate_ = HasOwnUpdate();

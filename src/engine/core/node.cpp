@@ -60,6 +60,7 @@ Node* Node::Adopt(std::unique_ptr<Node> child, const Affine2* keepWorld) {
     Node* raw = child.get();
     raw->parent_ = this;
     children_.push_back(std::move(child));
+    detail::TouchTree();
     if (keepWorld) {
         // Keep the world pose; rotation and scale as far as an axis-aligned decomposition
         // allows (the game nests only uniform scales and z rotations).
@@ -87,6 +88,7 @@ std::unique_ptr<Node> Node::Detach() {
     std::unique_ptr<Node> self = std::move(*it);
     sib.erase(it);
     parent_ = nullptr;
+    detail::TouchTree();
     RefreshActiveInHierarchy(true);
     return self;
 }
@@ -126,16 +128,18 @@ void Node::SetSiblingIndex(int index) {
 
 bool Node::SetChildOrder(const std::vector<Node*>& order) {
     if (order.size() != children_.size()) return false;
-    // A permutation of the current children: both lists sorted must be equal. The scratch lists
-    // are kept, so a container re-sorted every frame allocates nothing.
-    static std::vector<const Node*> want, have;
-    want.assign(order.begin(), order.end());
-    have.clear();
-    for (auto& c : children_)
-        have.push_back(c.get());
-    std::sort(want.begin(), want.end());
-    std::sort(have.begin(), have.end());
-    if (want != have) return false;
+    // A permutation of the current children: each entry is a child and none comes twice. A
+    // fresh stamp per call marks the ones seen, so this is one pass with no allocation.
+    static uint32_t stamp = 0;
+    if (++stamp == 0) {  // wrapped: clear the old marks
+        for (auto& c : children_)
+            c->orderStamp_ = 0;
+        stamp = 1;
+    }
+    for (Node* n : order) {
+        if (!n || n->parent_ != this || n->orderStamp_ == stamp) return false;
+        n->orderStamp_ = stamp;
+    }
     // The same owned pointers in the new order.
     for (auto& c : children_)
         (void)c.release();
@@ -184,6 +188,7 @@ void Node::RefreshActiveInHierarchy(bool parentActive) {
     bool now = parentActive && activeSelf_;
     if (now == activeInHierarchy_) return;
     activeInHierarchy_ = now;
+    detail::TouchTree();
     Ref<Node> self(this);
     // Components first (node before children), as a snapshot: hooks may add or remove some.
     std::vector<Ref<Component>> comps;
@@ -202,6 +207,7 @@ void Node::AttachComponent(std::unique_ptr<Component> c) {
     raw->Attach(this);
     raw->ReadClassFlags();
     components_.push_back(std::move(c));
+    detail::TouchTree();
     raw->RefreshEnabledState();
 }
 

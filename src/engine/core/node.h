@@ -198,6 +198,7 @@ class Node : public Object {
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool pendingDestroy_ = false;
+    uint32_t orderStamp_ = 0;  // SetChildOrder's seen-mark
 };
 
 }  // namespace engine

@@ -43,8 +43,13 @@ void Scene::Tick(float dt) {
     time_ += dt;
     ++frameCount_;
     beforeUpdate.Invoke(dt);
-    walk_.clear();
-    CollectUpdates(root_.get());
+    // The list is kept while nothing joined, left or was destroyed since it was made: walking
+    // thousands of nodes to find the few hundred that tick is most of a quiet frame's cost.
+    if (walkVersion_ != detail::g_treeVersion || walk_.empty()) {
+        walk_.clear();
+        CollectUpdates(root_.get());
+        walkVersion_ = detail::g_treeVersion;
+    }
     // Components created during the walk are not in it: they start next frame.
     for (size_t i = 0; i < walk_.size(); ++i) {
         Component* c = walk_[i];
@@ -82,7 +87,6 @@ void Scene::RunEndOfFrame() {
         for (auto& n : nodes)
             if (n) Node::DestroyImmediate(n.get());
     }
-    walk_.clear();
     // Freeing runs destructors, which may bury more; swap out first.
     while (!buriedNodes_.empty() || !buriedComponents_.empty()) {
         auto nodes = std::move(buriedNodes_);

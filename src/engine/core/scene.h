@@ -59,6 +59,7 @@ class Scene {
     int64_t frameCount_ = 0;
     bool inFrame_ = false;
     std::vector<Component*> walk_;
+    uint64_t walkVersion_ = 0;
     std::vector<Ref<Node>> destroyNodes_;
     std::vector<Ref<Component>> destroyComponents_;
     std::vector<std::unique_ptr<Node>> buriedNodes_;

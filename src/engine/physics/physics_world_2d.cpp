@@ -83,6 +83,7 @@ void PhysicsWorld2D::Simulate(float dt) {
     int32_t steps = static_cast<int32_t>(std::ceil(dt / maxStepSeconds - 1e-4f));
     steps = std::clamp(steps, 1, std::max(1, maxSubSteps));
     float h = dt / static_cast<float>(steps);
+    s.world->SetContinuousPhysics(continuousCollision);
     for (int32_t i = 0; i < steps; ++i)
         s.world->Step(h, velocityIterations, positionIterations);
 

@@ -25,10 +25,12 @@ struct WorldState;
 class PhysicsWorld2D : public Component {
     INKBLADE_COMPONENT(PhysicsWorld2D)
   public:
-    // The solver is tuned for bodies of 0.1 to 10 m that move at most 2 m per step, while roles
-    // are tens of units wide and run hundreds of units per second: a metre is 128 units (a power
-    // of two, so converting back and forth is exact).
-    static constexpr float kUnitsPerMeter = 128;
+    // The solver is tuned for bodies of 0.1 to 10 m that move at most 2 m per step, and its
+    // contact margins are fixed in metres. A role's foot circle is about 20 units and runs a few
+    // hundred units per second: at 32 units a metre that is 0.6 m moving under 0.1 m a step, and
+    // the margins stay small beside it, so a packed crowd makes few needless contact pairs (a
+    // power of two, so converting back and forth is exact; bench/battle_bench.cpp shows the gain).
+    static constexpr float kUnitsPerMeter = 32;
 
     // Longest single step. A longer frame is cut into equal sub-steps, so a slow frame neither
     // lets a dart tunnel nor blows a packed crowd apart.
@@ -42,6 +44,10 @@ class PhysicsWorld2D : public Component {
     // (bench/physics_bench.cpp measures both).
     static inline int32_t velocityIterations = 6;
     static inline int32_t positionIterations = 2;
+    // Swept collision against static bodies (and for bullets). Off: the fastest body on the map
+    // moves a few units per step against colliders tens of units wide, so nothing can tunnel,
+    // and the sweep pass over every contact costs a few percent of a crowded step.
+    static inline bool continuousCollision = false;
 
     PhysicsWorld2D();
     PhysicsWorld2D(const PhysicsWorld2D& o);
