@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "art/sprite_registry.h"
 #include "audio_content/export_audio.h"
 #include "data/game_tables.h"
 #include "engine/app/app.h"
@@ -14,6 +15,7 @@
 #include "engine/platform/sdl_platform.h"
 #include "scene/battle_scene.h"
 #include "scene/gallery.h"
+#include "scene/picture_warm_up.h"
 #include "scene/shell_scene.h"
 
 namespace {
@@ -66,6 +68,7 @@ int main(int argc, char** argv) {
         if (!LoadGameTables(app.dataDir(), faults, root))
             return static_cast<int>(engine::kExitContent);
         BuildShellScene(root, ShellOptionsFrom(options));
+        WarmUpPictures();
         return static_cast<int>(engine::kExitOk);
     };
     hooks.statsExtra = [] { return BattleStatsText(); };
@@ -82,6 +85,7 @@ int main(int argc, char** argv) {
     }
     engine::audio::Init(parsed.options.headless);
     int rc = app.Run(*platform, hooks);
+    art::SpriteRegistry::StopWarmUp();
     engine::audio::Shutdown();
     return rc;
 }

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <mutex>
 #include <string>
 
 #include "art/brush.h"
@@ -13,8 +14,16 @@
 namespace art {
 
 namespace {
+// Pictures are painted on the main thread and on the warm-up thread; the one face is resized
+// per glyph, so one glyph at a time uses it.
+std::mutex& FaceMutex() {
+    static std::mutex m;
+    return m;
+}
+
 // The calligraphy face, opened once for the life of the program; resized per glyph.
 TTF_Font* Face() {
+    std::lock_guard<std::mutex> lock(FaceMutex());
     static bool tried = false;
     static TTF_Font* font = nullptr;
     if (tried) return font;
@@ -131,8 +140,11 @@ Mask GlyphMask(std::string_view utf8, float size, Vec2 c, Rng& rng, float rough)
     CodePoint cp = DecodeUtf8(utf8);
     TTF_Font* font = Face();
     Mask g;
-    if (font && cp.bytes > 0 && TTF_GlyphIsProvided32(font, cp.value))
-        g = RenderRun(font, utf8, std::max(4, int(std::lround(size))));
+    if (font) {
+        std::lock_guard<std::mutex> lock(FaceMutex());
+        if (cp.bytes > 0 && TTF_GlyphIsProvided32(font, cp.value))
+            g = RenderRun(font, utf8, std::max(4, int(std::lround(size))));
+    }
     if (g.Empty()) return BrushMark(cp.value, size, c, rng);
     g.x0 = int(std::lround(c.x - float(g.w) * 0.5f));
     g.y0 = int(std::lround(c.y - float(g.h) * 0.5f));

@@ -1,6 +1,7 @@
 #pragma once
-// Every picture the game names, drawn by code at start-up in the ink-wash style from a fixed
-// seed. Pictures are straight (not premultiplied) RGBA, 8 bits a channel, rows top to bottom.
+// Every picture the game names, drawn by code in the ink-wash style from a fixed seed, on first
+// request or ahead of time on a warm-up thread. Pictures are straight (not premultiplied) RGBA,
+// 8 bits a channel, rows top to bottom.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -19,10 +20,22 @@ struct Picture {
 class SpriteRegistry {
   public:
     // The picture of that name, drawn on first request and kept; nullptr for an unknown name.
+    // Safe from any thread; a picture the warm-up thread is painting is waited for, not drawn
+    // twice. The pointer stays valid for the life of the program.
     static const Picture* Get(std::string_view name);
     static bool Has(std::string_view name);
     // Every name the registry can draw, in a stable order.
     static std::vector<std::string> Names();
+
+    // Paints these pictures, in this order, on a thread of their own, so that the frame that
+    // first shows one finds it ready instead of spending milliseconds on its brush work.
+    // Another call adds to the queue; unknown and already drawn names are skipped.
+    static void WarmUp(std::vector<std::string> names);
+    // Stops the warm-up after the picture in hand and waits for the thread. Call it before the
+    // libraries the painters use shut down; it also runs at exit.
+    static void StopWarmUp();
+    // Whether the warm-up queue is empty and the thread idle (for tests and the stats).
+    static bool WarmUpDone();
 };
 
 }  // namespace art

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "art/pictures.h"
 
@@ -174,3 +177,43 @@ TEST(SpriteRegistry, PaperIsOpaqueAndTilesSeamlessly) {
 }
 
 }  // namespace
+
+namespace {
+void WaitForWarmUp() {
+    for (int i = 0; i < 30000 && !SpriteRegistry::WarmUpDone(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
+}  // namespace
+
+TEST(SpriteRegistry, WarmUpPaintsAheadTheSamePicturesWhileTheMainThreadAsksToo) {
+    // Glyph characters (the shared face) and fixed pictures, some asked for at once from here
+    // while the warm-up thread paints them: each is painted once and as a fresh painting is.
+    const std::vector<std::string> names = {"avatar/武",  "card/武",   "avatar/林", "ui/panel",
+                                            "frame/ring", "avatar/山", "nope",      "card/林"};
+    SpriteRegistry::WarmUp(names);
+    const Picture* asked = SpriteRegistry::Get("avatar/林");
+    WaitForWarmUp();
+    ASSERT_TRUE(SpriteRegistry::WarmUpDone());
+    EXPECT_EQ(asked, SpriteRegistry::Get("avatar/林"));
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        std::optional<Picture> fresh = art::DrawPicture(name);
+        const Picture* kept = SpriteRegistry::Get(name);
+        ASSERT_EQ(fresh.has_value(), kept != nullptr);
+        if (kept) {
+            EXPECT_EQ(Hash(*fresh), Hash(*kept));
+        }
+    }
+}
+
+TEST(SpriteRegistry, StoppedWarmUpLeavesTheRestToBeDrawnOnRequest) {
+    SpriteRegistry::WarmUp({"card/雪", "card/雨", "card/风", "card/云"});
+    SpriteRegistry::StopWarmUp();
+    EXPECT_TRUE(SpriteRegistry::WarmUpDone());
+    // Whatever it did not reach is drawn when asked; a later warm-up starts a new thread.
+    EXPECT_NE(SpriteRegistry::Get("card/云"), nullptr);
+    SpriteRegistry::WarmUp({"avatar/雪"});
+    WaitForWarmUp();
+    EXPECT_NE(SpriteRegistry::Get("avatar/雪"), nullptr);
+    SpriteRegistry::StopWarmUp();
+}
