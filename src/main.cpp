@@ -37,6 +37,9 @@ int main(int argc, char** argv) {
     if (!parsed.options.exportAudio.empty())
         return audio_content::ExportAudio(parsed.options.exportAudio);
 
+    // The first screen's pictures are painted while the window and the sound device open.
+    if (parsed.options.scene != "gallery") WarmUpPictures(parsed.options.scene);
+
     std::unique_ptr<engine::Platform> platform;
     std::string error;
     engine::SdlPlatform::Config config;
@@ -68,7 +71,7 @@ int main(int argc, char** argv) {
         if (!LoadGameTables(app.dataDir(), faults, root))
             return static_cast<int>(engine::kExitContent);
         BuildShellScene(root, ShellOptionsFrom(options));
-        WarmUpPictures();
+        WarmUpRolePictures();
         return static_cast<int>(engine::kExitOk);
     };
     hooks.statsExtra = [] { return BattleStatsText(); };

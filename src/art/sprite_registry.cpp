@@ -1,11 +1,13 @@
 #include "art/sprite_registry.h"
 
+#include <algorithm>
 #include <condition_variable>
 #include <deque>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 #include "art/glyph.h"
 #include "art/pictures.h"
@@ -46,19 +48,27 @@ const Picture* Paint(Slot& slot, std::string_view name) {
     return slot.picture.get();
 }
 
-// The thread that paints ahead. Made after the cache and the painters' own statics, so it is
-// stopped before they go at exit.
-class WarmUpThread {
+// The threads that paint ahead. Made after the cache and the painters' own statics, so they are
+// stopped before those go at exit.
+class WarmUpThreads {
   public:
-    ~WarmUpThread() { Stop(); }
+    ~WarmUpThreads() { Stop(); }
 
-    void Add(std::vector<std::string> names) {
+    void Add(std::vector<std::string> names, bool ahead) {
         std::lock_guard<std::mutex> lock(mutex_);
-        for (auto& n : names)
-            queue_.push_back(std::move(n));
+        if (ahead)
+            queue_.insert(queue_.begin(), std::make_move_iterator(names.begin()),
+                          std::make_move_iterator(names.end()));
+        else
+            queue_.insert(queue_.end(), std::make_move_iterator(names.begin()),
+                          std::make_move_iterator(names.end()));
         stop_ = false;
-        if (!thread_.joinable()) thread_ = std::thread([this] { Run(); });
-        wake_.notify_one();
+        // A few painters at once: the first screen's pictures are ready sooner, and a phone
+        // keeps a core for the game.
+        const unsigned cores = std::max(2u, std::thread::hardware_concurrency());
+        while (threads_.size() < std::min(3u, cores - 1))
+            threads_.emplace_back([this] { Run(); });
+        wake_.notify_all();
     }
 
     void Stop() {
@@ -66,14 +76,16 @@ class WarmUpThread {
             std::lock_guard<std::mutex> lock(mutex_);
             stop_ = true;
             queue_.clear();
-            wake_.notify_one();
+            wake_.notify_all();
         }
-        if (thread_.joinable()) thread_.join();
+        for (std::thread& t : threads_)
+            t.join();
+        threads_.clear();
     }
 
     bool Idle() {
         std::lock_guard<std::mutex> lock(mutex_);
-        return queue_.empty() && !busy_;
+        return queue_.empty() && busy_ == 0;
     }
 
   private:
@@ -84,11 +96,11 @@ class WarmUpThread {
             if (stop_) return;
             std::string name = std::move(queue_.front());
             queue_.pop_front();
-            busy_ = true;
+            ++busy_;
             lock.unlock();
             if (Slot* slot = TheCache().SlotFor(name)) Paint(*slot, name);
             lock.lock();
-            busy_ = false;
+            --busy_;
         }
     }
 
@@ -96,17 +108,17 @@ class WarmUpThread {
     std::condition_variable wake_;
     std::deque<std::string> queue_;
     bool stop_ = false;
-    bool busy_ = false;
-    std::thread thread_;
+    int busy_ = 0;
+    std::vector<std::thread> threads_;
 };
 
-WarmUpThread& TheWarmUp() {
+WarmUpThreads& TheWarmUp() {
     // What the painters keep for the program's life is made here, on the caller's thread and
-    // before the thread object, so it outlives the thread at exit.
+    // before the threads' object, so it outlives them at exit.
     (void)FixedPictures();
     (void)GlyphFontAvailable();
     (void)TheCache();
-    static WarmUpThread warmUp;
+    static WarmUpThreads warmUp;
     return warmUp;
 }
 
@@ -136,8 +148,8 @@ std::vector<std::string> SpriteRegistry::Names() {
     return names;
 }
 
-void SpriteRegistry::WarmUp(std::vector<std::string> names) {
-    TheWarmUp().Add(std::move(names));
+void SpriteRegistry::WarmUp(std::vector<std::string> names, bool ahead) {
+    TheWarmUp().Add(std::move(names), ahead);
 }
 
 void SpriteRegistry::StopWarmUp() {

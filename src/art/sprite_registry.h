@@ -27,14 +27,15 @@ class SpriteRegistry {
     // Every name the registry can draw, in a stable order.
     static std::vector<std::string> Names();
 
-    // Paints these pictures, in this order, on a thread of their own, so that the frame that
-    // first shows one finds it ready instead of spending milliseconds on its brush work.
-    // Another call adds to the queue; unknown and already drawn names are skipped.
-    static void WarmUp(std::vector<std::string> names);
-    // Stops the warm-up after the picture in hand and waits for the thread. Call it before the
+    // Paints these pictures, in this order, on a few threads of their own, so that the frame
+    // that first shows one finds it ready instead of spending milliseconds on its brush work.
+    // Another call adds to the queue, at its end or, `ahead`, before what is still waiting;
+    // unknown and already drawn names are skipped.
+    static void WarmUp(std::vector<std::string> names, bool ahead = false);
+    // Stops the warm-up after the pictures in hand and waits for its threads. Call it before the
     // libraries the painters use shut down; it also runs at exit.
     static void StopWarmUp();
-    // Whether the warm-up queue is empty and the thread idle (for tests and the stats).
+    // Whether the warm-up queue is empty and its threads idle (for tests and the stats).
     static bool WarmUpDone();
 };
 

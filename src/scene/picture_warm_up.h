@@ -1,6 +1,10 @@
 #pragma once
-// Paints the game's pictures ahead of need on the art registry's warm-up thread.
+// Paints the game's pictures ahead of need on the art registry's warm-up threads.
+#include <string>
 
-// Queues every picture the shell and the battle show, those a battle needs first: the heroes,
-// every role of the role table, then the fixed pictures. Call once the tables are loaded.
-void WarmUpPictures();
+// At start-up, before the window opens: the pictures of the first screen ("title", "prepare"
+// or "battle"; empty is the title), then every other fixed picture.
+void WarmUpPictures(const std::string& startScene);
+// Once the tables are loaded: the heroes and every role's face, ahead of what still waits, then
+// the role cards at the end.
+void WarmUpRolePictures();

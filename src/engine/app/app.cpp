@@ -21,6 +21,11 @@ double NowSeconds() {
     return duration<double>(steady_clock::now().time_since_epoch()).count();
 }
 
+namespace {
+// Taken while the program loads, before main: the start of the start-up the stats report.
+const double g_loadedAt = NowSeconds();
+}  // namespace
+
 bool NullPlatform::SaveScreenshot(const std::string& path) {
     Log::Warning("screenshot " + path + " skipped: this run has no renderer");
     return false;
@@ -89,6 +94,11 @@ int App::Run(Platform& platform, const GameHooks& hooks) {
     double last = NowSeconds();
     int64_t frames = 0;
     double simulated = 0;
+    double firstDrawnAt = 0;  // 0 until a frame has been drawn
+    auto draw = [&] {
+        platform.Draw(scene);
+        if (firstDrawnAt == 0) firstDrawnAt = NowSeconds();
+    };
 
     auto done = [&] {
         if (options_.frames >= 0 && frames >= options_.frames) return true;
@@ -101,7 +111,7 @@ int App::Run(Platform& platform, const GameHooks& hooks) {
         bool drawn = platform.drawsEveryFrame();
         while (nextShot < shots.size() && (force || shots[nextShot].seconds <= simulated + 1e-9)) {
             if (!drawn) {
-                platform.Draw(scene);
+                draw();
                 drawn = true;
             }
             platform.SaveScreenshot(shots[nextShot].path);
@@ -119,7 +129,7 @@ int App::Run(Platform& platform, const GameHooks& hooks) {
         scene.Tick(dt);
         simulated += dt;
         ++frames;
-        if (platform.drawsEveryFrame()) platform.Draw(scene);
+        if (platform.drawsEveryFrame()) draw();
         takeDueShots(false);
         frameMs.push_back((NowSeconds() - start) * 1000.0);
         peakNodes = std::max(peakNodes, Node::LiveCount());
@@ -132,6 +142,9 @@ int App::Run(Platform& platform, const GameHooks& hooks) {
         std::printf("frame time: median %.3f ms, p99 %.3f ms\n", Percentile(frameMs, 0.5),
                     Percentile(frameMs, 0.99));
         std::printf("peak nodes: %lld\n", static_cast<long long>(peakNodes));
+        if (firstDrawnAt > 0)
+            std::printf("start-up: %.1f ms to the first frame drawn\n",
+                        (firstDrawnAt - g_loadedAt) * 1000.0);
         if (hooks.statsExtra) std::printf("%s", hooks.statsExtra().c_str());
         std::fflush(stdout);
     }
