@@ -3,7 +3,8 @@
 // 120 fps, measured after the crowd has closed in on the hero.
 //   BM_BattleLoop/N   N roles, headless without drawing (the cap raised to hold them)
 //   BM_DrawnFrame     one frame drawn by the software renderer at 540 x 960, 220 roles and the
-//                     HUD; the 99th percentile is reported as p99_ms
+//                     HUD; the 99th percentile is reported as p99_ms, and text_rendered counts
+//                     the text runs rendered anew (not drawn from the cache) over those frames
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -18,6 +19,7 @@
 #include "engine/core/random.h"
 #include "engine/core/scene.h"
 #include "engine/platform/sdl_platform.h"
+#include "engine/text/text_draw.h"
 #include "map/battle_seams.h"
 #include "map/map_controller.h"
 #include "scene/battle_scene.h"
@@ -78,6 +80,7 @@ void BM_DrawnFrame(benchmark::State& state) {
         return;
     }
     platform->Draw(b.scene);  // textures and text made once, as in the first frame of a run
+    engine::text::ResetCacheStats();
     std::vector<double> ms;
     for (auto _ : state) {
         b.scene.Tick(engine::App::kFixedDt);
@@ -89,6 +92,9 @@ void BM_DrawnFrame(benchmark::State& state) {
     }
     std::sort(ms.begin(), ms.end());
     if (!ms.empty()) state.counters["p99_ms"] = ms[std::min(ms.size() - 1, ms.size() * 99 / 100)];
+    // Text drawn again from the run cache costs nothing; a count here is text rendered anew.
+    state.counters["text_rendered"] =
+        static_cast<double>(engine::text::GetCacheStats().rasterisations);
 }
 BENCHMARK(BM_DrawnFrame)->Unit(benchmark::kMillisecond)->Iterations(600);
 

@@ -227,14 +227,15 @@ TEST_F(Canvas, SteadyFrameOfPopUpNumbersRasterisesNothing) {
     text::ResetCacheStats();
     frame();
     text::CacheStats first = text::GetCacheStats();
-    // Odd numbers ({-2, -4, ...}) plain, even ones both plain and outlined.
-    EXPECT_EQ(first.rasterisations, 150 + 75);
+    // Figures are runs of their own: "-" and the ten digits, plain and outlined, however many
+    // numbers there are.
+    EXPECT_EQ(first.rasterisations, 2 * 11);
     text::ResetCacheStats();
     frame();
     text::CacheStats second = text::GetCacheStats();
     EXPECT_EQ(second.rasterisations, 0);
     EXPECT_EQ(second.misses, 0);
-    EXPECT_EQ(second.hits, 300 + 150);
+    EXPECT_EQ(second.hits, first.hits + first.misses);
     EXPECT_EQ(second.layoutMisses, 0);
 }
 

@@ -207,3 +207,21 @@ TEST(Layout, MeasuringTheSameTextAgainIsALookup) {
 }
 
 }  // namespace
+
+TEST(Layout, FiguresAreRunsOfTheirOwnAndKeepTheirPlace) {
+    // A countdown's digits are drawn from cached characters; laid one by one they sit where the
+    // whole string would put them.
+    for (Text::Font font : {Text::Font::Sans, Text::Font::Serif}) {
+        LayoutRequest r = Request("商人将至：08:15");
+        r.font = font;
+        const TextLayout l = BuildLayout(r);
+        ASSERT_EQ(l.lines.size(), 1u);
+        const std::vector<PlacedRun>& runs = l.lines[0].runs;
+        ASSERT_EQ(runs.size(), 6u);
+        EXPECT_EQ(runs[0].text, "商人将至：");
+        EXPECT_EQ(runs[3].text, ":");
+        const float whole = Width(font, 0, kSize, "商人将至：08:15");
+        EXPECT_NEAR(l.width, whole, 1.5f);
+        EXPECT_NEAR(runs[5].x + runs[5].width, whole, 1.5f);
+    }
+}

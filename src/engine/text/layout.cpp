@@ -15,6 +15,13 @@ namespace {
 
 constexpr float kWrapSlack = 0.01f;  // float noise when a line fits exactly
 
+// Digits and the marks numbers are written with. Figures have fixed widths in the game's faces,
+// so laying them one by one moves nothing.
+bool IsFigure(char32_t c) {
+    return (c >= '0' && c <= '9') || c == ':' || c == '.' || c == '%' || c == '+' || c == '-' ||
+           c == ',' || c == '/';
+}
+
 struct Cp {
     char32_t c;
     uint32_t piece;  // index of the rich run it came from
@@ -126,8 +133,15 @@ class LineBuilder {
             uint32_t piece = cps[k].piece;
             PlacedRun run;
             run.style = pieces[piece]->style;
-            for (; k < end && cps[k].piece == piece; ++k)
+            // Figures stand alone, so a number that changes every second (a countdown, a
+            // score) is drawn from a dozen cached characters instead of rendered anew.
+            if (IsFigure(cps[k].c)) {
                 AppendUtf8(run.text, cps[k].c);
+                ++k;
+            } else {
+                for (; k < end && cps[k].piece == piece && !IsFigure(cps[k].c); ++k)
+                    AppendUtf8(run.text, cps[k].c);
+            }
             run.x = line.width;
             run.width = Width(r_.font, run.style.flags, run.style.size, run.text);
             FontMetrics m = Metrics(r_.font, run.style.flags, run.style.size);
