@@ -227,7 +227,7 @@ TEST_F(Canvas, SteadyFrameOfPopUpNumbersRasterisesNothing) {
     text::ResetCacheStats();
     frame();
     text::CacheStats first = text::GetCacheStats();
-    // Figures are runs of their own: "-" and the ten digits, plain and outlined, however many
+    // Digits are runs of their own: "-" and the ten digits, plain and outlined, however many
     // numbers there are.
     EXPECT_EQ(first.rasterisations, 2 * 11);
     text::ResetCacheStats();

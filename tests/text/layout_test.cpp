@@ -208,7 +208,7 @@ TEST(Layout, MeasuringTheSameTextAgainIsALookup) {
 
 }  // namespace
 
-TEST(Layout, FiguresAreRunsOfTheirOwnAndKeepTheirPlace) {
+TEST(Layout, DigitsAreRunsOfTheirOwnAndKeepTheirPlace) {
     // A countdown's digits are drawn from cached characters; laid one by one they sit where the
     // whole string would put them.
     for (Text::Font font : {Text::Font::Sans, Text::Font::Serif}) {
@@ -217,7 +217,7 @@ TEST(Layout, FiguresAreRunsOfTheirOwnAndKeepTheirPlace) {
         const TextLayout l = BuildLayout(r);
         ASSERT_EQ(l.lines.size(), 1u);
         const std::vector<PlacedRun>& runs = l.lines[0].runs;
-        ASSERT_EQ(runs.size(), 6u);
+        ASSERT_EQ(runs.size(), 6u);  // the words, 0, 8, :, 1, 5
         EXPECT_EQ(runs[0].text, "商人将至：");
         EXPECT_EQ(runs[3].text, ":");
         const float whole = Width(font, 0, kSize, "商人将至：08:15");

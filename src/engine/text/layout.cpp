@@ -15,11 +15,10 @@ namespace {
 
 constexpr float kWrapSlack = 0.01f;  // float noise when a line fits exactly
 
-// Digits and the marks numbers are written with. Figures have fixed widths in the game's faces,
-// so laying them one by one moves nothing.
-bool IsFigure(char32_t c) {
-    return (c >= '0' && c <= '9') || c == ':' || c == '.' || c == '%' || c == '+' || c == '-' ||
-           c == ',' || c == '/';
+// Digits: they have fixed widths in the game's faces and do not kern, so laying them one by one
+// moves nothing. (Marks such as "." do kern with letters, as in "LV.", and stay in their runs.)
+bool IsDigit(char32_t c) {
+    return c >= '0' && c <= '9';
 }
 
 struct Cp {
@@ -133,13 +132,13 @@ class LineBuilder {
             uint32_t piece = cps[k].piece;
             PlacedRun run;
             run.style = pieces[piece]->style;
-            // Figures stand alone, so a number that changes every second (a countdown, a
+            // Digits stand alone, so a number that changes every second (a countdown, a
             // score) is drawn from a dozen cached characters instead of rendered anew.
-            if (IsFigure(cps[k].c)) {
+            if (IsDigit(cps[k].c)) {
                 AppendUtf8(run.text, cps[k].c);
                 ++k;
             } else {
-                for (; k < end && cps[k].piece == piece && !IsFigure(cps[k].c); ++k)
+                for (; k < end && cps[k].piece == piece && !IsDigit(cps[k].c); ++k)
                     AppendUtf8(run.text, cps[k].c);
             }
             run.x = line.width;
