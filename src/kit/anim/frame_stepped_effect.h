@@ -13,10 +13,9 @@ namespace kit::anim {
 
 template <class Derived>
 class FrameSteppedEffect : public PhasedEffect<Derived> {
-  public:
+  protected:
     using Removal = void (*)(engine::Node*);
 
-  protected:
     void Update(float) override {
         if (this->bTestPlay) {
             this->bTestPlay = false;

@@ -19,7 +19,7 @@ float MoveUpAndDown::RiseDuration() const {
     return sum > 0.000001f ? duration * rise / sum : duration / 2;
 }
 
-// A hop on the spot.
+// A hop from the last target to where the node stands.
 void MoveUpAndDown::TestPlay() {
     Run(node()->anchoredPosition);
 }
