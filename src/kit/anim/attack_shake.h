@@ -25,9 +25,7 @@ class AttackShake : public kit::anim::TimeCarryingEffect<AttackShake> {
         StartAndEndPosition = 3  // both ends given
     };
 
-    bool bTestPlay = false;
     Attack_Shake_State state = Attack_Shake_State::Static;
-    float timeCount = 0;
     Route_Mode routeMode = Route_Mode::EdgeOfTargetNode;
     float oneWayCost = 0.08f;  // per leg
     float elasticRatio = 0.08f;
@@ -42,7 +40,6 @@ class AttackShake : public kit::anim::TimeCarryingEffect<AttackShake> {
     void Play(engine::Vec2 targetPosition);
     void Play(engine::Node* target);
     void Play(engine::Vec2 start, engine::Vec2 end);
-    bool isPlaying() const { return state != Attack_Shake_State::Static; }
 
   private:
     float StepPhase(float dt);

@@ -13,9 +13,7 @@ class BornElasticScale : public kit::anim::TimeCarryingEffect<BornElasticScale> 
   public:
     enum class State : int32_t { Static = 0, Play = 1, Delay = 2, Scale = 3, Stop = 4 };
 
-    bool bTestPlay = false;
     State state = State::Static;
-    float timeCount = 0;
     float delayDuration = 0;
     engine::Vec3 startScale{0, 0, 1};
     engine::Vec3 endScale{1, 1, 1};
@@ -26,7 +24,6 @@ class BornElasticScale : public kit::anim::TimeCarryingEffect<BornElasticScale> 
     std::function<void()> callback;  // once
 
     void Play(std::function<void()> cb = nullptr);
-    bool isPlaying() const { return state != State::Static; }
 
   private:
     float StepPhase(float dt);

@@ -42,45 +42,33 @@ void BubbleRise::MoveStep(float dt, bool accelerate) {
     node()->anchoredPosition.y += (bRise ? speed_ : -speed_) * dt;
 }
 
-void BubbleRise::Update(float) {
-    if (bTestPlay) {
-        bTestPlay = false;
-        Play();
-    }
-    if (state == State::Static) return;
-    float dt = DeltaTime();
-    timeCount += dt;
-    auto next = [this](State s) {
-        state = s;
-        timeCount = 0;
-    };
+void BubbleRise::StepPhase(float dt) {
     switch (state) {
         case State::Play:
             SetAlphaRecursive(0);
             PlanMove();
-            next(State::Delay);
+            EnterPhase(State::Delay);
             break;
         case State::Delay:
-            if (timeCount >= delayDuration) next(State::FadeIn);
+            WaitPhase(delayDuration, State::FadeIn);
             break;
         case State::FadeIn:
             SetAlphaRecursive(kit::anim::SmoothLerp(
                 0.f, normalAlpha, kit::anim::Progress(timeCount, fadeInDuration)));
-            if (timeCount >= fadeInDuration) next(State::Move);
+            WaitPhase(fadeInDuration, State::Move);
             break;
         case State::Move:
             MoveStep(dt, true);
-            if (timeCount >= moveDuration_) next(State::FadeOut);
+            WaitPhase(moveDuration_, State::FadeOut);
             break;
         case State::FadeOut:
             MoveStep(dt, false);  // drifts on at its last speed
             SetAlphaRecursive(kit::anim::SmoothLerp(
                 normalAlpha, 0.f, kit::anim::Progress(timeCount, fadeOutDuration)));
-            if (timeCount >= fadeOutDuration) next(State::Stop);
+            WaitPhase(fadeOutDuration, State::Stop);
             break;
         case State::Stop:
-            next(State::Static);
-            if (bDestroyWhenFinished) kit::anim::DestroyAtFrameEnd(node());
+            Finish(bDestroyWhenFinished, kit::anim::DestroyAtFrameEnd);
             break;
         case State::Static:
             break;

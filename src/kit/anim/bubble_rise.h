@@ -3,10 +3,12 @@
 #include <cstdint>
 #include <vector>
 
-#include "kit/anim/base_animation.h"
+#include "kit/anim/frame_stepped_effect.h"
 
-class BubbleRise : public BaseAnimation {
+class BubbleRise : public kit::anim::FrameSteppedEffect<BubbleRise> {
     INKBLADE_COMPONENT(BubbleRise)
+    friend FrameSteppedEffect;
+
   public:
     enum class State : int32_t {
         Static = 0,
@@ -18,9 +20,7 @@ class BubbleRise : public BaseAnimation {
         Stop = 6
     };
 
-    bool bTestPlay = false;
     State state = State::Static;
-    float timeCount = 0;
     float delayDuration = 0;
     int32_t floatingTimes = 3;                           // reversals during the move
     engine::Vec2 floatPointCutRateRange{0.95f, 1.05f};   // jitter of each stretch's length
@@ -36,14 +36,11 @@ class BubbleRise : public BaseAnimation {
     bool bDestroyWhenFinished = true;
 
     void Play() { state = State::Play; }
-    bool isPlaying() const { return state != State::Static; }
     float speed() const { return speed_; }
     float moveDuration() const { return moveDuration_; }
 
-  protected:
-    void Update(float dt) override;
-
   private:
+    void StepPhase(float dt);
     void PlanMove();
     void MoveStep(float dt, bool accelerate);
 

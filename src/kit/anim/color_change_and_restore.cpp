@@ -31,42 +31,29 @@ void ColorChangeAndRestore::Apply(engine::Color32 c) {
     if (auto* image = node()->GetComponent<engine::Image>()) image->color = c.ToColor();
 }
 
-void ColorChangeAndRestore::Update(float) {
-    if (bTestPlay) {
-        bTestPlay = false;
-        Play();
-    }
-    if (state == State::Static) return;
-    timeCount += DeltaTime();
+void ColorChangeAndRestore::StepPhase(float) {
     switch (state) {
         case State::Play:
-            state = State::Delay;
-            timeCount = 0;
+            EnterPhase(State::Delay);
             break;
         case State::Delay:
-            if (timeCount >= delayDuration) {
-                state = State::ChangeTo;
-                timeCount = 0;
-            }
+            WaitPhase(delayDuration, State::ChangeTo);
             break;
         case State::ChangeTo:
             Apply(Blend(originalColor, changeToColor,
                         kit::anim::Progress(timeCount, changeToDuration)));
-            if (timeCount >= changeToDuration) {
-                state = State::Restore;
-                timeCount = 0;
-            }
+            WaitPhase(changeToDuration, State::Restore);
             break;
         case State::Restore:
             Apply(Blend(changeToColor, restoreColor,
                         kit::anim::Progress(timeCount, restoreDuration)));
-            if (timeCount >= restoreDuration) {
-                state = State::Stop;
-                timeCount = 0;
-            }
+            WaitPhase(restoreDuration, State::Stop);
             break;
         case State::Stop:
-            state = loop ? State::Play : State::Static;
+            if (loop)
+                EnterPhase(State::Play);
+            else
+                Finish();
             break;
         case State::Static:
             break;

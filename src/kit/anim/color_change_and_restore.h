@@ -2,10 +2,12 @@
 // A colour flash of the node's image: blends to changeToColor, then on to restoreColor.
 #include <cstdint>
 
-#include "kit/anim/base_animation.h"
+#include "kit/anim/frame_stepped_effect.h"
 
-class ColorChangeAndRestore : public BaseAnimation {
+class ColorChangeAndRestore : public kit::anim::FrameSteppedEffect<ColorChangeAndRestore> {
     INKBLADE_COMPONENT(ColorChangeAndRestore)
+    friend FrameSteppedEffect;
+
   public:
     enum class State : int32_t {
         Static = 0,
@@ -16,9 +18,7 @@ class ColorChangeAndRestore : public BaseAnimation {
         Stop = 6
     };
 
-    bool bTestPlay = false;
     State state = State::Static;
-    float timeCount = 0;
     engine::Color32 originalColor{255, 255, 255, 255};
     engine::Color32 changeToColor{255, 0, 0, 255};
     engine::Color32 restoreColor{255, 255, 255, 255};
@@ -30,14 +30,13 @@ class ColorChangeAndRestore : public BaseAnimation {
 
     void Play() { state = State::Play; }
     void Play(engine::Color32 origin, engine::Color32 changeTo, engine::Color32 restore);
-    bool isPlaying() const { return state != State::Static; }
     // Each channel a + (b - a) * t, truncated to a whole 8-bit value.
     static engine::Color32 Blend(engine::Color32 a, engine::Color32 b, float t);
 
   protected:
     void Awake() override;
-    void Update(float dt) override;
 
   private:
+    void StepPhase(float dt);
     void Apply(engine::Color32 c);
 };

@@ -12,9 +12,7 @@ class DieMoveUpAndFadeOut : public kit::anim::TimeCarryingEffect<DieMoveUpAndFad
   public:
     enum class State : int32_t { Static = 0, Play = 1, Transform = 2, Stop = 3 };
 
-    bool bTestPlay = false;
     State state = State::Static;
-    float timeCount = 0;
     bool bAutoGetOriginalAlpha = true;
     float originalAlpha = 1;
     engine::Vec3 originalScale{1, 1, 1};
@@ -26,7 +24,6 @@ class DieMoveUpAndFadeOut : public kit::anim::TimeCarryingEffect<DieMoveUpAndFad
     engine::Vec2 startPosition;
 
     void Play(std::function<void()> cb = nullptr);
-    bool isPlaying() const { return state != State::Static; }
 
   private:
     float StepPhase(float dt);

@@ -15,9 +15,7 @@ class DodgeBlink : public kit::anim::TimeCarryingEffect<DodgeBlink> {
   public:
     enum class State : int32_t { Static = 0, Play = 1, Blink = 2, Stop = 3 };
 
-    bool bTestPlay = false;
     State state = State::Static;
-    float timeCount = 0;
     float duration = 0.2f;
     int32_t blinkTimes = 2;
     float blinkOffsetLowerLimit = 20;
@@ -27,7 +25,6 @@ class DodgeBlink : public kit::anim::TimeCarryingEffect<DodgeBlink> {
     std::function<void()> callback;                  // once
 
     void Play(std::function<void()> cb = nullptr);
-    bool isPlaying() const { return state != State::Static; }
 
   protected:
     void OnDestroy() override { ClearShadows(); }

@@ -52,25 +52,19 @@ void FadeInAndOut::Start() {
     if (bRunAwake) Play();
 }
 
-void FadeInAndOut::Update(float) {
+void FadeInAndOut::Update(float dt) {
     if (workingScript) {
         SetAlpha(workingScript->currentNodeAlpha);
         return;
     }
-    if (bTestPlay) {
-        bTestPlay = false;
-        Play();
-    }
-    if (state == State::Static) return;
-    timeCount += DeltaTime();
+    FrameSteppedEffect::Update(dt);
+}
+
+void FadeInAndOut::StepPhase(float) {
     const float lo = MinAlpha(), hi = MaxAlpha();
-    auto next = [this](State s, float t = 0) {
-        state = s;
-        timeCount = t;
-    };
     switch (state) {
         case State::Play:
-            next(State::Delay);
+            EnterPhase(State::Delay);
             break;
         case State::Delay:
             if (timeCount >= delayDuration) {
@@ -80,36 +74,32 @@ void FadeInAndOut::Update(float) {
                 float span = hi - lo;
                 float in = span > 0.000001f ? engine::Clamp01((a - lo) / span) : 0.f;
                 if (bFadeInFirst)
-                    next(State::FadeIn, fadeInDuration * in);
+                    EnterPhase(State::FadeIn, fadeInDuration * in);
                 else
-                    next(State::FadeOut, fadeOutDuration * (1 - in));
+                    EnterPhase(State::FadeOut, fadeOutDuration * (1 - in));
             }
             break;
         case State::FadeIn:
             SetAlpha(kit::anim::SmoothLerp(lo, hi, kit::anim::Progress(timeCount, fadeInDuration)));
-            if (timeCount >= fadeInDuration) {
-                next(State::StayIn);
+            if (WaitPhase(fadeInDuration, State::StayIn))
                 kit::anim::InvokeOnce(fadeInEndCallback_Once);
-            }
             break;
         case State::StayIn:
-            if (timeCount >= stayInDuration) next(State::FadeOut);
+            WaitPhase(stayInDuration, State::FadeOut);
             break;
         case State::FadeOut:
             SetAlpha(
                 kit::anim::SmoothLerp(hi, lo, kit::anim::Progress(timeCount, fadeOutDuration)));
-            if (timeCount >= fadeOutDuration) next(State::StayOut);
+            WaitPhase(fadeOutDuration, State::StayOut);
             break;
         case State::StayOut:
-            if (timeCount >= stayOutDuration) next(State::Stop);
+            WaitPhase(stayOutDuration, State::Stop);
             break;
         case State::Stop:
-            if (bJustPlayOnce) {
-                next(State::Static);
-                if (bDestoryWhenFinished) kit::anim::DestroyAtFrameEnd(node());
-            } else {
-                next(State::FadeIn);  // the loop skips the delay
-            }
+            if (bJustPlayOnce)
+                Finish(bDestoryWhenFinished, kit::anim::DestroyAtFrameEnd);
+            else
+                EnterPhase(State::FadeIn);  // the loop skips the delay
             break;
         case State::Static:
             break;

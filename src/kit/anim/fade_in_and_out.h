@@ -5,10 +5,12 @@
 #include <functional>
 
 #include "engine/core/object.h"
-#include "kit/anim/base_animation.h"
+#include "kit/anim/frame_stepped_effect.h"
 
-class FadeInAndOut : public BaseAnimation {
+class FadeInAndOut : public kit::anim::FrameSteppedEffect<FadeInAndOut> {
     INKBLADE_COMPONENT(FadeInAndOut)
+    friend FrameSteppedEffect;
+
   public:
     enum class State : int32_t {
         Static = 0,
@@ -21,9 +23,7 @@ class FadeInAndOut : public BaseAnimation {
         Stop = 7
     };
 
-    bool bTestPlay = false;
     State state = State::Static;
-    float timeCount = 0;
     // Computes the alpha without applying it (others mirror it through workingScript).
     bool bCaculateOnly = false;
     float currentNodeAlpha = 1;
@@ -43,7 +43,6 @@ class FadeInAndOut : public BaseAnimation {
     void SetAlpha(float alpha);
     void Play();
     void Stop() { state = State::Static; }
-    bool isPlaying() const { return state != State::Static; }
 
     void CopyFrom(const FadeInAndOut& anim);
     void FadeRange(float min, float max);
@@ -65,5 +64,9 @@ class FadeInAndOut : public BaseAnimation {
 
   protected:
     void Start() override;
+    // A mirror follows its working script instead of stepping its own phases.
     void Update(float dt) override;
+
+  private:
+    void StepPhase(float dt);
 };

@@ -12,18 +12,11 @@ void FloatUpAndDown::Start() {
 }
 
 void FloatUpAndDown::Enter(State s) {
-    state = s;
-    timeCount = 0;
+    EnterPhase(s);
     legFrom_ = node()->anchoredPosition;  // each leg eases on from wherever the last one ended
 }
 
-void FloatUpAndDown::Update(float) {
-    if (bTestPlay) {
-        bTestPlay = false;
-        Play();
-    }
-    if (state == State::Static) return;
-    timeCount += DeltaTime();
+void FloatUpAndDown::StepPhase(float) {
     const engine::Vec2 top = originalPosition + upOffset, bottom = originalPosition + downOffset;
     // The round ends after the rest that follows its second leg.
     const State last = bMoveUpFirst ? State::StayBottom : State::StayTop;
@@ -54,7 +47,7 @@ void FloatUpAndDown::Update(float) {
             if (timeCount >= stayBottomDuration) after(State::StayBottom, State::Up);
             break;
         case State::Stop:
-            state = State::Static;
+            Finish();
             break;
         case State::Static:
             break;

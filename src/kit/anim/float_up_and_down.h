@@ -3,10 +3,12 @@
 // once round or looping.
 #include <cstdint>
 
-#include "kit/anim/base_animation.h"
+#include "kit/anim/frame_stepped_effect.h"
 
-class FloatUpAndDown : public BaseAnimation {
+class FloatUpAndDown : public kit::anim::FrameSteppedEffect<FloatUpAndDown> {
     INKBLADE_COMPONENT(FloatUpAndDown)
+    friend FrameSteppedEffect;
+
   public:
     enum class State : int32_t {
         Static = 0,
@@ -19,9 +21,7 @@ class FloatUpAndDown : public BaseAnimation {
         Stop = 7
     };
 
-    bool bTestPlay = false;
     State state = State::Static;
-    float timeCount = 0;
     bool bPlayAwake = false;
     bool bMoveUpFirst = true;
     bool bLoop = true;
@@ -36,13 +36,12 @@ class FloatUpAndDown : public BaseAnimation {
 
     void Play();
     void Stop() { state = State::Static; }
-    bool isPlaying() const { return state != State::Static; }
 
   protected:
     void Start() override;
-    void Update(float dt) override;
 
   private:
+    void StepPhase(float dt);
     void Enter(State s);
     engine::Vec2 legFrom_;
 };

@@ -13,9 +13,7 @@ class GeneralScale : public kit::anim::TimeCarryingEffect<GeneralScale> {
   public:
     enum class State : int32_t { Static = 0, Play = 1, Delay = 2, Scale = 3, Stop = 4 };
 
-    bool bTestPlay = false;
     State state = State::Static;
-    float timeCount = 0;
     float ratio = 0.08f;
     AnimParams::Elastic_Mode elasticMode = AnimParams::Elastic_Mode::End;
     float delayDuration = 0;
@@ -28,7 +26,6 @@ class GeneralScale : public kit::anim::TimeCarryingEffect<GeneralScale> {
     void Play(engine::Vec3 original, engine::Vec3 target, float duration);
     // From the current scale.
     void Play(engine::Vec3 target, float duration);
-    bool isPlaying() const { return state != State::Static; }
 
   private:
     // A test play keeps the callback that is set.

@@ -48,38 +48,25 @@ void LabelCharaterScaleOneByOne::Show(const std::string& s) {
     if (auto* t = node()->GetComponent<engine::Text>()) t->text = s;
 }
 
-void LabelCharaterScaleOneByOne::Update(float) {
-    if (bTestPlay) {
-        bTestPlay = false;
-        Play(text);
-    }
-    if (state == State::Static) return;
-    timeCount += DeltaTime();
+void LabelCharaterScaleOneByOne::StepPhase(float) {
     switch (state) {
         case State::Play:
-            state = State::Delay;
-            timeCount = 0;
+            EnterPhase(State::Delay);
             break;
         case State::Delay:
-            if (timeCount >= delayDuration) {
-                state = State::Transform;
-                timeCount = 0;
-            }
+            WaitPhase(delayDuration, State::Transform);
             break;
         case State::Transform: {
             float d = TransformDuration();
             int32_t positions = Length(text) + 5;
             auto head = static_cast<int32_t>(kit::anim::Progress(timeCount, d) * positions);
             Show(head >= positions ? text : WaveText(head));
-            if (timeCount >= d) {
-                state = State::Stop;
-                timeCount = 0;
-            }
+            WaitPhase(d, State::Stop);
             break;
         }
         case State::Stop:
             Show(text);
-            state = State::Static;
+            Finish();
             break;
         case State::Static:
             break;

@@ -3,16 +3,17 @@
 #include <cstdint>
 #include <string>
 
-#include "kit/anim/base_animation.h"
+#include "kit/anim/frame_stepped_effect.h"
 
-class LabelCharaterScaleOneByOne : public BaseAnimation {
+class LabelCharaterScaleOneByOne
+    : public kit::anim::FrameSteppedEffect<LabelCharaterScaleOneByOne> {
     INKBLADE_COMPONENT(LabelCharaterScaleOneByOne)
+    friend FrameSteppedEffect;
+
   public:
     enum class State : int32_t { Static = 0, Play = 1, Delay = 2, Transform = 3, Stop = 4 };
 
-    bool bTestPlay = false;
     State state = State::Static;
-    float timeCount = 0;
     int32_t transformDuration_perCharacter_threshold = 6;
     float transformDuration_perCharacter_lessThan_threshold = 0.08f;
     float transformDuration_perCharacter_moreThan_threshold = 0.06f;
@@ -23,14 +24,12 @@ class LabelCharaterScaleOneByOne : public BaseAnimation {
     std::string text;  // the plain text being animated
 
     void Play(const std::string& text);
-    bool isPlaying() const { return state != State::Static; }
     float TransformDuration() const;
     // The text with the wave's head at `head` (characters head-4 .. head enlarged).
     std::string WaveText(int32_t head) const;
 
-  protected:
-    void Update(float dt) override;
-
   private:
+    void StepPhase(float dt);
+    void TestPlay() { Play(text); }  // the text it has
     void Show(const std::string& s);
 };

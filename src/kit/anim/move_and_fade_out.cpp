@@ -33,19 +33,12 @@ void MoveAndFadeOut::Play(const engine::Node* startObj, const engine::Node* endO
     Play(startObj, endObj, startOffsetDistance, endOffsetDistance);
 }
 
-void MoveAndFadeOut::Update(float) {
-    if (bTestPlay) {
-        bTestPlay = false;
-        Play();
-    }
-    if (state == State::Static) return;
-    timeCount += DeltaTime();
+void MoveAndFadeOut::StepPhase(float) {
     switch (state) {
         case State::Play:
             originalScale = node()->localScale;
             originalAlpha = Alpha();
-            state = State::Transform;
-            timeCount = 0;
+            EnterPhase(State::Transform);
             break;
         case State::Transform: {
             float t = timeCount;
@@ -54,16 +47,11 @@ void MoveAndFadeOut::Update(float) {
             float fadeAt = t - (moveDuration - fadeOutDuration);
             SetAlphaRecursive(kit::anim::SmoothLerp(originalAlpha, 0.f,
                                                     kit::anim::Progress(fadeAt, fadeOutDuration)));
-            if (t >= moveDuration) {
-                state = State::Stop;
-                timeCount = 0;
-            }
+            WaitPhase(moveDuration, State::Stop);
             break;
         }
         case State::Stop:
-            state = State::Static;
-            kit::anim::InvokeOnce(callback);
-            if (bDestroyWhenFinished) kit::anim::DestroyNow(node());
+            Finish(callback, bDestroyWhenFinished, kit::anim::DestroyNow);
             break;
         case State::Static:
             break;

@@ -4,16 +4,16 @@
 #include <cstdint>
 #include <functional>
 
-#include "kit/anim/base_animation.h"
+#include "kit/anim/frame_stepped_effect.h"
 
-class MoveAndFadeOut : public BaseAnimation {
+class MoveAndFadeOut : public kit::anim::FrameSteppedEffect<MoveAndFadeOut> {
     INKBLADE_COMPONENT(MoveAndFadeOut)
+    friend FrameSteppedEffect;
+
   public:
     enum class State : int32_t { Static = 0, Play = 1, Transform = 2, Stop = 3 };
 
-    bool bTestPlay = false;
     State state = State::Static;
-    float timeCount = 0;
     engine::Vec2 start, end;
     float startOffsetDistance = 0;
     float endOffsetDistance = 0;
@@ -31,8 +31,7 @@ class MoveAndFadeOut : public BaseAnimation {
               float endOffset);
     void Play(const engine::Node* startObj, const engine::Node* endObj);
     engine::Vec2 Delta() const { return end - start; }
-    bool isPlaying() const { return state != State::Static; }
 
-  protected:
-    void Update(float dt) override;
+  private:
+    void StepPhase(float dt);
 };

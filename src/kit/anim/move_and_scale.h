@@ -3,16 +3,16 @@
 #include <cstdint>
 #include <functional>
 
-#include "kit/anim/base_animation.h"
+#include "kit/anim/frame_stepped_effect.h"
 
-class MoveAndScale : public BaseAnimation {
+class MoveAndScale : public kit::anim::FrameSteppedEffect<MoveAndScale> {
     INKBLADE_COMPONENT(MoveAndScale)
+    friend FrameSteppedEffect;
+
   public:
     enum class State : int32_t { Static = 0, Play = 1, Delay = 2, Move = 3, Stop = 4 };
 
-    bool bTestPlay = false;
     State state = State::Static;
-    float timeCount = 0;
     float delayDuration = 0;
     float moveDuration = 0.2f;
     engine::Vec2 start, end;
@@ -22,8 +22,7 @@ class MoveAndScale : public BaseAnimation {
 
     void Play() { state = State::Play; }
     void Play(engine::Vec2 from, engine::Vec2 to, std::function<void()> cb = nullptr);
-    bool isPlaying() const { return state != State::Static; }
 
-  protected:
-    void Update(float dt) override;
+  private:
+    void StepPhase(float dt);
 };

@@ -1,7 +1,6 @@
 #include "kit/anim/move_between_points.h"
 
 #include "kit/anim/anim_math.h"
-#include "kit/anim/effect_common.h"
 
 // ---------------------------------------------------------------- MoveFromOnePointToAnother
 
@@ -9,27 +8,16 @@ void MoveFromOnePointToAnother::Start() {
     if (bPlayAwake) Play();
 }
 
-void MoveFromOnePointToAnother::Update(float) {
-    if (bTestPlay) {
-        bTestPlay = false;
-        Play();
-    }
-    if (state == State::Static) return;
-    float dt = DeltaTime();
-    timeCount += dt;
+void MoveFromOnePointToAnother::StepPhase(float dt) {
     switch (state) {
         case State::Play:
             node()->anchoredPosition = pointA;
             towardsB_ = true;
             legsDone = 0;
-            state = State::Delay;
-            timeCount = 0;
+            EnterPhase(State::Delay);
             break;
         case State::Delay:
-            if (timeCount >= delayDuration) {
-                state = State::Move;
-                timeCount = 0;
-            }
+            WaitPhase(delayDuration, State::Move);
             break;
         case State::Move: {
             engine::Vec2 target = towardsB_ ? pointB : pointA;
@@ -42,15 +30,11 @@ void MoveFromOnePointToAnother::Update(float) {
             node()->anchoredPosition = target;
             towardsB_ = !towardsB_;
             ++legsDone;
-            if (moveTimes > 0 && legsDone >= moveTimes) {
-                state = State::Stop;
-                timeCount = 0;
-            }
+            if (moveTimes > 0 && legsDone >= moveTimes) EnterPhase(State::Stop);
             break;
         }
         case State::Stop:
-            state = State::Static;
-            kit::anim::InvokeOnce(callback);
+            Finish(callback);
             break;
         case State::Static:
             break;
@@ -66,41 +50,31 @@ void MoveGoAndBack::Leg(engine::Vec2 from, engine::Vec2 to, float duration) {
                     : AnimParams::ElasticTransform(from, to, p, elasticRatio, elasticMode, false);
 }
 
-void MoveGoAndBack::Update(float) {
-    if (bTestPlay) {
-        bTestPlay = false;
-        Play();
-    }
-    if (state == State::Static) return;
-    timeCount += DeltaTime();
-    auto next = [this](State s) {
-        state = s;
-        timeCount = 0;
-    };
+void MoveGoAndBack::StepPhase(float) {
     switch (state) {
         case State::Prepare:
-            next(State::Delay);
+            EnterPhase(State::Delay);
             break;
         case State::Delay:
-            if (timeCount >= delayDuration) next(State::Play);
+            WaitPhase(delayDuration, State::Play);
             break;
         case State::Play:
             node()->anchoredPosition = backToPosition;
-            next(State::Go);
+            EnterPhase(State::Go);
             break;
         case State::Go:
             Leg(backToPosition, goToPosition, goDuration);
-            if (timeCount >= goDuration) next(State::GoStay);
+            WaitPhase(goDuration, State::GoStay);
             break;
         case State::GoStay:
-            if (timeCount >= goStayDuration) next(State::Back);
+            WaitPhase(goStayDuration, State::Back);
             break;
         case State::Back:
             Leg(goToPosition, backToPosition, backDuration);
-            if (timeCount >= backDuration) next(State::BackStay);
+            WaitPhase(backDuration, State::BackStay);
             break;
         case State::BackStay:
-            if (timeCount >= backStayDuratoin) next(State::Go);
+            WaitPhase(backStayDuratoin, State::Go);
             break;
         case State::Static:
             break;

@@ -5,16 +5,16 @@
 #include <functional>
 
 #include "kit/anim/anim_params.h"
-#include "kit/anim/base_animation.h"
+#include "kit/anim/frame_stepped_effect.h"
 
-class MoveFromOnePointToAnother : public BaseAnimation {
+class MoveFromOnePointToAnother : public kit::anim::FrameSteppedEffect<MoveFromOnePointToAnother> {
     INKBLADE_COMPONENT(MoveFromOnePointToAnother)
+    friend FrameSteppedEffect;
+
   public:
     enum class State : int32_t { Static = 0, Play = 1, Delay = 2, Move = 3, Stop = 4 };
 
-    bool bTestPlay = false;
     State state = State::Static;
-    float timeCount = 0;
     float delayDuration = 0;
     float moveSpeed = 10;  // units per second
     bool bPlayAwake = true;
@@ -25,18 +25,19 @@ class MoveFromOnePointToAnother : public BaseAnimation {
 
     void Play() { state = State::Play; }
     void Stop() { state = State::Static; }
-    bool isPlaying() const { return state != State::Static; }
 
   protected:
     void Start() override;
-    void Update(float dt) override;
 
   private:
+    void StepPhase(float dt);
     bool towardsB_ = true;
 };
 
-class MoveGoAndBack : public BaseAnimation {
+class MoveGoAndBack : public kit::anim::FrameSteppedEffect<MoveGoAndBack> {
     INKBLADE_COMPONENT(MoveGoAndBack)
+    friend FrameSteppedEffect;
+
   public:
     enum class State : int32_t {
         Static = 0,
@@ -49,9 +50,7 @@ class MoveGoAndBack : public BaseAnimation {
         BackStay = 7
     };
 
-    bool bTestPlay = false;
     State state = State::Static;
-    float timeCount = 0;
     float delayDuration = 0;
     bool bSmoothMove = true;  // else elastic
     engine::Vec2 goToPosition, backToPosition;
@@ -64,11 +63,8 @@ class MoveGoAndBack : public BaseAnimation {
 
     void Play() { state = State::Prepare; }
     void Stop() { state = State::Static; }
-    bool isPlaying() const { return state != State::Static; }
-
-  protected:
-    void Update(float dt) override;
 
   private:
+    void StepPhase(float dt);
     void Leg(engine::Vec2 from, engine::Vec2 to, float duration);
 };

@@ -11,26 +11,15 @@ void MoveSurround::Place() {
     node()->anchoredPosition = center + engine::Vec2{std::cos(r), std::sin(r)} * radius;
 }
 
-void MoveSurround::Update(float) {
-    if (bTestPlay) {
-        bTestPlay = false;
-        Play();
-    }
-    if (state == State::Static) return;
-    float dt = DeltaTime();
-    timeCount += dt;
+void MoveSurround::StepPhase(float dt) {
     switch (state) {
         case State::Play:
             angle = originalAngle;
             Place();
-            state = State::Delay;
-            timeCount = 0;
+            EnterPhase(State::Delay);
             break;
         case State::Delay:
-            if (timeCount >= delayDuration) {
-                state = State::Move;
-                timeCount = 0;
-            }
+            WaitPhase(delayDuration, State::Move);
             break;
         case State::Move:
             // Kept within one turn so a long run does not lose precision.
@@ -38,7 +27,7 @@ void MoveSurround::Update(float) {
             Place();
             break;
         case State::Stop:
-            state = State::Static;
+            Finish();
             break;
         case State::Static:
             break;

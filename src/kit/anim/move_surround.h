@@ -2,16 +2,16 @@
 // Circles a centre at a radius, at angleSpeed degrees per second (negative: clockwise).
 #include <cstdint>
 
-#include "kit/anim/base_animation.h"
+#include "kit/anim/frame_stepped_effect.h"
 
-class MoveSurround : public BaseAnimation {
+class MoveSurround : public kit::anim::FrameSteppedEffect<MoveSurround> {
     INKBLADE_COMPONENT(MoveSurround)
+    friend FrameSteppedEffect;
+
   public:
     enum class State : int32_t { Static = 0, Play = 1, Delay = 2, Move = 3, Stop = 4 };
 
-    bool bTestPlay = false;
     State state = State::Static;
-    float timeCount = 0;
     float delayDuration = 0;
     float radius = 256;
     float originalAngle = 90;  // degrees, 0 along +x
@@ -22,12 +22,11 @@ class MoveSurround : public BaseAnimation {
 
     void Play() { state = State::Play; }
     void Stop() { state = State::Static; }
-    bool isPlaying() const { return state != State::Static; }
 
   protected:
     void Start() override;
-    void Update(float dt) override;
 
   private:
+    void StepPhase(float dt);
     void Place();
 };

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "kit/anim/anim_math.h"
-#include "kit/anim/effect_common.h"
 
 void MoveUpAndDown::Run(engine::Vec2 targetPos) {
     fromPosition = bHasTarget ? targetPosition : node()->anchoredPosition;
@@ -20,17 +19,15 @@ float MoveUpAndDown::RiseDuration() const {
     return sum > 0.000001f ? duration * rise / sum : duration / 2;
 }
 
-void MoveUpAndDown::Update(float) {
-    if (bTestPlay) {
-        bTestPlay = false;
-        Run(node()->anchoredPosition);
-    }
-    if (state == State::Static) return;
-    timeCount += DeltaTime();
+// A hop from the last target to where the node stands.
+void MoveUpAndDown::TestPlay() {
+    Run(node()->anchoredPosition);
+}
+
+void MoveUpAndDown::StepPhase(float) {
     switch (state) {
         case State::Play:
-            state = State::Up;
-            timeCount = 0;
+            EnterPhase(State::Up);
             break;
         case State::Up: {
             // Slowing as it rises, x steady across the whole hop.
@@ -39,10 +36,7 @@ void MoveUpAndDown::Update(float) {
             float q = 1 - (1 - p) * (1 - p);
             node()->anchoredPosition = {fromPosition.x + (topPosition.x - fromPosition.x) * p,
                                         fromPosition.y + (topPosition.y - fromPosition.y) * q};
-            if (timeCount >= rise) {
-                state = State::Down;
-                timeCount = 0;
-            }
+            WaitPhase(rise, State::Down);
             break;
         }
         case State::Down: {
@@ -50,15 +44,11 @@ void MoveUpAndDown::Update(float) {
             float p = kit::anim::Progress(timeCount, fall);
             node()->anchoredPosition = {topPosition.x + (targetPosition.x - topPosition.x) * p,
                                         topPosition.y + (targetPosition.y - topPosition.y) * p * p};
-            if (timeCount >= fall) {
-                state = State::Stop;
-                timeCount = 0;
-            }
+            WaitPhase(fall, State::Stop);
             break;
         }
         case State::Stop:
-            state = State::Static;
-            kit::anim::InvokeOnce(callback);
+            Finish(callback);
             break;
         case State::Static:
             break;

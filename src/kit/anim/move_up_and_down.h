@@ -4,16 +4,16 @@
 #include <cstdint>
 #include <functional>
 
-#include "kit/anim/base_animation.h"
+#include "kit/anim/frame_stepped_effect.h"
 
-class MoveUpAndDown : public BaseAnimation {
+class MoveUpAndDown : public kit::anim::FrameSteppedEffect<MoveUpAndDown> {
     INKBLADE_COMPONENT(MoveUpAndDown)
+    friend FrameSteppedEffect;
+
   public:
     enum class State : int32_t { Static = 0, Play = 1, Up = 2, Down = 3, Stop = 4 };
 
-    bool bTestPlay = false;
     State state = State::Static;
-    float timeCount = 0;
     float duration = 0.5f;
     float offsetHeight = 100;
     std::function<void()> callback;  // once, on landing
@@ -22,10 +22,10 @@ class MoveUpAndDown : public BaseAnimation {
     bool bHasTarget = false;
 
     void Run(engine::Vec2 targetPos);
-    bool isPlaying() const { return state != State::Static; }
     float RiseDuration() const;
     float FallDuration() const { return duration - RiseDuration(); }
 
-  protected:
-    void Update(float dt) override;
+  private:
+    void StepPhase(float dt);
+    void TestPlay();
 };

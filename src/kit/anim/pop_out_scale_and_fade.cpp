@@ -8,25 +8,15 @@ void PopOutScaleAndFade::Play(std::function<void()> cb) {
     state = State::Play;
 }
 
-void PopOutScaleAndFade::Update(float) {
-    if (bTestPlay) {
-        bTestPlay = false;
-        Play();
-    }
-    if (state == State::Static) return;
-    timeCount += DeltaTime();
+void PopOutScaleAndFade::StepPhase(float) {
     switch (state) {
         case State::Play:
             originalAlpha = Alpha();
             originalScale = bUseFixedStartScale ? startScale : node()->localScale;
-            state = State::Delay;
-            timeCount = 0;
+            EnterPhase(State::Delay);
             break;
         case State::Delay:
-            if (timeCount >= delayTime) {
-                state = State::Transform;
-                timeCount = 0;
-            }
+            WaitPhase(delayTime, State::Transform);
             break;
         case State::Transform: {
             float t = timeCount;
@@ -39,16 +29,11 @@ void PopOutScaleAndFade::Update(float) {
                 SetAlphaRecursive(a);
             else
                 Alpha(a);
-            if (t >= scaleDuration + delayTime_FadeOut) {
-                state = State::Stop;
-                timeCount = 0;
-            }
+            WaitPhase(scaleDuration + delayTime_FadeOut, State::Stop);
             break;
         }
         case State::Stop:
-            state = State::Static;
-            kit::anim::InvokeOnce(callback);
-            if (bDestroyWhenFinish) kit::anim::DestroyAtFrameEnd(node());
+            Finish(callback, bDestroyWhenFinish, kit::anim::DestroyAtFrameEnd);
             break;
         case State::Static:
             break;

@@ -3,16 +3,16 @@
 #include <cstdint>
 #include <functional>
 
-#include "kit/anim/base_animation.h"
+#include "kit/anim/frame_stepped_effect.h"
 
-class PopOutScaleAndFade : public BaseAnimation {
+class PopOutScaleAndFade : public kit::anim::FrameSteppedEffect<PopOutScaleAndFade> {
     INKBLADE_COMPONENT(PopOutScaleAndFade)
+    friend FrameSteppedEffect;
+
   public:
     enum class State : int32_t { Static = 0, Play = 1, Delay = 2, Transform = 3, Stop = 4 };
 
-    bool bTestPlay = false;
     State state = State::Static;
-    float timeCount = 0;
     bool bUseFixedStartScale = false;
     engine::Vec3 startScale{1, 1, 1};
     engine::Vec3 targetScale{1.2f, 1.2f, 1};
@@ -28,8 +28,7 @@ class PopOutScaleAndFade : public BaseAnimation {
     engine::Vec3 originalScale{1, 1, 1};
 
     void Play(std::function<void()> cb = nullptr);
-    bool isPlaying() const { return state != State::Static; }
 
-  protected:
-    void Update(float dt) override;
+  private:
+    void StepPhase(float dt);
 };

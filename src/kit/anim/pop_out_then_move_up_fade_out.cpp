@@ -13,22 +13,14 @@ void PopOutThenMoveUpFadeOut::Play() {
     state = State::Play;
 }
 
-void PopOutThenMoveUpFadeOut::Update(float) {
-    if (bTestPlay) {
-        bTestPlay = false;
-        Play();
-    }
-    if (state == State::Static) return;
-    timeCount += DeltaTime();
+void PopOutThenMoveUpFadeOut::StepPhase(float) {
     switch (state) {
         case State::Play:
-            timeCount = 0;
-            state = delayDuration < 0.00001f ? State::PopOut : State::Delay;
+            EnterPhase(delayDuration < 0.00001f ? State::PopOut : State::Delay);
             break;
         case State::Delay:
             if (timeCount > delayDuration) {
-                state = State::PopOut;
-                timeCount = 0;
+                EnterPhase(State::PopOut);
                 delayDuration = 0;
             }
             break;
@@ -36,35 +28,22 @@ void PopOutThenMoveUpFadeOut::Update(float) {
             float p = kit::anim::Progress(timeCount, popOutDuration);
             node()->localScale = AnimParams::ElasticTransform(originalScale, targetScale, p, 0.08f,
                                                               AnimParams::Elastic_Mode::End, false);
-            if (timeCount >= popOutDuration) {
-                state = State::Stay;
-                timeCount = 0;
-                kit::anim::InvokeOnce(callbackWhenPopOut);
-            }
+            if (WaitPhase(popOutDuration, State::Stay)) kit::anim::InvokeOnce(callbackWhenPopOut);
             break;
         }
         case State::Stay:
-            if (timeCount >= stayDuration) {
-                state = State::MoveUpAndFadeOut;
-                timeCount = 0;
-            }
+            WaitPhase(stayDuration, State::MoveUpAndFadeOut);
             break;
         case State::MoveUpAndFadeOut: {
             float p = kit::anim::Progress(timeCount, moveAndFadeDuration);
             engine::Vec3 to = engine::Vec3(originalPosition + moveOffset);
             node()->anchoredPosition = AnimParams::SmoothTransform(originalPosition, to, p);
             SetAlphaRecursive(kit::anim::SmoothLerp(originalAlpha, 0.f, p));
-            if (timeCount >= moveAndFadeDuration) {
-                state = State::Stop;
-                timeCount = 0;
-            }
+            WaitPhase(moveAndFadeDuration, State::Stop);
             break;
         }
         case State::Stop:
-            state = State::Static;
-            timeCount = 0;
-            kit::anim::InvokeOnce(callbackWhenStop);
-            if (bDestroyWhenFinish) kit::anim::DestroyAtFrameEnd(node());
+            Finish(callbackWhenStop, bDestroyWhenFinish, kit::anim::DestroyAtFrameEnd);
             break;
         case State::Static:
             break;

@@ -4,10 +4,12 @@
 #include <cstdint>
 #include <functional>
 
-#include "kit/anim/base_animation.h"
+#include "kit/anim/frame_stepped_effect.h"
 
-class PopOutThenMoveUpFadeOut : public BaseAnimation {
+class PopOutThenMoveUpFadeOut : public kit::anim::FrameSteppedEffect<PopOutThenMoveUpFadeOut> {
     INKBLADE_COMPONENT(PopOutThenMoveUpFadeOut)
+    friend FrameSteppedEffect;
+
   public:
     enum class State : int32_t {
         Static = 0,
@@ -19,9 +21,7 @@ class PopOutThenMoveUpFadeOut : public BaseAnimation {
         Stop = 6
     };
 
-    bool bTestPlay = false;
     State state = State::Static;
-    float timeCount = 0;
     float delayDuration = 0;  // used once, then 0
     engine::Vec3 originalScale{0, 0, 1};
     engine::Vec3 targetScale{1, 1, 1};
@@ -37,8 +37,7 @@ class PopOutThenMoveUpFadeOut : public BaseAnimation {
     float originalAlpha = 1;
 
     void Play();
-    bool isPlaying() const { return state != State::Static; }
 
-  protected:
-    void Update(float dt) override;
+  private:
+    void StepPhase(float dt);
 };

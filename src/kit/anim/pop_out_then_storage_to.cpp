@@ -17,55 +17,39 @@ void PopOutThenStorageTo::Play() {
     state = State::Play;
 }
 
-void PopOutThenStorageTo::Update(float) {
-    if (bTestPlay) {
-        bTestPlay = false;
-        Play();
-    }
-    if (state == State::Static) return;
-    timeCount += DeltaTime();
-    auto next = [this](State s) {
-        state = s;
-        timeCount = 0;
-    };
+void PopOutThenStorageTo::StepPhase(float) {
     switch (state) {
         case State::Play:
-            next(State::Delay);
+            EnterPhase(State::Delay);
             break;
         case State::Delay:
-            if (timeCount >= delayDuration) {
-                next(State::PopOut);
-                kit::anim::InvokeOnce(callbackWhenPlay);
-            }
+            if (WaitPhase(delayDuration, State::PopOut)) kit::anim::InvokeOnce(callbackWhenPlay);
             break;
         case State::PopOut:
             node()->localScale = AnimParams::ElasticTransform(
                 originalScale, popOutScale, kit::anim::Progress(timeCount, popOutDuration), 0.08f,
                 Mode::Both, true);
-            if (timeCount >= popOutDuration) next(State::Stay);
+            WaitPhase(popOutDuration, State::Stay);
             break;
         case State::Stay:
-            if (timeCount >= stayDuration) next(State::MoveAndScale);
+            WaitPhase(stayDuration, State::MoveAndScale);
             break;
         case State::MoveAndScale: {
             float p = kit::anim::Progress(timeCount, moveDuration);
             node()->anchoredPosition = AnimParams::ElasticTransform(
                 moveStartPosition, moveEndPosition, p, 0.08f, Mode::Start, false);
             node()->localScale = kit::anim::SmoothLerp(popOutScale, moveTargetScale, p);
-            if (timeCount >= moveDuration) {
-                next(State::FadeOut);
+            if (WaitPhase(moveDuration, State::FadeOut))
                 kit::anim::InvokeOnce(callbackWhenStopMove);
-            }
             break;
         }
         case State::FadeOut:
             SetAlphaRecursive(kit::anim::SmoothLerp(
                 originalAlpha, 0.f, kit::anim::Progress(timeCount, fadeOutDuration)));
-            if (timeCount >= fadeOutDuration) next(State::Stop);
+            WaitPhase(fadeOutDuration, State::Stop);
             break;
         case State::Stop:
-            next(State::Static);
-            if (bDestroyWhenFinish) kit::anim::DestroyNow(node());
+            Finish(bDestroyWhenFinish, kit::anim::DestroyNow);
             break;
         case State::Static:
             break;

@@ -4,10 +4,12 @@
 #include <cstdint>
 #include <functional>
 
-#include "kit/anim/base_animation.h"
+#include "kit/anim/frame_stepped_effect.h"
 
-class PopOutThenStorageTo : public BaseAnimation {
+class PopOutThenStorageTo : public kit::anim::FrameSteppedEffect<PopOutThenStorageTo> {
     INKBLADE_COMPONENT(PopOutThenStorageTo)
+    friend FrameSteppedEffect;
+
   public:
     enum class State : int32_t {
         Static = 0,
@@ -20,9 +22,7 @@ class PopOutThenStorageTo : public BaseAnimation {
         Stop = 7
     };
 
-    bool bTestPlay = false;
     State state = State::Static;
-    float timeCount = 0;
     float delayDuration = 0;
     float popOutDuration = 0.1f;
     engine::Vec3 originalScale{0, 0, 0};
@@ -44,8 +44,7 @@ class PopOutThenStorageTo : public BaseAnimation {
         moveEndPosition = endPosition;
         Play();
     }
-    bool isPlaying() const { return state != State::Static; }
 
-  protected:
-    void Update(float dt) override;
+  private:
+    void StepPhase(float dt);
 };

@@ -22,9 +22,7 @@ class ScaleLargerAndSmaller : public kit::anim::TimeCarryingEffect<ScaleLargerAn
         Stop = 7
     };
 
-    bool bTestPlay = false;
     State state = State::Static;
-    float timeCount = 0;
     float delayDuration = 0;
     float staySmallDuration = 0;
     float largerDuration = 0.75f;
@@ -45,7 +43,6 @@ class ScaleLargerAndSmaller : public kit::anim::TimeCarryingEffect<ScaleLargerAn
     void PlayRoleAttackScale(std::function<void()> whenLargest);
     void DelayDuration(float value) { delayDuration = value; }
     void Stop() { state = State::Static; }
-    bool isPlaying() const { return state != State::Static; }
 
   protected:
     void Start() override;

@@ -13,9 +13,7 @@ class ScaleWhenMove : public kit::anim::TimeCarryingEffect<ScaleWhenMove> {
   public:
     enum class State : int32_t { Static = 0, Play = 1, Delay = 2, MoveAndScale = 3, Stop = 4 };
 
-    bool bTestPlay = false;
     State state = State::Static;
-    float timeCount = 0;
     float delayDuration = 0;
     engine::Vec3 originalScale{0, 0, 1};
     engine::Vec3 targetScale{1, 1, 1};
@@ -30,7 +28,6 @@ class ScaleWhenMove : public kit::anim::TimeCarryingEffect<ScaleWhenMove> {
         moveEnd = end;
         Play();
     }
-    bool isPlaying() const { return state != State::Static; }
 
   private:
     float StepPhase(float dt);
@@ -51,9 +48,7 @@ class ScaleToAndScaleBackWhenMove
         Stop = 5
     };
 
-    bool bTestPlay = false;
     State state = State::Static;
-    float timeCount = 0;
     float delayDuration = 0;
     float targetScale = 1.2f;  // a multiple of originalScale at the middle of the trip
     float duration = 0.05f;
@@ -67,7 +62,6 @@ class ScaleToAndScaleBackWhenMove
         end = to;
         Play();
     }
-    bool isPlaying() const { return state != State::Static; }
 
   private:
     float StepPhase(float dt);

@@ -17,19 +17,13 @@ void SelectColorMove::Highlight(int32_t index) {
                                   static_cast<int32_t>(i) == index ? activeColor : dormantColor);
 }
 
-void SelectColorMove::Update(float) {
-    if (bTestPlay) {
-        bTestPlay = false;
-        Play(resultIndex, resultCallback);
-    }
-    if (state == State::Static) return;
-    timeCount += DeltaTime();
+void SelectColorMove::StepPhase(float) {
     const auto n = static_cast<int32_t>(nodeList.size());
     switch (state) {
         case State::Play:
             if (n == 0) {
                 Log("SelectColorMove: no nodes to run along on '" + node()->name() + "'");
-                state = State::Static;
+                Finish();
                 break;
             }
             resultIndex = std::clamp(resultIndex, 0, n - 1);
@@ -37,13 +31,11 @@ void SelectColorMove::Update(float) {
             // Whole laps, then on to the result.
             stepsLeft_ = std::max(rounds, 0) * n + resultIndex;
             Highlight(currentIndex);
-            state = State::Transforming;
-            timeCount = 0;
+            EnterPhase(State::Transforming);
             break;
         case State::Transforming:
             if (stepsLeft_ <= 0) {
-                state = State::HoldUp;
-                timeCount = 0;
+                EnterPhase(State::HoldUp);
                 break;
             }
             if (timeCount >= gap) {
@@ -54,17 +46,14 @@ void SelectColorMove::Update(float) {
             }
             break;
         case State::HoldUp:
-            if (timeCount >= holdUpTime) {
-                state = State::PublishResult;
-                timeCount = 0;
-            }
+            WaitPhase(holdUpTime, State::PublishResult);
             break;
         case State::PublishResult:
-            state = State::Stop;
+            EnterPhase(State::Stop);
             kit::anim::InvokeOnce(resultCallback, currentIndex);
             break;
         case State::Stop:
-            state = State::Static;
+            Finish();
             break;
         case State::Static:
             break;

@@ -5,10 +5,12 @@
 #include <vector>
 
 #include "engine/core/object.h"
-#include "kit/anim/base_animation.h"
+#include "kit/anim/frame_stepped_effect.h"
 
-class SelectColorMove : public BaseAnimation {
+class SelectColorMove : public kit::anim::FrameSteppedEffect<SelectColorMove> {
     INKBLADE_COMPONENT(SelectColorMove)
+    friend FrameSteppedEffect;
+
   public:
     enum class State : int32_t {
         Static = 0,
@@ -19,9 +21,7 @@ class SelectColorMove : public BaseAnimation {
         Stop = 5
     };
 
-    bool bTestPlay = false;
     State state = State::Static;
-    float timeCount = 0;
     std::vector<engine::Ref<engine::Node>> nodeList;
     engine::Color dormantColor{0.5f, 0.5f, 0.5f, 1};
     engine::Color activeColor{1, 1, 1, 1};
@@ -33,12 +33,10 @@ class SelectColorMove : public BaseAnimation {
     std::function<void(int32_t)> resultCallback;  // once
 
     void Play(int32_t result, std::function<void(int32_t)> callback);
-    bool isPlaying() const { return state != State::Static; }
-
-  protected:
-    void Update(float dt) override;
 
   private:
+    void StepPhase(float dt);
+    void TestPlay() { Play(resultIndex, resultCallback); }  // the last result again
     void Highlight(int32_t index);
     int32_t stepsLeft_ = 0;
 };

@@ -5,7 +5,6 @@
 #include <fmt/format.h>
 
 #include "kit/anim/anim_math.h"
-#include "kit/anim/effect_common.h"
 
 // ---------------------------------------------------------------- SequenceBreathe_FadeInAndOut
 
@@ -78,26 +77,16 @@ void SequenceFade::Play(std::function<void()> cb) {
     state = State::Play;
 }
 
-void SequenceFade::Update(float) {
-    if (bTestPlay) {
-        bTestPlay = false;
-        Play();
-    }
-    if (state == State::Static) return;
-    timeCount += DeltaTime();
+void SequenceFade::StepPhase(float) {
     switch (state) {
         case State::Play:
             for (auto& n : nodes)
                 if (n) SetNodeAlphaRecursive(n.get(), fadeFromTo.x);
             currentIndex = 0;
-            state = State::Delay;
-            timeCount = 0;
+            EnterPhase(State::Delay);
             break;
         case State::Delay:
-            if (timeCount >= delayDuration) {
-                state = nodes.empty() ? State::Stop : State::Fade;
-                timeCount = 0;
-            }
+            WaitPhase(delayDuration, nodes.empty() ? State::Stop : State::Fade);
             break;
         case State::Fade: {
             auto durations = NodeDurations();
@@ -114,8 +103,7 @@ void SequenceFade::Update(float) {
             break;
         }
         case State::Stop:
-            state = State::Static;
-            kit::anim::InvokeOnce(callback);
+            Finish(callback);
             break;
         case State::Static:
             break;

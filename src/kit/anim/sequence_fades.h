@@ -9,6 +9,7 @@
 #include "engine/core/object.h"
 #include "kit/anim/base_animation.h"
 #include "kit/anim/fade_in_and_out.h"
+#include "kit/anim/frame_stepped_effect.h"
 
 class SequenceBreathe_FadeInAndOut : public BaseAnimation {
     INKBLADE_COMPONENT(SequenceBreathe_FadeInAndOut)
@@ -37,14 +38,14 @@ class SequenceBreathe_FadeInAndOut : public BaseAnimation {
     void Start() override;
 };
 
-class SequenceFade : public BaseAnimation {
+class SequenceFade : public kit::anim::FrameSteppedEffect<SequenceFade> {
     INKBLADE_COMPONENT(SequenceFade)
+    friend FrameSteppedEffect;
+
   public:
     enum class State : int32_t { Static = 0, Play = 1, Delay = 2, Fade = 3, Stop = 4 };
 
-    bool bTestPlay = false;
     State state = State::Static;
-    float timeCount = 0;
     float delayDuration = 0;
     std::vector<engine::Ref<engine::Node>> nodes;
     float fadeDuration = 1;           // the first node's
@@ -56,9 +57,8 @@ class SequenceFade : public BaseAnimation {
     int32_t currentIndex = 0;
 
     void Play(std::function<void()> cb = nullptr);
-    bool isPlaying() const { return state != State::Static; }
     std::vector<float> NodeDurations() const;
 
-  protected:
-    void Update(float dt) override;
+  private:
+    void StepPhase(float dt);
 };

@@ -10,11 +10,7 @@ class SimpleAnim : public kit::anim::TimeCarryingEffect<SimpleAnim> {
   public:
     enum class State : int32_t { Static = 0, Prepare = 1, Transforming = 2, Stop = 3 };
 
-    bool bTestPlay = false;
     State state = State::Static;
-    float timeCount = 0;
-
-    bool isPlaying() const { return state != State::Static; }
     virtual void Run() = 0;
 
   protected:

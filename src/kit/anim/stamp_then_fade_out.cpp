@@ -7,46 +7,31 @@
 
 // ---------------------------------------------------------------- StampThenFadeOut
 
-void StampThenFadeOut::Update(float) {
-    if (bTestPlay) {
-        bTestPlay = false;
-        Play();
-    }
-    if (state == State::Static) return;
-    timeCount += DeltaTime();
-    auto next = [this](State s) {
-        state = s;
-        timeCount = 0;
-    };
+void StampThenFadeOut::StepPhase(float) {
     switch (state) {
         case State::Play:
             node()->localScale = originalScale;
             SetAlphaRecursive(originalAlpha);
-            next(State::Delay);
+            EnterPhase(State::Delay);
             break;
         case State::Delay:
-            if (timeCount >= delayDuration) next(State::Stamp);
+            WaitPhase(delayDuration, State::Stamp);
             break;
         case State::Stamp:
             node()->localScale = kit::anim::SmoothLerp(
                 originalScale, stampToScale, kit::anim::Progress(timeCount, stampDuration));
-            if (timeCount >= stampDuration) {
-                next(State::Stay);
-                kit::anim::InvokeOnce(stampCallback);
-            }
+            if (WaitPhase(stampDuration, State::Stay)) kit::anim::InvokeOnce(stampCallback);
             break;
         case State::Stay:
-            if (timeCount >= stayDuration) next(State::FadeOut);
+            WaitPhase(stayDuration, State::FadeOut);
             break;
         case State::FadeOut:
             SetAlphaRecursive(kit::anim::SmoothLerp(
                 originalAlpha, 0.f, kit::anim::Progress(timeCount, fadeOutDuration)));
-            if (timeCount >= fadeOutDuration) next(State::Stop);
+            WaitPhase(fadeOutDuration, State::Stop);
             break;
         case State::Stop:
-            next(State::Static);
-            kit::anim::InvokeOnce(stopCallback);
-            if (bDestroyWhenFinished) kit::anim::DestroyNow(node());
+            Finish(stopCallback, bDestroyWhenFinished, kit::anim::DestroyNow);
             break;
         case State::Static:
             break;
@@ -77,47 +62,29 @@ void StampThenMelt::CancelMelting() {
     materialBefore_.reset();
 }
 
-void StampThenMelt::Update(float) {
-    if (bTestPlay) {
-        bTestPlay = false;
-        Play();
-    }
-    if (state == State::Static) return;
-    timeCount += DeltaTime();
-    auto next = [this](State s) {
-        state = s;
-        timeCount = 0;
-    };
+void StampThenMelt::StepPhase(float) {
     switch (state) {
         case State::Play:
             CancelMelting();
             node()->localScale = originalScale;
-            next(State::Delay);
+            EnterPhase(State::Delay);
             break;
         case State::Delay:
-            if (timeCount >= delayDuration) next(State::Stamp);
+            WaitPhase(delayDuration, State::Stamp);
             break;
         case State::Stamp:
             node()->localScale = kit::anim::SmoothLerp(
                 originalScale, stampToScale, kit::anim::Progress(timeCount, stampDuration));
-            if (timeCount >= stampDuration) {
-                next(State::Stay);
-                kit::anim::InvokeOnce(stampCallback);
-            }
+            if (WaitPhase(stampDuration, State::Stay)) kit::anim::InvokeOnce(stampCallback);
             break;
         case State::Stay:
-            if (timeCount >= stayDuration) {
-                next(State::Melt);
-                StartMelting();
-            }
+            if (WaitPhase(stayDuration, State::Melt)) StartMelting();
             break;
         case State::Melt:
-            if (timeCount >= meltDuration) next(State::Stop);
+            WaitPhase(meltDuration, State::Stop);
             break;
         case State::Stop:
-            next(State::Static);
-            kit::anim::InvokeOnce(stopCallback);
-            if (bDestroyWhenFinished) kit::anim::DestroyNow(node());
+            Finish(stopCallback, bDestroyWhenFinished, kit::anim::DestroyNow);
             break;
         case State::Static:
             break;

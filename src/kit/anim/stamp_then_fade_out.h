@@ -6,10 +6,12 @@
 #include <memory>
 
 #include "engine/render/material.h"
-#include "kit/anim/base_animation.h"
+#include "kit/anim/frame_stepped_effect.h"
 
-class StampThenFadeOut : public BaseAnimation {
+class StampThenFadeOut : public kit::anim::FrameSteppedEffect<StampThenFadeOut> {
     INKBLADE_COMPONENT(StampThenFadeOut)
+    friend FrameSteppedEffect;
+
   public:
     enum class State : int32_t {
         Static = 0,
@@ -21,9 +23,7 @@ class StampThenFadeOut : public BaseAnimation {
         Stop = 6
     };
 
-    bool bTestPlay = false;
     State state = State::Static;
-    float timeCount = 0;
     float delayDuration = 0;
     float stampDuration = 0.1f;
     engine::Vec3 originalScale{0, 0, 0};
@@ -36,14 +36,15 @@ class StampThenFadeOut : public BaseAnimation {
     std::function<void()> stopCallback;   // once
 
     void Play() { state = State::Play; }
-    bool isPlaying() const { return state != State::Static; }
 
-  protected:
-    void Update(float dt) override;
+  private:
+    void StepPhase(float dt);
 };
 
-class StampThenMelt : public BaseAnimation {
+class StampThenMelt : public kit::anim::FrameSteppedEffect<StampThenMelt> {
     INKBLADE_COMPONENT(StampThenMelt)
+    friend FrameSteppedEffect;
+
   public:
     enum class State : int32_t {
         Static = 0,
@@ -55,9 +56,7 @@ class StampThenMelt : public BaseAnimation {
         Stop = 6
     };
 
-    bool bTestPlay = false;
     State state = State::Static;
-    float timeCount = 0;
     float delayDuration = 0;
     float stampDuration = 0.1f;
     engine::Vec3 originalScale{4.8f, 4.8f, 4.8f};
@@ -71,14 +70,11 @@ class StampThenMelt : public BaseAnimation {
     std::function<void()> stopCallback;   // once
 
     void Play() { state = State::Play; }
-    bool isPlaying() const { return state != State::Static; }
     void StartMelting();
     void CancelMelting();
 
-  protected:
-    void Update(float dt) override;
-
   private:
+    void StepPhase(float dt);
     std::shared_ptr<engine::Material> meltCopy_;
     std::shared_ptr<engine::Material> materialBefore_;
 };

@@ -20,9 +20,7 @@ class TreasureBoxOpen : public kit::anim::TimeCarryingEffect<TreasureBoxOpen> {
         Stop = 6
     };
 
-    bool bTestPlay = false;
     State state = State::Static;
-    float timeCount = 0;
     float delayDuration = 0;
     engine::Vec3 originalScale{1, 1, 1};
     engine::Vec3 targetScale{1.6f, 1.6f, 1};
@@ -39,7 +37,6 @@ class TreasureBoxOpen : public kit::anim::TimeCarryingEffect<TreasureBoxOpen> {
     float originalAlpha = 1;
 
     void Play(std::function<void()> cb = nullptr);
-    bool isPlaying() const { return state != State::Static; }
 
   private:
     float StepPhase(float dt);

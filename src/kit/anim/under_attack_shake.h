@@ -17,9 +17,7 @@ class UnderAttackShake : public kit::anim::TimeCarryingEffect<UnderAttackShake> 
         Stop = 4
     };
 
-    bool bTestPlay = false;
     Under_Attack_Shake_State state = Under_Attack_Shake_State::Static;
-    float timeCount = 0;
     float moveDistance = 40;
     float oneWayCost = 0.05f;
     float elasticRatio = 0.08f;
@@ -28,7 +26,6 @@ class UnderAttackShake : public kit::anim::TimeCarryingEffect<UnderAttackShake> 
 
     // A new hit during a recoil starts again from the original spot, so recoils never drift.
     void Play(engine::Vec2 attackDirection);
-    bool isPlaying() const { return state != Under_Attack_Shake_State::Static; }
 
   private:
     void TestPlay() { Play(direction); }
