@@ -79,20 +79,22 @@ void MapController::UpdateMapPosition() {
     SetMapPosition({-hero.x * zoom.x, -hero.y * zoom.y});
 }
 
+namespace {
+// Into [lo, hi] on each axis; where the range is empty (the view wider than the map, a role
+// wider than it) the low end wins, so the result never flips from side to side.
+float ClampLowFirst(float v, float lo, float hi) {
+    return v < lo ? lo : v > hi ? hi : v;
+}
+Vec2 ClampLowFirst(Vec2 p, Vec2 lo, Vec2 hi) {
+    return {ClampLowFirst(p.x, lo.x, hi.x), ClampLowFirst(p.y, lo.y, hi.y)};
+}
+}  // namespace
+
 void MapController::CheckMapPosition() {
-    Vec2& p = node()->anchoredPosition;
-    const float xLo = mapPosRange_x.x - borderOffset_right,
-                xHi = mapPosRange_x.y + borderOffset_left;
-    const float yLo = mapPosRange_y.x - borderOffset_top,
-                yHi = mapPosRange_y.y + borderOffset_bottom;
-    if (p.x < xLo)
-        p.x = xLo;
-    else if (p.x > xHi)
-        p.x = xHi;
-    if (p.y < yLo)
-        p.y = yLo;
-    else if (p.y > yHi)
-        p.y = yHi;
+    node()->anchoredPosition =
+        ClampLowFirst(node()->anchoredPosition,
+                      {mapPosRange_x.x - borderOffset_right, mapPosRange_y.x - borderOffset_top},
+                      {mapPosRange_x.y + borderOffset_left, mapPosRange_y.y + borderOffset_bottom});
 }
 
 Group2_Point MapController::GetValidMapPositionRange(Vec2 leftBottom, Vec2 rightTop) const {
@@ -107,17 +109,7 @@ void MapController::CheckRolePosition(RoleController* r) {
     r->Enter_InTo_Map(-s.x / 2, -s.y / 2, s.x / 2, s.y / 2);
     if (!r->hasTotallyEnterIntoMap_And_LimitInMap()) return;
     const Vec2 rs = r->node()->size();
-    Vec2 p = r->position();
-    const float xLo = rs.x / 2 - s.x / 2, xHi = s.x / 2 - rs.x / 2;
-    const float yLo = rs.y / 2 - s.y / 2, yHi = s.y / 2 - rs.y / 2;
-    if (p.x < xLo)
-        p.x = xLo;
-    else if (p.x > xHi)
-        p.x = xHi;
-    if (p.y < yLo)
-        p.y = yLo;
-    else if (p.y > yHi)
-        p.y = yHi;
+    const Vec2 p = ClampLowFirst(r->position(), (rs - s) * 0.5f, (s - rs) * 0.5f);
     // Writing an unchanged position would still count as "moved by code" for the body.
     if (!(p == r->position())) r->position(p);
 }

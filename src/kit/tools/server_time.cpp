@@ -5,6 +5,8 @@
 
 #include <curl/curl.h>
 
+#include "kit/tools/ascii.h"
+
 struct ServerTimeRequest::Curl {
     CURLM* multi = nullptr;
     CURL* easy = nullptr;
@@ -25,14 +27,7 @@ std::string Trim(std::string_view s) {
     return std::string(s);
 }
 
-bool EqualsNoCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) !=
-            std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
-    return true;
-}
+using kit::EqualsNoCase;
 }  // namespace
 
 ServerTimeRequest::ServerTimeRequest(const std::string& url, float timeoutSeconds)
