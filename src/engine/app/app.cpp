@@ -94,10 +94,12 @@ int App::Run(Platform& platform, const GameHooks& hooks) {
     double last = NowSeconds();
     int64_t frames = 0;
     double simulated = 0;
-    double firstDrawnAt = 0;  // 0 until a frame has been drawn
+    // When the first frame was drawn; 0 while none is, and for a headless run whose first
+    // drawing (a screenshot) comes later, which would not measure the start-up.
+    double firstDrawnAt = 0;
     auto draw = [&] {
         platform.Draw(scene);
-        if (firstDrawnAt == 0) firstDrawnAt = NowSeconds();
+        if (firstDrawnAt == 0 && frames <= 1) firstDrawnAt = NowSeconds();
     };
 
     auto done = [&] {
