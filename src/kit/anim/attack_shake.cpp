@@ -55,8 +55,6 @@ void AttackShake::ComputeRoute() {
 }
 
 float AttackShake::StepPhase(float dt) {
-    bool done = false;
-    float rest = 0;
     switch (state) {
         case S::Static:
             return 0;
@@ -66,25 +64,23 @@ float AttackShake::StepPhase(float dt) {
             EnterPhase(S::Attack);
             return dt;
         case S::Attack:
-            rest = kit::anim::Consume(timeCount, dt, oneWayCost, done);
-            node()->anchoredPosition = AnimParams::ElasticTransform(
-                startPosition, endPosition, kit::anim::Progress(timeCount, oneWayCost),
-                elasticRatio, AnimParams::Elastic_Mode::Start, false);
-            if (done) {
-                EnterPhase(S::Back);
-                kit::anim::InvokeOnce(attackCallback);
-            }
-            return rest;
+            return TimedPhase(
+                dt, oneWayCost, S::Back,
+                [this](float p) {
+                    node()->anchoredPosition =
+                        AnimParams::ElasticTransform(startPosition, endPosition, p, elasticRatio,
+                                                     AnimParams::Elastic_Mode::Start, false);
+                },
+                [this] { kit::anim::InvokeOnce(attackCallback); });
         case S::Back:
-            rest = kit::anim::Consume(timeCount, dt, oneWayCost, done);
-            node()->anchoredPosition = AnimParams::ElasticTransform(
-                endPosition, startPosition, kit::anim::Progress(timeCount, oneWayCost),
-                elasticRatio, AnimParams::Elastic_Mode::No, false);
-            if (done) {
-                EnterPhase(S::Stop);
-                kit::anim::InvokeOnce(backCallback);
-            }
-            return rest;
+            return TimedPhase(
+                dt, oneWayCost, S::Stop,
+                [this](float p) {
+                    node()->anchoredPosition =
+                        AnimParams::ElasticTransform(endPosition, startPosition, p, elasticRatio,
+                                                     AnimParams::Elastic_Mode::No, false);
+                },
+                [this] { kit::anim::InvokeOnce(backCallback); });
         case S::Stop:
             state = S::Static;
             return 0;
