@@ -54,6 +54,17 @@ void AttackShake::ComputeRoute() {
                    axis(startPosition.y, target.y, pull.y)};
 }
 
+float AttackShake::Leg(float dt, Vec2 from, Vec2 to, AnimParams::Elastic_Mode mode, S next,
+                       std::function<void()>& atEnd) {
+    return TimedPhase(
+        dt, oneWayCost, next,
+        [&](float p) {
+            node()->anchoredPosition =
+                AnimParams::ElasticTransform(from, to, p, elasticRatio, mode, false);
+        },
+        [&] { kit::anim::InvokeOnce(atEnd); });
+}
+
 float AttackShake::StepPhase(float dt) {
     switch (state) {
         case S::Static:
@@ -64,23 +75,11 @@ float AttackShake::StepPhase(float dt) {
             EnterPhase(S::Attack);
             return dt;
         case S::Attack:
-            return TimedPhase(
-                dt, oneWayCost, S::Back,
-                [this](float p) {
-                    node()->anchoredPosition =
-                        AnimParams::ElasticTransform(startPosition, endPosition, p, elasticRatio,
-                                                     AnimParams::Elastic_Mode::Start, false);
-                },
-                [this] { kit::anim::InvokeOnce(attackCallback); });
+            return Leg(dt, startPosition, endPosition, AnimParams::Elastic_Mode::Start, S::Back,
+                       attackCallback);
         case S::Back:
-            return TimedPhase(
-                dt, oneWayCost, S::Stop,
-                [this](float p) {
-                    node()->anchoredPosition =
-                        AnimParams::ElasticTransform(endPosition, startPosition, p, elasticRatio,
-                                                     AnimParams::Elastic_Mode::No, false);
-                },
-                [this] { kit::anim::InvokeOnce(backCallback); });
+            return Leg(dt, endPosition, startPosition, AnimParams::Elastic_Mode::No, S::Stop,
+                       backCallback);
         case S::Stop:
             state = S::Static;
             return 0;
