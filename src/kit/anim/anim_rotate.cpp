@@ -10,17 +10,6 @@ void AnimRotate::ResetTransform() {
     end = end + (back - start);
 }
 
-void AnimRotate::SetLocus(Vec3 s, Vec3 e, Action callback) {
-    if (node()) node()->localEulerAngles = s;
-    SetTarget(e, std::move(callback));
-}
-
-void AnimRotate::SetTarget(Vec3 e, Action callback) {
-    if (node()) start = node()->localEulerAngles;
-    end = e;
-    Run(std::move(callback));
-}
-
 void RotateElastic::Transforming(float progression) {
     node()->localEulerAngles = AnimParams::ElasticTransform(
         start, end, progression, ratio, elasticMode, true, AnimParams::Elastic_Size_Mode::Ratio);

@@ -1,19 +1,16 @@
 #pragma once
 // Rotation tweens over the local Euler angles, in degrees.
-#include "kit/anim/anim_scale.h"
+#include "kit/anim/anim_locus.h"
+#include "kit/anim/anim_params.h"
 
-class AnimRotate : public AnimMSR, public IAnimSetLocus {
+class AnimRotate : public AnimLocus<&engine::Node::localEulerAngles> {
   public:
     using AnimMSR::Run;
-    engine::Vec3 start{0, 0, 0};
-    engine::Vec3 end{1, 1, 1};
+    AnimRotate() : AnimLocus({0, 0, 0}, {1, 1, 1}) {}
 
     // Sets the angles to `start`; when the node reports them in another form (normalised), `end`
     // moves by the same amount so the turn keeps its size and direction.
     void ResetTransform() override;
-    void SwapStartEnd() override { std::swap(start, end); }
-    void SetLocus(engine::Vec3 start, engine::Vec3 end, Action callback) override;
-    void SetTarget(engine::Vec3 end, Action callback) override;
 };
 
 class RotateElastic : public AnimRotate {

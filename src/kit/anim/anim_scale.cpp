@@ -7,17 +7,6 @@ void AnimScale::ResetTransform() {
     if (node()) node()->localScale = start;
 }
 
-void AnimScale::SetLocus(Vec3 s, Vec3 e, Action callback) {
-    if (node()) node()->localScale = s;
-    SetTarget(e, std::move(callback));
-}
-
-void AnimScale::SetTarget(Vec3 e, Action callback) {
-    if (node()) start = node()->localScale;
-    end = e;
-    Run(std::move(callback));
-}
-
 void AnimScale::ForceToEnd() {
     ForceInterrupt();
     if (node()) node()->localScale = end;

@@ -1,24 +1,13 @@
 #pragma once
-// Scale and rotation tweens, and the interface that lets callers retarget either kind.
-#include "kit/anim/anim_msr.h"
+// Scale tweens of the node's local scale, on three curves.
+#include "kit/anim/anim_locus.h"
 #include "kit/anim/anim_params.h"
 
-class IAnimSetLocus {
+class AnimScale : public AnimLocus<&engine::Node::localScale> {
   public:
-    virtual ~IAnimSetLocus() = default;
-    virtual void SetLocus(engine::Vec3 start, engine::Vec3 end, std::function<void()> callback) = 0;
-    virtual void SetTarget(engine::Vec3 end, std::function<void()> callback) = 0;
-};
-
-class AnimScale : public AnimMSR, public IAnimSetLocus {
-  public:
-    engine::Vec3 start{0, 0, 1};
-    engine::Vec3 end{1, 1, 1};
+    AnimScale() : AnimLocus({0, 0, 1}, {1, 1, 1}) {}
 
     void ResetTransform() override;
-    void SwapStartEnd() override { std::swap(start, end); }
-    void SetLocus(engine::Vec3 start, engine::Vec3 end, Action callback) override;
-    void SetTarget(engine::Vec3 end, Action callback) override;
     void ForceToEnd();
     using AnimMSR::Run;
     // Jumps to `start` at once, then runs (or queues).

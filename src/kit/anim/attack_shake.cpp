@@ -54,9 +54,18 @@ void AttackShake::ComputeRoute() {
                    axis(startPosition.y, target.y, pull.y)};
 }
 
+float AttackShake::Leg(float dt, Vec2 from, Vec2 to, AnimParams::Elastic_Mode mode, S next,
+                       std::function<void()>& atEnd) {
+    return TimedPhase(
+        dt, oneWayCost, next,
+        [&](float p) {
+            node()->anchoredPosition =
+                AnimParams::ElasticTransform(from, to, p, elasticRatio, mode, false);
+        },
+        [&] { kit::anim::InvokeOnce(atEnd); });
+}
+
 float AttackShake::StepPhase(float dt) {
-    bool done = false;
-    float rest = 0;
     switch (state) {
         case S::Static:
             return 0;
@@ -66,25 +75,11 @@ float AttackShake::StepPhase(float dt) {
             EnterPhase(S::Attack);
             return dt;
         case S::Attack:
-            rest = kit::anim::Consume(timeCount, dt, oneWayCost, done);
-            node()->anchoredPosition = AnimParams::ElasticTransform(
-                startPosition, endPosition, kit::anim::Progress(timeCount, oneWayCost),
-                elasticRatio, AnimParams::Elastic_Mode::Start, false);
-            if (done) {
-                EnterPhase(S::Back);
-                kit::anim::InvokeOnce(attackCallback);
-            }
-            return rest;
+            return Leg(dt, startPosition, endPosition, AnimParams::Elastic_Mode::Start, S::Back,
+                       attackCallback);
         case S::Back:
-            rest = kit::anim::Consume(timeCount, dt, oneWayCost, done);
-            node()->anchoredPosition = AnimParams::ElasticTransform(
-                endPosition, startPosition, kit::anim::Progress(timeCount, oneWayCost),
-                elasticRatio, AnimParams::Elastic_Mode::No, false);
-            if (done) {
-                EnterPhase(S::Stop);
-                kit::anim::InvokeOnce(backCallback);
-            }
-            return rest;
+            return Leg(dt, endPosition, startPosition, AnimParams::Elastic_Mode::No, S::Stop,
+                       backCallback);
         case S::Stop:
             state = S::Static;
             return 0;

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "engine/core/object.h"
+#include "kit/anim/anim_params.h"
 #include "kit/anim/time_carrying_effect.h"
 
 class AttackShake : public kit::anim::TimeCarryingEffect<AttackShake> {
@@ -43,5 +44,8 @@ class AttackShake : public kit::anim::TimeCarryingEffect<AttackShake> {
 
   private:
     float StepPhase(float dt);
+    // One way of the lunge, `atEnd` run once when it is over.
+    float Leg(float dt, engine::Vec2 from, engine::Vec2 to, AnimParams::Elastic_Mode mode,
+              Attack_Shake_State next, std::function<void()>& atEnd);
     void ComputeRoute();
 };

@@ -9,8 +9,6 @@ void BornElasticScale::Play(std::function<void()> cb) {
 }
 
 float BornElasticScale::StepPhase(float dt) {
-    bool done = false;
-    float rest = 0;
     switch (state) {
         case State::Static:
             return 0;
@@ -21,12 +19,10 @@ float BornElasticScale::StepPhase(float dt) {
         case State::Delay:
             return WaitPhase(dt, delayDuration, State::Scale);
         case State::Scale:
-            rest = kit::anim::Consume(timeCount, dt, duration, done);
-            node()->localScale = AnimParams::ElasticTransform(
-                startScale, endScale, kit::anim::Progress(timeCount, duration), scaleRatioOrValue,
-                elasticMode, true, elasticSizeMode);
-            if (done) EnterPhase(State::Stop);
-            return rest;
+            return TimedPhase(dt, duration, State::Stop, [this](float p) {
+                node()->localScale = AnimParams::ElasticTransform(
+                    startScale, endScale, p, scaleRatioOrValue, elasticMode, true, elasticSizeMode);
+            });
         case State::Stop:
             state = State::Static;
             kit::anim::InvokeOnce(callback);

@@ -10,8 +10,6 @@ void DieMoveUpAndFadeOut::Play(std::function<void()> cb) {
 }
 
 float DieMoveUpAndFadeOut::StepPhase(float dt) {
-    bool done = false;
-    float rest = 0;
     switch (state) {
         case State::Static:
             return 0;
@@ -20,17 +18,14 @@ float DieMoveUpAndFadeOut::StepPhase(float dt) {
             if (bAutoGetOriginalAlpha) originalAlpha = Alpha();
             EnterPhase(State::Transform);
             return dt;
-        case State::Transform: {
-            rest = kit::anim::Consume(timeCount, dt, duration, done);
-            float p = kit::anim::Progress(timeCount, duration);
-            node()->anchoredPosition =
-                AnimParams::SmoothTransform(startPosition, engine::Vec3(startPosition + offset), p);
-            SetAlphaRecursive(kit::anim::SmoothLerp(originalAlpha, 0.f, p));
-            node()->localScale =
-                kit::anim::SmoothLerp(originalScale, originalScale * targetScale, p);
-            if (done) EnterPhase(State::Stop);
-            return rest;
-        }
+        case State::Transform:
+            return TimedPhase(dt, duration, State::Stop, [this](float p) {
+                node()->anchoredPosition = AnimParams::SmoothTransform(
+                    startPosition, engine::Vec3(startPosition + offset), p);
+                SetAlphaRecursive(kit::anim::SmoothLerp(originalAlpha, 0.f, p));
+                node()->localScale =
+                    kit::anim::SmoothLerp(originalScale, originalScale * targetScale, p);
+            });
         case State::Stop:
             state = State::Static;
             kit::anim::InvokeOnce(callback);

@@ -61,8 +61,6 @@ void DodgeBlink::ApplyAlphas() {
 }
 
 float DodgeBlink::StepPhase(float dt) {
-    bool done = false;
-    float rest = 0;
     switch (state) {
         case State::Static:
             return 0;
@@ -71,10 +69,8 @@ float DodgeBlink::StepPhase(float dt) {
             EnterPhase(State::Blink);
             return dt;
         case State::Blink:
-            rest = kit::anim::Consume(timeCount, dt, duration, done);
-            ApplyAlphas();
-            if (done) EnterPhase(State::Stop);
-            return rest;
+            // The copies run staggered clocks of their own off the phase clock.
+            return TimedPhase(dt, duration, State::Stop, [this](float) { ApplyAlphas(); });
         case State::Stop:
             state = State::Static;
             if (mainBody) SetNodeAlphaRecursive(mainBody.get(), 1);

@@ -20,8 +20,6 @@ void GeneralScale::Play(engine::Vec3 target, float duration) {
 }
 
 float GeneralScale::StepPhase(float dt) {
-    bool done = false;
-    float rest = 0;
     switch (state) {
         case State::Static:
             return 0;
@@ -33,12 +31,12 @@ float GeneralScale::StepPhase(float dt) {
         case State::Delay:
             return WaitPhase(dt, delayDuration, State::Scale);
         case State::Scale:
-            rest = kit::anim::Consume(timeCount, dt, scaleDuration, done);
-            node()->localScale = AnimParams::ElasticTransform(
-                originalScale, targetScale, SmoothStep(0, scaleDuration, timeCount), ratio,
-                elasticMode, true);
-            if (done) EnterPhase(State::Stop);
-            return rest;
+            // Eased by smoothstep over the clock, not the plain progress.
+            return TimedPhase(dt, scaleDuration, State::Stop, [this](float) {
+                node()->localScale = AnimParams::ElasticTransform(
+                    originalScale, targetScale, SmoothStep(0, scaleDuration, timeCount), ratio,
+                    elasticMode, true);
+            });
         case State::Stop:
             state = State::Static;
             kit::anim::InvokeOnce(callback);

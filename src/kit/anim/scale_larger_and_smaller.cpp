@@ -14,9 +14,8 @@ void ScaleLargerAndSmaller::Start() {
     if (bPlayAwake) Play();
 }
 
-void ScaleLargerAndSmaller::ApplyFactor(float from, float to, float duration) {
-    float f = kit::anim::SmoothLerp(from, to, kit::anim::Progress(timeCount, duration));
-    node()->localScale = originalScale * f;
+void ScaleLargerAndSmaller::ApplyFactor(float from, float to, float progress) {
+    node()->localScale = originalScale * kit::anim::SmoothLerp(from, to, progress);
 }
 
 float ScaleLargerAndSmaller::StepPhase(float dt) {
@@ -26,7 +25,6 @@ float ScaleLargerAndSmaller::StepPhase(float dt) {
         case State::Static:
             return 0;
         case State::Play:
-            timeCount = 0;
             if (bFixedOriginalScale)
                 node()->localScale = originalScale;
             else
@@ -48,20 +46,17 @@ float ScaleLargerAndSmaller::StepPhase(float dt) {
         case State::StaySmall:
             return WaitPhase(dt, staySmallDuration, State::Larger);
         case State::Larger:
-            rest = Consume(timeCount, dt, largerDuration, done);
-            ApplyFactor(smallestScale, largestScale, largerDuration);
-            if (done) {
-                EnterPhase(bPlayOnce && !bScaleLargerFirst ? State::Stop : State::StayLarge);
-                kit::anim::InvokeOnce(callbackWhenLargest);
-            }
-            return rest;
+            return TimedPhase(
+                dt, largerDuration,
+                bPlayOnce && !bScaleLargerFirst ? State::Stop : State::StayLarge,
+                [this](float p) { ApplyFactor(smallestScale, largestScale, p); },
+                [this] { kit::anim::InvokeOnce(callbackWhenLargest); });
         case State::StayLarge:
             return WaitPhase(dt, stayLargeDuration, State::Smaller);
         case State::Smaller:
-            rest = Consume(timeCount, dt, SmallerDuration, done);
-            ApplyFactor(largestScale, smallestScale, SmallerDuration);
-            if (done) EnterPhase(bPlayOnce && bScaleLargerFirst ? State::Stop : State::StaySmall);
-            return rest;
+            return TimedPhase(dt, SmallerDuration,
+                              bPlayOnce && bScaleLargerFirst ? State::Stop : State::StaySmall,
+                              [this](float p) { ApplyFactor(largestScale, smallestScale, p); });
         case State::Stop:
             EnterPhase(State::Static);
             if (callback) callback();

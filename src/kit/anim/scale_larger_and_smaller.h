@@ -49,5 +49,5 @@ class ScaleLargerAndSmaller : public kit::anim::TimeCarryingEffect<ScaleLargerAn
 
   private:
     float StepPhase(float dt);
-    void ApplyFactor(float from, float to, float duration);
+    void ApplyFactor(float from, float to, float progress);
 };

@@ -7,8 +7,6 @@
 // ---------------------------------------------------------------- ScaleWhenMove
 
 float ScaleWhenMove::StepPhase(float dt) {
-    bool done = false;
-    float rest = 0;
     switch (state) {
         case State::Static:
             return 0;
@@ -18,21 +16,16 @@ float ScaleWhenMove::StepPhase(float dt) {
             EnterPhase(State::Delay);
             return dt;
         case State::Delay:
-            rest = kit::anim::Consume(timeCount, dt, delayDuration, done);
-            if (done) {
-                EnterPhase(State::MoveAndScale);
-                kit::anim::InvokeOnce(callbackWhenMoveBegin);
-            }
-            return rest;
+            return WaitPhase(dt, delayDuration, State::MoveAndScale,
+                             [this] { kit::anim::InvokeOnce(callbackWhenMoveBegin); });
         case State::MoveAndScale:
-            rest = kit::anim::Consume(timeCount, dt, moveDuration, done);
-            node()->anchoredPosition =
-                engine::Vec2::Lerp(moveStart, moveEnd, SmoothStep(0, moveDuration, timeCount));
-            node()->localScale = AnimParams::ElasticTransform(
-                originalScale, targetScale, kit::anim::Progress(timeCount, moveDuration), 0.08f,
-                AnimParams::Elastic_Mode::Both, true);
-            if (done) EnterPhase(State::Stop);
-            return rest;
+            return TimedPhase(dt, moveDuration, State::Stop, [this](float p) {
+                // The move eases by smoothstep over the clock; the scale springs on the progress.
+                node()->anchoredPosition =
+                    engine::Vec2::Lerp(moveStart, moveEnd, SmoothStep(0, moveDuration, timeCount));
+                node()->localScale = AnimParams::ElasticTransform(
+                    originalScale, targetScale, p, 0.08f, AnimParams::Elastic_Mode::Both, true);
+            });
         case State::Stop:
             state = State::Static;
             kit::anim::InvokeOnce(callbackWhenMoveEnd);
@@ -44,8 +37,6 @@ float ScaleWhenMove::StepPhase(float dt) {
 // ---------------------------------------------------------------- ScaleToAndScaleBackWhenMove
 
 float ScaleToAndScaleBackWhenMove::StepPhase(float dt) {
-    bool done = false;
-    float rest = 0;
     const float half = duration / 2;
     const engine::Vec2 mid = (start + end) * 0.5f;
     const engine::Vec3 swollen = originalScale * targetScale;
@@ -59,22 +50,16 @@ float ScaleToAndScaleBackWhenMove::StepPhase(float dt) {
             return dt;
         case State::Delay:
             return WaitPhase(dt, delayDuration, State::Scale);
-        case State::Scale: {
-            rest = kit::anim::Consume(timeCount, dt, half, done);
-            float p = kit::anim::Progress(timeCount, half);
-            node()->anchoredPosition = engine::Vec2::Lerp(start, mid, p);
-            node()->localScale = kit::anim::SmoothLerp(originalScale, swollen, p);
-            if (done) EnterPhase(State::ScaleBack);
-            return rest;
-        }
-        case State::ScaleBack: {
-            rest = kit::anim::Consume(timeCount, dt, half, done);
-            float p = kit::anim::Progress(timeCount, half);
-            node()->anchoredPosition = engine::Vec2::Lerp(mid, end, p);
-            node()->localScale = kit::anim::SmoothLerp(swollen, originalScale, p);
-            if (done) EnterPhase(State::Stop);
-            return rest;
-        }
+        case State::Scale:
+            return TimedPhase(dt, half, State::ScaleBack, [&](float p) {
+                node()->anchoredPosition = engine::Vec2::Lerp(start, mid, p);
+                node()->localScale = kit::anim::SmoothLerp(originalScale, swollen, p);
+            });
+        case State::ScaleBack:
+            return TimedPhase(dt, half, State::Stop, [&](float p) {
+                node()->anchoredPosition = engine::Vec2::Lerp(mid, end, p);
+                node()->localScale = kit::anim::SmoothLerp(swollen, originalScale, p);
+            });
         case State::Stop:
             state = State::Static;
             kit::anim::InvokeOnce(callback);

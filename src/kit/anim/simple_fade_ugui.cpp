@@ -42,23 +42,21 @@ void SimpleFadeUGUI::Start() {
 }
 
 float SimpleFadeUGUI::StepPhase(float dt) {
-    bool done = false;
-    float rest = 0;
     switch (state) {
         case State::Static:
             return 0;
         case State::Prepare:
-            rest = kit::anim::Consume(timeCount, dt, delayTime, done);
-            if (!done) return 0;
-            EnterPhase(State::Transforming);
-            kit::anim::InvokeOnce(precedeAction);
-            return rest;
+            return WaitPhase(dt, delayTime, State::Transforming,
+                             [this] { kit::anim::InvokeOnce(precedeAction); });
         case State::Transforming:
+            // Ends only once the clock is past the duration, not on reaching it as a TimedPhase
+            // does: a fade that lands exactly on its end still counts as fading until the next
+            // frame.
             timeCount += dt;
             ApplyAlpha(kit::anim::SmoothLerp(realStart, realEnd,
                                              kit::anim::Progress(timeCount, duration)));
             if (timeCount > duration || duration <= 0) {
-                rest = timeCount - duration;
+                float rest = timeCount - duration;
                 EnterPhase(State::Stop);
                 return rest > 0 ? rest : 0;
             }

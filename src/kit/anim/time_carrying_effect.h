@@ -4,6 +4,8 @@
 // a phase and spends the rest in the next one, and the stepping stops once the component is
 // destroyed. `Derived` has a `float StepPhase(float dt)` that returns the time left over once
 // its phase completes, else 0.
+#include <utility>
+
 #include "kit/anim/anim_math.h"
 #include "kit/anim/phased_effect.h"
 
@@ -20,6 +22,10 @@ class TimeCarryingEffect : public PhasedEffect<Derived> {
     }
 
   protected:
+    struct Nothing {
+        void operator()() const {}
+    };
+
     void Update(float) override {
         if (this->bTestPlay) {
             this->bTestPlay = false;
@@ -28,13 +34,27 @@ class TimeCarryingEffect : public PhasedEffect<Derived> {
         UpdateExternally();
     }
 
-    // A phase that only waits out `duration` before `next`; returns the time left over.
-    template <class State>
-    float WaitPhase(float dt, float duration, State next) {
+    // A phase of `duration`: the frame's time goes onto the phase clock, then `apply(progress)`
+    // runs with the progress in [0, 1] (the clock still holds the time spent, for effects that
+    // read it). Once `duration` is reached the effect enters `next` and `then()` runs, so a
+    // callback there sees the new phase and may play the effect again. Returns the time left over.
+    template <class State, class Apply, class Then = Nothing>
+    float TimedPhase(float dt, float duration, State next, Apply&& apply, Then&& then = {}) {
         bool done = false;
         float rest = Consume(this->timeCount, dt, duration, done);
-        if (done) this->EnterPhase(next);
+        apply(Progress(this->timeCount, duration));
+        if (done) {
+            this->EnterPhase(next);
+            then();
+        }
         return rest;
+    }
+
+    // A phase that only waits out `duration`; the same otherwise.
+    template <class State, class Then = Nothing>
+    float WaitPhase(float dt, float duration, State next, Then&& then = {}) {
+        return TimedPhase(
+            dt, duration, next, [](float) {}, std::forward<Then>(then));
     }
 };
 

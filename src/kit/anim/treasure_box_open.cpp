@@ -11,8 +11,6 @@ void TreasureBoxOpen::Play(std::function<void()> cb) {
 }
 
 float TreasureBoxOpen::StepPhase(float dt) {
-    bool done = false;
-    float rest = 0;
     switch (state) {
         case State::Static:
             return 0;
@@ -23,37 +21,29 @@ float TreasureBoxOpen::StepPhase(float dt) {
             EnterPhase(State::Delay);
             return dt;
         case State::Delay:
-            rest = kit::anim::Consume(timeCount, dt, delayDuration, done);
-            if (done) {
-                EnterPhase(State::Shake);
+            return WaitPhase(dt, delayDuration, State::Shake, [this] {
                 if (shakeEffect) shakeEffect();
-            }
-            return rest;
-        case State::Shake: {
-            rest = kit::anim::Consume(timeCount, dt, shakeDuration, done);
-            float p = kit::anim::Progress(timeCount, shakeDuration);
-            float swing = std::sin(p * static_cast<float>(shakeSwings) * 2 * engine::kPi);
-            node()->localEulerAngles.z = done ? 0 : shakeOffsetAngle * swing * (1 - p);
-            if (done) EnterPhase(State::HoldAfterShake);
-            return rest;
-        }
+            });
+        case State::Shake:
+            return TimedPhase(
+                dt, shakeDuration, State::HoldAfterShake,
+                [this](float p) {
+                    float swing = std::sin(p * static_cast<float>(shakeSwings) * 2 * engine::kPi);
+                    node()->localEulerAngles.z = shakeOffsetAngle * swing * (1 - p);
+                },
+                [this] { node()->localEulerAngles.z = 0; });  // upright, whatever the last swing
         case State::HoldAfterShake:
-            rest = kit::anim::Consume(timeCount, dt, holdDuration, done);
-            if (done) {
-                EnterPhase(State::ScaleAndFadeOut);
+            return WaitPhase(dt, holdDuration, State::ScaleAndFadeOut, [this] {
                 if (openEffect) openEffect();
-            }
-            return rest;
-        case State::ScaleAndFadeOut: {
-            rest = kit::anim::Consume(timeCount, dt, scaleDuration, done);
-            float p = kit::anim::Progress(timeCount, scaleDuration);
-            node()->localScale = kit::anim::SmoothLerp(originalScale, targetScale, p);
-            float fadeAt = timeCount - (scaleDuration - fadeDuration);
-            SetAlphaRecursive(kit::anim::SmoothLerp(originalAlpha, 0.f,
-                                                    kit::anim::Progress(fadeAt, fadeDuration)));
-            if (done) EnterPhase(State::Stop);
-            return rest;
-        }
+            });
+        case State::ScaleAndFadeOut:
+            return TimedPhase(dt, scaleDuration, State::Stop, [this](float p) {
+                node()->localScale = kit::anim::SmoothLerp(originalScale, targetScale, p);
+                // The fade takes the last fadeDuration of the scale.
+                float fadeAt = timeCount - (scaleDuration - fadeDuration);
+                SetAlphaRecursive(kit::anim::SmoothLerp(originalAlpha, 0.f,
+                                                        kit::anim::Progress(fadeAt, fadeDuration)));
+            });
         case State::Stop:
             EnterPhase(State::Static);
             kit::anim::InvokeOnce(callback);

@@ -12,8 +12,6 @@ void UnderAttackShake::Play(engine::Vec2 attackDirection) {
 }
 
 float UnderAttackShake::StepPhase(float dt) {
-    bool done = false;
-    float rest = 0;
     engine::Vec2 away = originalPosition + direction * moveDistance;
     switch (state) {
         case S::Static:
@@ -22,17 +20,13 @@ float UnderAttackShake::StepPhase(float dt) {
             EnterPhase(S::UnderAttack);
             return dt;
         case S::UnderAttack:
-            rest = kit::anim::Consume(timeCount, dt, oneWayCost, done);
-            node()->anchoredPosition = AnimParams::LinearTransform(
-                originalPosition, away, kit::anim::Progress(timeCount, oneWayCost));
-            if (done) EnterPhase(S::Recover);
-            return rest;
+            return TimedPhase(dt, oneWayCost, S::Recover, [&](float p) {
+                node()->anchoredPosition = AnimParams::LinearTransform(originalPosition, away, p);
+            });
         case S::Recover:
-            rest = kit::anim::Consume(timeCount, dt, oneWayCost, done);
-            node()->anchoredPosition = AnimParams::LinearTransform(
-                away, originalPosition, kit::anim::Progress(timeCount, oneWayCost));
-            if (done) EnterPhase(S::Stop);
-            return rest;
+            return TimedPhase(dt, oneWayCost, S::Stop, [&](float p) {
+                node()->anchoredPosition = AnimParams::LinearTransform(away, originalPosition, p);
+            });
         case S::Stop:
             state = S::Static;
             return 0;
