@@ -2,9 +2,11 @@
 
 #include <cmath>
 
+#include "data/color_style.h"
 #include "engine/physics/circle_collider_2d.h"
 #include "engine/physics/rigidbody_2d.h"
 #include "engine/render/image.h"
+#include "kit/anim/color_change_and_restore.h"
 #include "kit/tools/random_tools.h"
 #include "kit/widgets/basis_position.h"
 #include "map/map_controller.h"
@@ -245,7 +247,20 @@ void RoleController::Enter_InTo_Map(float minx, float miny, float maxx, float ma
 
 void RoleController::UnderAttack(const RoleParams_Attack& attackParams, RoleController* attacker) {
     if (RoleUnderAttack* ua = underAttack()) ua->DealUnderAttack(attackParams, attacker);
-    // The hit flash joins the colour-change effect of the animation kit.
+    // The hit flash: the portrait goes red and back to its own tint. A strike while it flashes
+    // starts again from the colour shown, so rapid hits never jump.
+    engine::Image* face = avatar.get();
+    if (!face) return;
+    auto* flash = face->node()->GetComponent<ColorChangeAndRestore>();
+    if (!flash) return;
+    // Switched on only while it plays: a crowd of idle effects would tick for nothing.
+    flash->enabled(true);
+    engine::Ref<ColorChangeAndRestore> self(flash);
+    flash->stopCallback = [self] {
+        if (self) self->enabled(false);
+    };
+    flash->Play(ColorStyle::ToColor32(face->color), engine::Color32{255, 0, 0, 255},
+                engine::Color32::FromPacked(originalAvatarColor));
 }
 
 void RoleController::UpdateRecovery(float dt) {

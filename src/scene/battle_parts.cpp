@@ -9,6 +9,7 @@
 #include "engine/render/image.h"
 #include "engine/render/material.h"
 #include "engine/render/text.h"
+#include "kit/anim/color_change_and_restore.h"
 #include "kit/widgets/basis_position.h"
 #include "map/hud_pulse.h"
 #include "map/map_controller.h"
@@ -247,6 +248,8 @@ Node* RoleTemplate(Node* templates, MapController& map) {
 
     Image* avatar = SpriteImage(role, "Avatar", "avatar/贼");
     Stretch(avatar->node());
+    // The hit flash, switched on by a strike.
+    avatar->node()->AddComponent<ColorChangeAndRestore>()->enabled(false);
     rc->avatar = avatar;
     Image* frame = SpriteImage(avatar->node(), "Frame", "frame/ring");
     Stretch(frame->node(), {16, 16});

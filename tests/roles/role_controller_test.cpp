@@ -5,7 +5,10 @@
 #include <cmath>
 
 #include "../map/map_fixture.h"
+#include "engine/render/image.h"
+#include "kit/anim/color_change_and_restore.h"
 #include "roles/role_buff.h"
+#include "roles/role_params_attack.h"
 
 namespace {
 
@@ -213,6 +216,34 @@ TEST_F(Role, ADestroyedRoleLeavesAFadingAfterimage) {
     for (int i = 0; i < 120; ++i)
         scene.Tick(kDt);
     EXPECT_FALSE(ghost);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Role, AStruckRoleFlashesRedAndReturnsToItsOwnTint) {
+    auto Tick = [this](int frames) {
+        for (int i = 0; i < frames; ++i)
+            scene.Tick(kDt);
+    };
+    engine::Image* face = enemy->avatar.get();
+    ASSERT_NE(face, nullptr);
+    const engine::Color own = engine::Color32::FromPacked(enemy->originalAvatarColor).ToColor();
+    enemy->UnderAttack(RoleParams_Attack{}, hero);
+    Tick(12);  // half-way into the change: green and blue falling
+    EXPECT_GT(face->color.r, face->color.g);
+    // A second strike mid-flash starts from the colour on show, not from white.
+    const engine::Color shown = face->color;
+    enemy->UnderAttack(RoleParams_Attack{}, hero);
+    Tick(2);
+    EXPECT_LE(face->color.g, shown.g + 0.02f);
+    Tick(120);
+    EXPECT_NEAR(face->color.r, own.r, 0.01f);
+    EXPECT_NEAR(face->color.g, own.g, 0.01f);
+    EXPECT_NEAR(face->color.b, own.b, 0.01f);
+    // Idle again, it stops ticking.
+    EXPECT_FALSE(face->node()->GetComponent<ColorChangeAndRestore>()->enabled());
 }
 
 }  // namespace

@@ -53,7 +53,7 @@ void ColorChangeAndRestore::StepPhase(float) {
             if (loop)
                 EnterPhase(State::Play);
             else
-                Finish();
+                Finish(stopCallback);
             break;
         case State::Static:
             break;

@@ -1,6 +1,7 @@
 #pragma once
 // A colour flash of the node's image: blends to changeToColor, then on to restoreColor.
 #include <cstdint>
+#include <functional>
 
 #include "kit/anim/frame_stepped_effect.h"
 
@@ -27,6 +28,8 @@ class ColorChangeAndRestore : public kit::anim::FrameSteppedEffect<ColorChangeAn
     float restoreDuration = 0.2f;
     bool loop = false;
     bool bPlayAwake = false;
+    // Once, when a play that does not loop has ended.
+    std::function<void()> stopCallback;
 
     void Play() { state = State::Play; }
     void Play(engine::Color32 origin, engine::Color32 changeTo, engine::Color32 restore);
