@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "art/sprite_registry.h"
+#include "audio_content/clip_library.h"
 #include "audio_content/export_audio.h"
 #include "data/game_tables.h"
 #include "engine/app/app.h"
@@ -86,7 +87,16 @@ int main(int argc, char** argv) {
             return (game && game()) || engine::Time::time() >= last;
         };
     }
-    engine::audio::Init(parsed.options.headless);
+    if (o.headless) {
+        engine::audio::Init(true);
+    } else {
+        // Probing for a sound device can take a tenth of a second; the first screen is silent
+        // anyway (the music starts after a pause), so it is shown first.
+        hooks.afterFirstFrame = [] {
+            engine::audio::Init(false);
+            audio_content::ClipLibrary::PrefetchHeard();
+        };
+    }
     int rc = app.Run(*platform, hooks);
     art::SpriteRegistry::StopWarmUp();
     engine::audio::Shutdown();

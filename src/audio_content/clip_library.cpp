@@ -85,4 +85,10 @@ std::shared_ptr<const engine::AudioClip> ClipLibrary::Get(std::string_view name)
     return clip;
 }
 
+void ClipLibrary::PrefetchHeard() {
+    if (!engine::audio::Current().audible()) return;
+    for (auto& [name, clip] : Cache())
+        if (!clip->loaded()) clip->Prefetch();
+}
+
 }  // namespace audio_content

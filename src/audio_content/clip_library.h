@@ -19,6 +19,9 @@ class ClipLibrary {
     static bool Has(std::string_view name);
     // Every name, effects first, in a stable order.
     static const std::vector<std::string>& Names();
+    // Starts rendering every clip asked for so far that is not ready yet, when sound is heard:
+    // for clips handed out before the sound device opened.
+    static void PrefetchHeard();
     // A fresh, uncached clip (music still deferred); nullptr for an unknown name.
     static std::shared_ptr<engine::AudioClip> Synthesize(std::string_view name);
 };

@@ -136,6 +136,7 @@ int App::Run(Platform& platform, const GameHooks& hooks) {
         frameMs.push_back((NowSeconds() - start) * 1000.0);
         peakNodes = std::max(peakNodes, Node::LiveCount());
         platform.Present(scene.targetFrameRate, headless || options_.speed);
+        if (frames == 1 && hooks.afterFirstFrame) hooks.afterFirstFrame();
     }
     takeDueShots(true);  // those later than the end of the run: the final frame
 

@@ -20,6 +20,9 @@ struct GameHooks {
     std::function<std::string()> statsExtra;
     // Whether the game wants the run to end (e.g. the player chose to quit).
     std::function<bool()> wantsQuit;
+    // Runs once, after the first frame has been shown: for slow work the first screen does not
+    // need (opening the sound device), so the player sees the game sooner.
+    std::function<void()> afterFirstFrame;
 };
 
 class App {
