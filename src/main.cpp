@@ -38,7 +38,7 @@ int main(int argc, char** argv) {
     if (!parsed.options.exportAudio.empty())
         return audio_content::ExportAudio(parsed.options.exportAudio);
 
-    // The first screen's pictures are painted while the window and the sound device open.
+    // The first screen's pictures are painted while the window opens.
     if (parsed.options.scene != "gallery") WarmUpPictures(parsed.options.scene);
 
     std::unique_ptr<engine::Platform> platform;
