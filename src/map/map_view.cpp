@@ -81,12 +81,9 @@ void MapController::UpdateMapPosition() {
 
 namespace {
 // Into [lo, hi] on each axis; where the range is empty (the view wider than the map, a role
-// wider than it) the low end wins, so the result never flips from side to side.
-float ClampLowFirst(float v, float lo, float hi) {
-    return v < lo ? lo : v > hi ? hi : v;
-}
+// wider than it) engine::Clamp lets the low end win, so the result never flips from side to side.
 Vec2 ClampLowFirst(Vec2 p, Vec2 lo, Vec2 hi) {
-    return {ClampLowFirst(p.x, lo.x, hi.x), ClampLowFirst(p.y, lo.y, hi.y)};
+    return {engine::Clamp(p.x, lo.x, hi.x), engine::Clamp(p.y, lo.y, hi.y)};
 }
 }  // namespace
 
