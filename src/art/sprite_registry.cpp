@@ -113,12 +113,15 @@ class WarmUpThreads {
 };
 
 WarmUpThreads& TheWarmUp() {
-    // What the painters keep for the program's life is made here, on the caller's thread and
+    // What the painters keep for the program's life is made first, on the caller's thread and
     // before the threads' object, so it outlives them at exit.
-    (void)FixedPictures();
-    (void)GlyphFontAvailable();
-    (void)TheCache();
-    static WarmUpThreads warmUp;
+    static WarmUpThreads& warmUp = []() -> WarmUpThreads& {
+        (void)FixedPictures();
+        (void)GlyphFontAvailable();
+        (void)TheCache();
+        static WarmUpThreads threads;
+        return threads;
+    }();
     return warmUp;
 }
 

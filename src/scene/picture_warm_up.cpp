@@ -8,7 +8,7 @@
 #include "data/text_asset_role.h"
 
 namespace {
-// What each first screen shows, biggest first.
+// What each first screen shows, biggest first (one missing here is painted when first drawn).
 std::vector<std::string> FirstScreen(const std::string& startScene) {
     if (startScene == "prepare")
         return {"card/hero_male", "card/hero_female", "ui/paper",
