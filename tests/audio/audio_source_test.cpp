@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "../kit_tools/log_capture.h"
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/clone.h"
@@ -24,16 +25,7 @@ std::shared_ptr<const AudioClip> Silence(float seconds) {
 
 class AudioSourceTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        engine::audio::Init(true);
-        engine::Log::SetCapture(
-            [this](engine::Log::Level, std::string_view m) { logs.emplace_back(m); });
-        engine::Log::SetStderrEnabled(false);
-    }
-    void TearDown() override {
-        engine::Log::SetCapture(nullptr);
-        engine::Log::SetStderrEnabled(true);
-    }
+    void SetUp() override { engine::audio::Init(true); }
     void Run(float seconds) {
         for (int i = 0, n = static_cast<int>(seconds / kDt + 0.5f); i < n; ++i)
             scene.Tick(kDt);
@@ -44,8 +36,9 @@ class AudioSourceTest : public ::testing::Test {
         s->loop(loop);
         return s;
     }
+    LogCapture log;  // before the scene, so its teardown is captured too
     engine::Scene scene;
-    std::vector<std::string> logs;
+    std::vector<std::string>& logs = log.lines;
 };
 
 TEST_F(AudioSourceTest, PlaysForItsClipLengthInSceneTime) {
