@@ -7,8 +7,7 @@
 
 #include "data/string_definition.h"
 #include "kit/tools/random_tools.h"
-#include "map/battle_seams.h"
-#include "map/map_controller.h"
+#include "map/battle_map.h"
 #include "roles/role_animation.h"
 #include "roles/role_buff.h"
 #include "roles/role_controller.h"
@@ -99,15 +98,21 @@ int32_t RoleAttribute::KillEnemy_And_ObtainMoney(const TextItem_Role& role) {
     return gained;
 }
 
+namespace {
+// The bindings of the role's battle (none for a role off any map).
+const BattleBindings* Bindings(RoleController* rc) {
+    return rc && rc->map ? &rc->map->bindings : nullptr;
+}
+}  // namespace
+
 void RoleAttribute::ReduceLevel() {
     level -= 1;
     if (level <= 0) {
         SetRoleLevel_Max();
     } else {
         exp = exp_levelup_need = GetExp_LevelUpNeed(level);
-        if (BattleSeams::popMessage)
-            BattleSeams::popMessage(
-                fmt::format("{0}{1}", StringDefinition::tips_string_level_reduce, level));
+        if (const BattleBindings* b = Bindings(roleController()); b && b->popMessage)
+            b->popMessage(fmt::format("{0}{1}", StringDefinition::tips_string_level_reduce, level));
         LoseAttributePoint(attribute_point_per_level);
         LoseSkillPoint(1);
     }
@@ -126,12 +131,12 @@ void RoleAttribute::SetRoleLevel_Max() {
     ApplyEffect_All();
     Health(MaxHealth());
     if (SaveController::hasLevelReduceTeachingDone()) {
-        if (BattleSeams::popMessage)
-            BattleSeams::popMessage(StringDefinition::tips_string_set_level_max);
+        if (const BattleBindings* b = Bindings(roleController()); b && b->popMessage)
+            b->popMessage(StringDefinition::tips_string_set_level_max);
     } else {
         RoleController* rc = roleController();
-        if (BattleSeams::openLevelReduceTeachingWindow)
-            BattleSeams::openLevelReduceTeachingWindow(rc ? rc->map.get() : nullptr, rc);
+        if (const BattleBindings* b = Bindings(rc); b && b->openLevelReduceTeachingWindow)
+            b->openLevelReduceTeachingWindow(rc->map.get(), rc);
         SaveController::DoLevelReduceTeaching();
     }
 }
@@ -430,7 +435,8 @@ void RoleAttribute::Cure(int32_t num) {
     int32_t d = currentHealth - before;
     if (d > 0) {
         if (RoleAnimation* anim = roleAnimation()) anim->PopText_Cure(d);
-        if (BattleSeams::playEffectCure) BattleSeams::playEffectCure();
+        if (const BattleBindings* b = Bindings(roleController()); b && b->playEffectCure)
+            b->playEffectCure();
     }
 }
 

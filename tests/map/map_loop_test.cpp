@@ -34,7 +34,7 @@ TEST_F(MapLoop, HeroAndEnemyDyingTogetherLoseTheBattleWithoutReward) {
     RoleController* hero = Place(true, {0, 0});
     RoleController* enemy = Place(false, {300, 0});
     bool lost = false;
-    BattleSeams::openGameResultWindow = [&](MapController*, RoleController*, bool win) {
+    map->bindings.openGameResultWindow = [&](BattleMap*, RoleController*, bool win) {
         lost = !win;
     };
     engine::Ref<engine::Node> heroNode(hero->node()), enemyNode(enemy->node());
@@ -48,7 +48,7 @@ TEST_F(MapLoop, HeroAndEnemyDyingTogetherLoseTheBattleWithoutReward) {
     EXPECT_TRUE(hero->record_killedEnemy_name_and_amount_list.empty());
     EXPECT_EQ(map->PlayerRole(), nullptr);
     EXPECT_TRUE(map->isStop());
-    EXPECT_TRUE(map->bGameOver);
+    EXPECT_TRUE(map->course.bGameOver);
     EXPECT_TRUE(lost);
 }
 
@@ -73,7 +73,7 @@ TEST_F(MapLoop, PauseAndStopPutRolesToSleepAndAStoppedMapIgnoresPauses) {
     EXPECT_TRUE(enemy->body()->IsSleeping());
     // A paused map's tick does nothing: no spawner time, no movement.
     scene.Tick(kDt);
-    EXPECT_EQ(map->timeCount_generateEnemy_once, 0);
+    EXPECT_EQ(map->spawner.timeCount_generateEnemy_once, 0);
     map->isPause(false);
     EXPECT_FALSE(enemy->bMapPaused);
 

@@ -18,8 +18,8 @@ class Attribute : public MapFixture {
         MapFixture::SetUp();
         hero = Place(true, {0, 0});
         a = hero->attribute();
-        BattleSeams::popMessage = [this](const std::string& m) { messages.push_back(m); };
-        BattleSeams::openLevelReduceTeachingWindow = [this](MapController*, RoleController*) {
+        map->bindings.popMessage = [this](const std::string& m) { messages.push_back(m); };
+        map->bindings.openLevelReduceTeachingWindow = [this](BattleMap*, RoleController*) {
             ++lessons;
         };
     }
@@ -182,9 +182,9 @@ TEST_F(Attribute, KnockedBackSpeedIgnoresSlowAndGrowth) {
 TEST_F(Attribute, CureShowsOnlyWhatWasHealed) {
     std::vector<std::string> pops;
     int sounds = 0;
-    BattleSeams::popText = [&](const std::string& t, engine::Color, engine::Vec2, engine::Node*,
-                               float) { pops.push_back(t); };
-    BattleSeams::playEffectCure = [&] { ++sounds; };
+    map->bindings.popText = [&](const std::string& t, engine::Color, engine::Vec2, engine::Node*,
+                                float) { pops.push_back(t); };
+    map->bindings.playEffectCure = [&] { ++sounds; };
     a->Health(a->MaxHealth() - 10);
     a->Cure(50);
     EXPECT_EQ(a->Health(), a->MaxHealth());
