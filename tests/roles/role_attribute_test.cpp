@@ -113,7 +113,7 @@ std::shared_ptr<TextItem_Equip> Equip(const std::string& effect, float value, fl
                                       int32_t stack = 9) {
     auto e = std::make_shared<TextItem_Equip>();
     e->name = "test-" + effect;
-    e->effectName_1 = effect;
+    e->SetEffectName_1(effect);
     e->effectValue_growValue_per_level_1 = value;
     e->effectProb_growValue_per_level_1 = prob;
     e->maxStackAmount = stack;
@@ -128,7 +128,7 @@ TEST_F(Attribute, EquipmentAndSkillEffectsGrowWithAmountAndLevel) {
     EXPECT_FLOAT_EQ(a->attackEffect_poison_value_growthValue, 40);
 
     auto skill = std::make_shared<TextItem_Skill>();
-    skill->effectName_1 = "施毒";
+    skill->SetEffectName_1("施毒");
     skill->effectValue_1 = 10;
     a->list_equipData_with_amount.clear();
     a->list_skillData_with_level = {{skill, 3}};
