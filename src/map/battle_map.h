@@ -3,6 +3,7 @@
 // the role list and the hero, pause and stop, the effect layers, the battle's bindings and the
 // roles-by-position grid. The map (MapController) is the one implementation; the roles never
 // see its spawner, course or view.
+#include <cstddef>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -29,6 +30,18 @@ class BattleMap : public BaseNode {
     virtual void isPause(bool value) = 0;
     bool isStop() const { return bStop; }
     virtual void isStop(bool value) = 0;
+
+    // Calls fn(role) for each role on the map when the walk began, by index and through a handle
+    // of its own: a role made during the walk (appended, perhaps moving the list) is left for
+    // the next walk, and one destroyed during it is skipped.
+    template <class Fn>
+    void ForEachRole(Fn&& fn) {
+        const size_t n = roles.size();
+        for (size_t i = 0; i < n && i < roles.size(); ++i) {
+            engine::Ref<RoleController> r = roles[i];
+            if (r) fn(r.get());
+        }
+    }
 
     virtual RoleController* PlayerRole() const = 0;
     // The hero is there and alive.

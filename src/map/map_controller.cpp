@@ -80,20 +80,18 @@ void MapController::Start() {
 void MapController::isPause(bool value) {
     bPause = value;
     if (bStop) return;
-    for (auto& r : roles) {
-        if (!r) continue;
+    ForEachRole([value](RoleController* r) {
         r->SetSleep(value);
         r->bMapPaused = value;
-    }
+    });
 }
 
 void MapController::isStop(bool value) {
     bStop = value;
-    for (auto& r : roles) {
-        if (!r) continue;
+    ForEachRole([value](RoleController* r) {
         r->SetSleep(value);
         r->bMapPaused = value;
-    }
+    });
 }
 
 RoleController* MapController::PlayerRole() const {
@@ -148,17 +146,9 @@ void MapController::UpdateRoles(float dt) {
     dead_.clear();
     if (!isPlayerRole_Exists()) return;
 
-    // Each pass walks the roles that were on the map when it began, by index and through a
-    // handle of its own: a role made during a pass (appended, perhaps moving the list) joins the
-    // next one, and one destroyed during it reads absent.
-    const auto each = [this](auto&& fn) {
-        const size_t n = roles.size();
-        for (size_t i = 0; i < n && i < roles.size(); ++i) {
-            engine::Ref<RoleController> r = roles[i];
-            if (r) fn(r.get());
-        }
-    };
-    each([&](RoleController* r) {
+    // Each pass walks the roles that were on the map when it began: a role made during a pass
+    // joins the next one, and one destroyed during it is skipped.
+    ForEachRole([&](RoleController* r) {
         r->UpdateMove(dt);
         CheckRolePosition(r);
     });
@@ -168,9 +158,9 @@ void MapController::UpdateRoles(float dt) {
     UpdateMapPosition();
     // Each attacker scans the targets of a copy taken once, which no kill or birth edits.
     targets_.assign(roles.begin(), roles.end());
-    each([&](RoleController* r) { r->UpdateAttack(targets_, dt); });
+    ForEachRole([&](RoleController* r) { r->UpdateAttack(targets_, dt); });
     targets_.clear();
-    each([&](RoleController* r) { r->Update_Except_Move_And_Attack(dt); });
+    ForEachRole([&](RoleController* r) { r->Update_Except_Move_And_Attack(dt); });
 }
 
 // ---------------------------------------------------------------- the role factory

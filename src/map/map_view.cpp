@@ -48,8 +48,7 @@ void MapView::SetMapScale(MapController& map, float rate) {
     map.node()->localScale = {rate, rate, 1};
     InitLowerBg(map, {rate, rate});
     InitBorderMask(map, {rate, rate});
-    for (auto& r : map.roles)
-        if (r) r->WorldScaleRate(rate);
+    map.ForEachRole([rate](RoleController* r) { r->WorldScaleRate(rate); });
     UpdateMapPosition(map);
 }
 
