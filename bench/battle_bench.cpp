@@ -20,7 +20,6 @@
 #include "engine/core/scene.h"
 #include "engine/platform/sdl_platform.h"
 #include "engine/text/text_draw.h"
-#include "map/battle_seams.h"
 #include "map/map_controller.h"
 #include "scene/battle_scene.h"
 
@@ -33,7 +32,6 @@ struct Battle {
     explicit Battle(int32_t roles) {
         engine::Log::SetStderrEnabled(false);
         engine::Prefs::Reset();
-        BattleSeams::Reset();
         engine::Random::InitState(7);
         std::vector<std::string> faults;
         if (!LoadGameTables(INKBLADE_SOURCE_CONTENT_DIR, faults, scene.root())) return;
@@ -42,8 +40,8 @@ struct Battle {
         map = BuildBattleLayer(layer);
         // The whole crowd at once: the first crowd is the role count less the hero, and the
         // cap holds it with no room to spare, so the count stays put while batches pile up.
-        map->enemyAmountRange = {roles - 1, roles};
-        map->enemyAmountLimit = roles - 1;
+        map->spawner.enemyAmountRange = {roles - 1, roles};
+        map->spawner.enemyAmountLimit = roles - 1;
         map->Init();
         EnableAutoplay(map);
         // Popped up and closed in on the hero.

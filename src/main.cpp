@@ -58,7 +58,10 @@ int main(int argc, char** argv) {
 
     engine::App app(parsed.options);
     engine::GameHooks hooks;
-    hooks.build = [&app](engine::Scene& scene, const engine::AppOptions& options) {
+    // The scene the game was built in, for the battle's --stats lines.
+    const engine::Scene* built = nullptr;
+    hooks.build = [&app, &built](engine::Scene& scene, const engine::AppOptions& options) {
+        built = &scene;
         // The game cannot start without its tables; every fault has been printed already.
         std::vector<std::string> faults;
         if (options.scene == "gallery") {
@@ -75,7 +78,7 @@ int main(int argc, char** argv) {
         WarmUpRolePictures();
         return static_cast<int>(engine::kExitOk);
     };
-    hooks.statsExtra = [] { return BattleStatsText(); };
+    hooks.statsExtra = [&built] { return built ? BattleStatsText(*built) : std::string(); };
     // A headless run with screenshots and no other end would never stop: it ends once the last
     // screenshot is due.
     const engine::AppOptions& o = parsed.options;

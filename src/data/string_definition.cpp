@@ -44,6 +44,19 @@ bool StringDefinition::IsEffectName(const std::string& name) {
     return std::find(effect_name_set.begin(), effect_name_set.end(), name) != effect_name_set.end();
 }
 
+StringDefinition::EffectKind StringDefinition::EffectKindOf(const std::string& name) {
+    // The effects first: a name that were both would count as the effect.
+    const auto e = std::find(effect_name_set.begin(), effect_name_set.end(), name);
+    if (e != effect_name_set.end()) return static_cast<EffectKind>(e - effect_name_set.begin());
+    const std::string* points[] = {&att_string_jinGu,   &att_string_qiLi,    &att_string_jingZhun,
+                                   &att_string_lingMin, &att_string_xieTiao, &att_string_rouRen};
+    for (size_t i = 0; i < std::size(points); ++i)
+        if (*points[i] == name)
+            return static_cast<EffectKind>(static_cast<int32_t>(EffectKind::JinGu) +
+                                           static_cast<int32_t>(i));
+    return EffectKind::Unknown;
+}
+
 std::string StringDefinition::PercentDigits(float x) {
     float p = x * 100.f;
     return fmt::format("{:.1f}", p);

@@ -175,6 +175,41 @@ class StringDefinition {
 
     static bool IsEffectName(const std::string& name);
 
+    // An effect name as a number, resolved once when a table row is read so that applying
+    // effects compares no strings: the twenty effects in the order of effect_name_set (0 is
+    // the empty name), then the six attribute points; Unknown for any other text.
+    enum class EffectKind : int32_t {
+        None = 0,
+        Health,
+        Attack,
+        HitRate,
+        Critical,
+        AttackSpeed,
+        AttackArea,
+        Dodge,
+        DamageReduce,
+        MoveSpeed,
+        JianSu,
+        JiTui,
+        EWaiGongJi,
+        TongShiGongJiDiRenShu,
+        ShengMingHuiFu,
+        ZhiMang,
+        ShiDu,
+        PoShang,
+        MianBaoJi,
+        Discount,
+        MoreMoney,
+        JinGu,
+        QiLi,
+        JingZhun,
+        LingMin,
+        XieTiao,
+        RouRen,
+        Unknown
+    };
+    static EffectKind EffectKindOf(const std::string& name);
+
     static std::string shop_goods_tips_buy_success(int32_t price, const std::string& equipName);
 
     // One effect line for `level` times `value`; empty for a level below 1 or a value below

@@ -46,6 +46,7 @@ void TextItem_Equip::SetEffectDescription(const std::string& s) {
     void TextItem_Equip::SetEffectName_##N(const std::string& s) {                      \
         CheckInput(s);                                                                  \
         effectName_##N = s;                                                             \
+        effectKind_##N = StringDefinition::EffectKindOf(s);                             \
     }                                                                                   \
     bool TextItem_Equip::SetEffectValue_GrowValue_Per_Level_##N(const std::string& s) { \
         CheckInput(s);                                                                  \

@@ -10,6 +10,7 @@
 
 #include "data/base_table_item.h"
 #include "data/base_text_asset.h"
+#include "data/string_definition.h"
 
 class TextItem_Equip : public BaseTableItem {
   public:
@@ -33,6 +34,12 @@ class TextItem_Equip : public BaseTableItem {
     float effectValue_growValue_per_level_4 = 0;
     std::string effectName_5;
     float effectValue_growValue_per_level_5 = 0;
+    // The effect names as numbers, set with the names by their setters.
+    StringDefinition::EffectKind effectKind_1 = StringDefinition::EffectKind::None,
+                                 effectKind_2 = StringDefinition::EffectKind::None,
+                                 effectKind_3 = StringDefinition::EffectKind::None,
+                                 effectKind_4 = StringDefinition::EffectKind::None,
+                                 effectKind_5 = StringDefinition::EffectKind::None;
     std::string iconName;
     std::string iconImage;  // a picture of the sprite registry; empty when none
 

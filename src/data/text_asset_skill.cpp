@@ -44,6 +44,7 @@ void TextItem_Skill::SetBulletChangeTo(const std::string& s) {
 void TextItem_Skill::SetEffectName_1(const std::string& s) {
     CheckInput(s);
     effectName_1 = s;
+    effectKind_1 = StringDefinition::EffectKindOf(s);
 }
 bool TextItem_Skill::SetEffectValue_1(const std::string& s) {
     CheckInput(s);
@@ -52,6 +53,7 @@ bool TextItem_Skill::SetEffectValue_1(const std::string& s) {
 void TextItem_Skill::SetEffectName_2(const std::string& s) {
     CheckInput(s);
     effectName_2 = s;
+    effectKind_2 = StringDefinition::EffectKindOf(s);
 }
 bool TextItem_Skill::SetEffectValue_2(const std::string& s) {
     CheckInput(s);

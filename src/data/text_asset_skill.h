@@ -9,6 +9,7 @@
 
 #include "data/base_table_item.h"
 #include "data/base_text_asset.h"
+#include "data/string_definition.h"
 
 class TextItem_Skill : public BaseTableItem {
   public:
@@ -25,6 +26,9 @@ class TextItem_Skill : public BaseTableItem {
     float effectValue_1 = 0;
     std::string effectName_2;
     float effectValue_2 = 0;
+    // The effect names as numbers, set with the names by their setters.
+    StringDefinition::EffectKind effectKind_1 = StringDefinition::EffectKind::None;
+    StringDefinition::EffectKind effectKind_2 = StringDefinition::EffectKind::None;
 
     const std::string& Name() const { return name; }
     int32_t Rare() const { return rare; }

@@ -8,7 +8,6 @@
 #include "data/string_definition.h"
 #include "engine/physics/rigidbody_2d.h"
 #include "kit/widgets/basis_position.h"
-#include "map/battle_seams.h"
 #include "roles/role_attribute.h"
 #include "roles/role_controller.h"
 #include "shell/save_controller.h"
@@ -25,20 +24,28 @@ void MapController::Init() {
                     attackAnimContainer.get(), textAnimContainer.get(), UIAnimContainer.get(),
                     roleContainer.get(), shadowContainer.get(), attackAreaContainer.get()})
         if (c) ClearChildrenImmediate(c);
-    merchant = nullptr;
+    course.merchant = nullptr;
     ++structureStamp_;
     GenerateRoles_Original();
     GenerateSceneries();
     isMapViewAdaptive(SaveController::isMapViewAdaptive());
-    if (!bMapViewAdaptive) MapViewSize(SaveController::MapViewSize());
+    if (!view.bMapViewAdaptive) MapViewSize(SaveController::MapViewSize());
     enableClickAvatarToCheckDetail = SaveController::enableClickAvatarCheckDetail();
-    bGameOver = false;
+    course.bGameOver = false;
     isStop(false);
     isPause(false);
-    if (BattleSeams::popTextPlaceName)
-        BattleSeams::popTextPlaceName(StringDefinition::place_name_bai_cao_xiang,
-                                      StringDefinition::place_name_jiang_nan,
-                                      UIAnimContainer.get());
+    if (bindings.popTextPlaceName)
+        bindings.popTextPlaceName(StringDefinition::place_name_bai_cao_xiang,
+                                  StringDefinition::place_name_jiang_nan, UIAnimContainer.get());
+}
+
+void MapController::InitParams_GenerateEnemey() {
+    spawner.InitParams(MapSize());
+    course.InitSpecialEventParams();
+    playerRole = nullptr;
+    roles.clear();
+    course.boss = nullptr;
+    gridFrame_ = -1;
 }
 
 void MapController::GenerateRoles_Original() {
@@ -56,6 +63,14 @@ void MapController::GenerateRoles_Original() {
     GenerateOriginalEnemy();
 }
 
+Vec2 MapController::MapSize() const {
+    return node() ? node()->size() : Vec2{};
+}
+
+float MapController::Zoom() const {
+    return node() ? node()->localScale.x : 1.f;
+}
+
 void MapController::Start() {
     BindJoystick();
     RefreshPositionArea();
@@ -65,20 +80,18 @@ void MapController::Start() {
 void MapController::isPause(bool value) {
     bPause = value;
     if (bStop) return;
-    for (auto& r : roles) {
-        if (!r) continue;
+    ForEachRole([value](RoleController* r) {
         r->SetSleep(value);
         r->bMapPaused = value;
-    }
+    });
 }
 
 void MapController::isStop(bool value) {
     bStop = value;
-    for (auto& r : roles) {
-        if (!r) continue;
+    ForEachRole([value](RoleController* r) {
         r->SetSleep(value);
         r->bMapPaused = value;
-    }
+    });
 }
 
 RoleController* MapController::PlayerRole() const {
@@ -122,8 +135,10 @@ void MapController::UpdateRoles(float dt) {
         roles.swap(living_);
         living_.clear();
     }
-    for (auto& r : dead_)
-        if (r && r.get() != playerRole.get()) KillRole(r.get());
+    // A kill may make roles (a spoil, a boss) or end others: dead_ is not touched by either,
+    // and each entry is a handle, so one destroyed meanwhile reads absent.
+    for (size_t i = 0; i < dead_.size(); ++i)
+        if (dead_[i] && dead_[i].get() != playerRole.get()) KillRole(dead_[i].get());
     if (playerRole) {
         const RoleAttribute* a = playerRole->attribute();
         if (!a || a->Health() <= 0) KillRole(playerRole.get());
@@ -131,19 +146,21 @@ void MapController::UpdateRoles(float dt) {
     dead_.clear();
     if (!isPlayerRole_Exists()) return;
 
-    for (auto& r : roles) {
-        if (!r) continue;
+    // Each pass walks the roles that were on the map when it began: a role made during a pass
+    // joins the next one, and one destroyed during it is skipped.
+    ForEachRole([&](RoleController* r) {
         r->UpdateMove(dt);
-        CheckRolePosition(r.get());
-    }
+        CheckRolePosition(r);
+    });
     // Sceneries, spoils and the merchant take their turn here once they exist.
     if (SortByFootPoint()) ++structureStamp_;
     SyncAttachmentOrder();
     UpdateMapPosition();
-    for (auto& r : roles)
-        if (r) r->UpdateAttack(roles, dt);
-    for (auto& r : roles)
-        if (r) r->Update_Except_Move_And_Attack(dt);
+    // Each attacker scans the targets of a copy taken once, which no kill or birth edits.
+    targets_.assign(roles.begin(), roles.end());
+    ForEachRole([&](RoleController* r) { r->UpdateAttack(targets_, dt); });
+    targets_.clear();
+    ForEachRole([&](RoleController* r) { r->Update_Except_Move_And_Attack(dt); });
 }
 
 // ---------------------------------------------------------------- the role factory
@@ -185,31 +202,19 @@ RoleController* MapController::GenerateRole(bool bPlayer, std::shared_ptr<TextIt
     return role;
 }
 
-void MapController::SpawnEnemy(TextAsset_Role::Enemy_Rare rare, float delay, Vec2 at) {
-    if (!TextAsset_Role::instance) return;
-    std::shared_ptr<TextItem_Role> row = TextAsset_Role::instance->GetEnemy_By_EnemyRare(rare);
-    RoleController* r = GenerateRole(false, row, delay);
-    if (!r) return;
-    if (rare == TextAsset_Role::Enemy_Rare::Difficulty_2) {
-        SetNodeSize_By_Rate(r->node(), difficulty_2_role_magnify_rate);
-        r->Refresh_UI();
-    }
-    r->position(at);
-    r->LockedEnemy(playerRole.get());
-}
-
 // ---------------------------------------------------------------- the spatial index
 
 const RoleSpatialGrid& MapController::RoleGrid() {
-    if (gridFrame_ == frames_) return grid_;
+    if (gridFrame_ == frames_ && gridStamp_ == structureStamp_) return grid_;
     gridFrame_ = frames_;
+    gridStamp_ = structureStamp_;
     const Vec2 size = MapSize();
     // A margin for the birth bands, cells about a role's attack reach.
     grid_.Reset({-size.x / 2 - 400, -size.y / 2 - 400, size.x + 800, size.y + 800}, 256);
     for (auto& r : roles) {
         if (!r) continue;
         const BasisPosition* b = r->basisPosition();
-        grid_.Add(b ? b->Position() : r->position(), r.get());
+        grid_.Add(b ? b->Position() : r->position(), r);
     }
     grid_.Build();
     return grid_;
@@ -238,9 +243,9 @@ uint64_t MapController::StateHash() const {
         mix(static_cast<uint32_t>(a ? a->Health() : -1));
     }
     mix(static_cast<uint32_t>(roles.size()));
-    mix(static_cast<uint32_t>(enemyAmount_Prepared));
-    mixf(howMany_commonEnemy_generated);
-    mixf(generateEliteEnemy_after_howManyCommonEnemy);
-    mixf(timeCount_generateEnemy_once);
+    mix(static_cast<uint32_t>(spawner.enemyAmount_Prepared));
+    mixf(spawner.howMany_commonEnemy_generated);
+    mixf(spawner.generateEliteEnemy_after_howManyCommonEnemy);
+    mixf(spawner.timeCount_generateEnemy_once);
     return h;
 }

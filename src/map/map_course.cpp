@@ -1,5 +1,5 @@
-// The course of a battle: the boss and merchant countdowns, the special event's clock, kills,
-// the end of the battle and the HUD's level and money lines.
+#include "map/map_course.h"
+
 #include <fmt/format.h>
 
 #include <cmath>
@@ -7,21 +7,27 @@
 #include "data/string_definition.h"
 #include "engine/render/image.h"
 #include "engine/render/text.h"
+#include "kit/anim/scale_larger_and_smaller.h"
 #include "kit/tools/time_tools.h"
-#include "map/battle_seams.h"
-#include "map/hud_pulse.h"
+#include "kit/widgets/base_node.h"
 #include "map/map_controller.h"
 #include "roles/role_attribute.h"
 #include "roles/role_controller.h"
 
-void MapController::Init_BossAndMechantCountDownParams() {
-    timeCount_bossComeCountdown = boss_come_after_seconds;
-    timeCount_merchantComeCountdown = merchant_come_after_seconds;
+void MapCourse::InitSpecialEventParams() {
+    time_no_enough_enemy_to_trigger_special_event = 30;
+    less_than_how_many_enemy_to_trigger_special_event = 36;
+    timeCount_for_specialEvent = 0;
+}
+
+void MapCourse::Init_BossAndMechantCountDownParams(const MapController&) {
+    timeCount_bossComeCountdown = MapController::boss_come_after_seconds;
+    timeCount_merchantComeCountdown = MapController::merchant_come_after_seconds;
     bossLabelKey_ = merchantLabelKey_ = -1;
 }
 
-void MapController::SetCountdownLabel(engine::Text* label, const std::string& head,
-                                      const char* colorTag, float seconds, int64_t& shownKey) {
+void MapCourse::SetCountdownLabel(engine::Text* label, const std::string& head,
+                                  const char* colorTag, float seconds, int64_t& shownKey) {
     if (!label) return;
     // The text shows whole seconds (rounded up), so it is rebuilt once a second, not per frame.
     const double clamped = std::clamp(std::isnan(seconds) ? 0.0 : double(seconds), 0.0, 9.0e15);
@@ -31,14 +37,14 @@ void MapController::SetCountdownLabel(engine::Text* label, const std::string& he
     label->text = head + colorTag + TimeTools::ToMS(seconds) + "</color>";
 }
 
-void MapController::Update_BossAndMerchantCountdown(float dt) {
+void MapCourse::Update_BossAndMerchantCountdown(MapController& map, float dt) {
     if (timeCount_bossComeCountdown >= 0) {
         timeCount_bossComeCountdown -= dt;
         SetCountdownLabel(bossComeCountdownLabel.get(),
                           StringDefinition::countdown_string_boss_come, "<color=#990000>",
                           timeCount_bossComeCountdown, bossLabelKey_);
     } else if (!boss && !bGameOver) {
-        GenerateBoss();
+        GenerateBoss(map);
     }
     if (timeCount_merchantComeCountdown >= 0) {
         if (!isMerchantAppeared()) {
@@ -52,109 +58,108 @@ void MapController::Update_BossAndMerchantCountdown(float dt) {
         }
     } else if (!isMerchantAppeared() && !bGameOver) {
         // The message only when a merchant really came.
-        if (AddNPC_Merchant() && BattleSeams::popMessage)
-            BattleSeams::popMessage(StringDefinition::tips_string_merchant_appear);
-        timeCount_merchantComeCountdown = merchant_come_after_seconds;
+        if (AddNPC_Merchant(map) && map.bindings.popMessage)
+            map.bindings.popMessage(StringDefinition::tips_string_merchant_appear);
+        timeCount_merchantComeCountdown = MapController::merchant_come_after_seconds;
     }
 }
 
 // The boss, the merchant, sceneries and spoils are objects of their own that arrive later;
 // until then these keep their places in the battle's course and do nothing.
-void MapController::GenerateBoss() {}
-bool MapController::AddNPC_Merchant() {
+void MapCourse::GenerateBoss(MapController&) {}
+bool MapCourse::AddNPC_Merchant(MapController&) {
     return false;
 }
-void MapController::GenerateSceneries() {}
-void MapController::TryDropSpoil(RoleController*) {}
+void MapCourse::GenerateSceneries(MapController&) {}
+void MapCourse::TryDropSpoil(MapController&, RoleController*) {}
 
-bool MapController::isMerchantAppeared() const {
-    return isComponentValid(merchant);
+bool MapCourse::isMerchantAppeared() const {
+    return BaseNode::isComponentValid(merchant);
 }
 
-engine::Vec2 MapController::MerchantPosition() const {
+engine::Vec2 MapCourse::MerchantPosition() const {
     return isMerchantAppeared() ? merchant->node()->anchoredPosition : engine::Vec2{};
 }
 
-void MapController::Update_CheckSpecialEventTrigger(float dt) {
-    const float enemies = static_cast<float>(roles.size()) - 1;
+void MapCourse::Update_CheckSpecialEventTrigger(MapController& map, float dt) {
+    const float enemies = static_cast<float>(map.roles.size()) - 1;
     if (enemies <= less_than_how_many_enemy_to_trigger_special_event)
         timeCount_for_specialEvent += dt;
     else
         timeCount_for_specialEvent = 0;
     if (timeCount_for_specialEvent >= time_no_enough_enemy_to_trigger_special_event) {
-        if (BattleSeams::openSpecialEventWindow) BattleSeams::openSpecialEventWindow(this);
+        if (map.bindings.openSpecialEventWindow) map.bindings.openSpecialEventWindow(&map);
         timeCount_for_specialEvent = 0;
     }
 }
 
-void MapController::SpecialEvent_Choice_AttractMoreEnemy() {
-    generateSpeed_rate += 1;
+void MapCourse::SpecialEvent_Choice_AttractMoreEnemy(MapController& map) {
+    map.spawner.generateSpeed_rate += 1;
 }
 
-void MapController::SpecialEvent_Choice_NoChange() {
+void MapCourse::SpecialEvent_Choice_NoChange() {
     time_no_enough_enemy_to_trigger_special_event *= 2;
 }
 
-void MapController::KillRole(RoleController* r) {
+void MapCourse::KillRole(MapController& map, RoleController* r) {
     if (!r) return;
-    ++structureStamp_;
-    if (r == playerRole.get()) {
-        isStop(true);
+    map.RosterChanged();
+    if (r == map.playerRole.get()) {
+        map.isStop(true);
         r->node()->SetActive(false);
-        playerRole = nullptr;
-        EndGame_Fail(r);
+        map.playerRole = nullptr;
+        EndGame_Fail(map, r);
         return;
     }
-    if (isPlayerRole_Exists() && r->textItemRole) {
-        RoleAttribute* heroAttr = playerRole->attribute();
+    if (map.isPlayerRole_Exists() && r->textItemRole) {
+        RoleController* hero = map.PlayerRole();
+        RoleAttribute* heroAttr = hero->attribute();
         heroAttr->KillEnemy_And_ObtainMoney(*r->textItemRole);
         heroAttr->LoseExp(r->textItemRole->expReward);
-        TryDropSpoil(r);
+        TryDropSpoil(map, r);
         if (r == boss.get())
-            playerRole->Record_KilledBoss(r->textItemRole->name);
+            hero->Record_KilledBoss(r->textItemRole->name);
         else
-            playerRole->Record_KilledEnemey(r->textItemRole->name);
+            hero->Record_KilledEnemey(r->textItemRole->name);
     }
     if (r == boss.get()) {
-        isStop(true);
-        EndGame_Win();
+        map.isStop(true);
+        EndGame_Win(map);
     }
     r->DestroyRole();
 }
 
-void MapController::EndGame_Win() {
-    if (bGameOver) return;
-    bGameOver = true;
-    engine::Ref<MapController> self(this);
-    engine::Ref<RoleController> hero = playerRole;
-    auto open = [self, hero] {
-        if (self && BattleSeams::openGameResultWindow)
-            BattleSeams::openGameResultWindow(self.get(), hero.get(), true);
+namespace {
+// The result text, then the end-of-battle window; the window is skipped if the map went first.
+void EndGame(MapController& map, RoleController* role, bool bWin) {
+    engine::Ref<MapController> self(&map);
+    engine::Ref<RoleController> who(role);
+    auto open = [self, who, bWin] {
+        if (self && self->bindings.openGameResultWindow)
+            self->bindings.openGameResultWindow(self.get(), who.get(), bWin);
     };
-    if (BattleSeams::playResultTextAnim)
-        BattleSeams::playResultTextAnim(true, UIAnimContainer.get(), open);
+    if (map.bindings.playResultTextAnim)
+        map.bindings.playResultTextAnim(bWin, map.UIAnimContainer.get(), open);
     else
         open();
 }
+}  // namespace
 
-void MapController::EndGame_Fail(RoleController* role) {
+void MapCourse::EndGame_Win(MapController& map) {
     if (bGameOver) return;
     bGameOver = true;
-    engine::Ref<MapController> self(this);
-    engine::Ref<RoleController> dead(role);
-    auto open = [self, dead] {
-        if (self && BattleSeams::openGameResultWindow)
-            BattleSeams::openGameResultWindow(self.get(), dead.get(), false);
-    };
-    if (BattleSeams::playResultTextAnim)
-        BattleSeams::playResultTextAnim(false, UIAnimContainer.get(), open);
-    else
-        open();
+    EndGame(map, map.PlayerRole(), true);
 }
 
-void MapController::OnExpChange() {
-    if (!playerRole) return;
-    const RoleAttribute* a = playerRole->attribute();
+void MapCourse::EndGame_Fail(MapController& map, RoleController* role) {
+    if (bGameOver) return;
+    bGameOver = true;
+    EndGame(map, role, false);
+}
+
+void MapCourse::OnExpChange(const MapController& map) {
+    if (!map.playerRole) return;
+    const RoleAttribute* a = map.playerRole->attribute();
     if (!a) return;
     const float ratio = a->exp_levelup_need != 0
                             ? static_cast<float>(a->exp) / static_cast<float>(a->exp_levelup_need)
@@ -165,9 +170,9 @@ void MapController::OnExpChange() {
     if (expBar) expBar->fillAmount = ratio;
 }
 
-void MapController::OnMoneyChange() {
-    if (!playerRole) return;
-    const RoleAttribute* a = playerRole->attribute();
+void MapCourse::OnMoneyChange(const MapController& map) {
+    if (!map.playerRole) return;
+    const RoleAttribute* a = map.playerRole->attribute();
     if (!a) return;
     const int32_t m = a->Money();
     if (moneyLabel) moneyLabel->text = fmt::format("{}", m);

@@ -1,9 +1,9 @@
-// The spawner: a first crowd round the hero, a batch every second from bands just outside the
-// map, an elite batch after every 8 to 11 ordinary enemies, and a cap whose surplus becomes a
-// backlog paid out one batch per frame once there is room.
+#include "map/map_spawner.h"
+
 #include <cmath>
 
 #include "kit/tools/random_tools.h"
+#include "kit/widgets/base_node.h"
 #include "map/map_controller.h"
 #include "roles/role_controller.h"
 #include "shell/save_controller.h"
@@ -11,20 +11,13 @@
 using engine::Vec2;
 using Rare = TextAsset_Role::Enemy_Rare;
 
-void MapController::InitParams_GenerateEnemey() {
+void MapSpawner::InitParams(Vec2 mapSize) {
     timeCount_generateEnemy_once = 0;
-    time_no_enough_enemy_to_trigger_special_event = 30;
-    less_than_how_many_enemy_to_trigger_special_event = 36;
-    timeCount_for_specialEvent = 0;
     generateSpeed_rate = 1;
     generateEliteEnemy_after_howManyCommonEnemy = 12;
     howMany_commonEnemy_generated = 0;
     if (!SaveController::enterGame_Meet_TooManyEnemy_Probabily_IsOrNot()) enemyAmount_Prepared = 0;
-    playerRole = nullptr;
-    roles.clear();
-    boss = nullptr;
-    const Vec2 s = MapSize();
-    const float W = s.x, H = s.y;
+    const float W = mapSize.x, H = mapSize.y;
     enemyBornAreas = {
         Group2_Point({-W / 2 - 300, -H / 2 - 300}, {-W / 2, H / 2 + 300}),
         Group2_Point({-W / 2, -H / 2 - 300}, {W / 2, -H / 2}),
@@ -33,31 +26,32 @@ void MapController::InitParams_GenerateEnemey() {
     };
 }
 
-void MapController::GenerateOriginalEnemy() {
+void MapSpawner::GenerateOriginalEnemy(MapController& map) {
     const int32_t count = engine::Random::Range(enemyAmountRange.x, enemyAmountRange.y);
     for (int32_t i = 0; i < count; ++i) {
         // The position is drawn after the row, as the role is made before it is placed.
         if (!TextAsset_Role::instance) return;
         std::shared_ptr<TextItem_Role> row =
             TextAsset_Role::instance->GetEnemy_By_EnemyRare(Rare::Difficulty_1);
-        RoleController* r = GenerateRole(false, row, 0.1f * static_cast<float>(i));
+        RoleController* r = map.GenerateRole(false, row, 0.1f * static_cast<float>(i));
         if (!r) continue;
         r->position(RandomTools::RandomGetPosition_By_Center_And_Radius({0, 0}, 600));
-        r->LockedEnemy(playerRole.get());
+        r->LockedEnemy(map.PlayerRole());
     }
 }
 
-void MapController::UpdateGenerateEnemy(float dt) {
+void MapSpawner::UpdateGenerateEnemy(MapController& map, float dt) {
+    const float gap = MapController::generateEnemy_gap;
     timeCount_generateEnemy_once += dt;
-    if (enemyAmount_Prepared >= 1 && !isEnemyAmountMax()) GenerateEnemy_Once();
-    if (timeCount_generateEnemy_once >= generateEnemy_gap) {
-        GenerateEnemy_Once();
-        timeCount_generateEnemy_once -= generateEnemy_gap;
+    if (enemyAmount_Prepared >= 1 && !isEnemyAmountMax(map)) GenerateEnemy_Once(map);
+    if (timeCount_generateEnemy_once >= gap) {
+        GenerateEnemy_Once(map);
+        timeCount_generateEnemy_once -= gap;
     }
-    Update_CheckSpecialEventTrigger(dt);
+    map.Update_CheckSpecialEventTrigger(dt);
 }
 
-int32_t MapController::BatchSize(int32_t d, float generateSpeedRate, bool bBossPresent) {
+int32_t MapSpawner::BatchSize(int32_t d, float generateSpeedRate, bool bBossPresent) {
     const float factor = bBossPresent ? 0.33f : 1.f;
     // nearbyint under the default rounding mode: halves go to the even neighbour.
     const float m = std::nearbyint(generateSpeedRate * static_cast<float>(d));
@@ -66,13 +60,13 @@ int32_t MapController::BatchSize(int32_t d, float generateSpeedRate, bool bBossP
     return n >= 2147483647.f ? 2147483647 : static_cast<int32_t>(n);
 }
 
-void MapController::GenerateEnemy_Once() {
+void MapSpawner::GenerateEnemy_Once(MapController& map) {
     const bool elite = howMany_commonEnemy_generated >= generateEliteEnemy_after_howManyCommonEnemy;
     const int32_t d = elite ? engine::Random::Range(2, 4) : engine::Random::Range(1, 6);
-    const int32_t n = BatchSize(d, generateSpeed_rate, static_cast<bool>(boss));
+    const int32_t n = BatchSize(d, generateSpeed_rate, static_cast<bool>(map.course.boss));
     if (!elite) {
         howMany_commonEnemy_generated += static_cast<float>(n);
-        if (isEnemyAmountMax()) {
+        if (isEnemyAmountMax(map)) {
             // Without bound, as the stored switch may carry it into the next battle; the sum
             // saturates rather than wrapping negative.
             enemyAmount_Prepared = static_cast<int32_t>(
@@ -80,27 +74,27 @@ void MapController::GenerateEnemy_Once() {
             return;
         }
         for (int32_t i = 0; i < n; ++i)
-            SpawnEnemy(Rare::Difficulty_1, 0, RandomGetEnemyBornPosition());
+            SpawnEnemy(map, Rare::Difficulty_1, 0, RandomGetEnemyBornPosition());
         ReduceEnemyAmountPrepared(n);
         return;
     }
-    if (isEnemyAmountMax()) {
+    if (isEnemyAmountMax(map)) {
         enemyAmount_Prepared = static_cast<int32_t>(
             std::min<int64_t>(int64_t(enemyAmount_Prepared) + n, 2 * int64_t(enemyAmountLimit)));
         return;
     }
     for (int32_t i = 0; i < n; ++i)
-        SpawnEnemy(Rare::Difficulty_2, 0, RandomGetEnemyBornPosition());
+        SpawnEnemy(map, Rare::Difficulty_2, 0, RandomGetEnemyBornPosition());
     howMany_commonEnemy_generated = 0;
     generateEliteEnemy_after_howManyCommonEnemy = static_cast<float>(engine::Random::Range(8, 12));
     ReduceEnemyAmountPrepared(n);
 }
 
-bool MapController::isEnemyAmountMax() const {
-    return static_cast<int64_t>(roles.size()) >= int64_t(enemyAmountLimit) + 1;
+bool MapSpawner::isEnemyAmountMax(const MapController& map) const {
+    return static_cast<int64_t>(map.roles.size()) >= int64_t(enemyAmountLimit) + 1;
 }
 
-Vec2 MapController::RandomGetEnemyBornPosition() const {
+Vec2 MapSpawner::RandomGetEnemyBornPosition() const {
     if (enemyBornAreas.empty()) return {};
     const Group2_Point band = RandomTools::RandomGetElement(enemyBornAreas);
     const float x = engine::Random::Range(band.vector2_1.x, band.vector2_2.x);
@@ -108,6 +102,19 @@ Vec2 MapController::RandomGetEnemyBornPosition() const {
     return {x, y};
 }
 
-void MapController::ReduceEnemyAmountPrepared(int32_t amount) {
+void MapSpawner::ReduceEnemyAmountPrepared(int32_t amount) {
     enemyAmount_Prepared = std::max(0, enemyAmount_Prepared - amount);
+}
+
+void MapSpawner::SpawnEnemy(MapController& map, Rare rare, float delay, Vec2 at) {
+    if (!TextAsset_Role::instance) return;
+    std::shared_ptr<TextItem_Role> row = TextAsset_Role::instance->GetEnemy_By_EnemyRare(rare);
+    RoleController* r = map.GenerateRole(false, row, delay);
+    if (!r) return;
+    if (rare == Rare::Difficulty_2) {
+        BaseNode::SetNodeSize_By_Rate(r->node(), MapController::difficulty_2_role_magnify_rate);
+        r->Refresh_UI();
+    }
+    r->position(at);
+    r->LockedEnemy(map.PlayerRole());
 }

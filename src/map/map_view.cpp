@@ -1,5 +1,5 @@
-// The view onto the map: following the hero, the clamp, the zoom levels and the adaptive zoom,
-// the border pieces, keeping roles inside the map, and steering.
+#include "map/map_view.h"
+
 #include "engine/render/image.h"
 #include "engine/render/material.h"
 #include "map/map_controller.h"
@@ -8,7 +8,7 @@
 
 using engine::Vec2;
 
-float MapController::ZoomOf(Map_View_Size size) {
+float MapView::ZoomOf(Map_View_Size size) {
     switch (size) {
         case Map_View_Size::Middle:
             return 0.8f;
@@ -22,61 +22,56 @@ float MapController::ZoomOf(Map_View_Size size) {
     return 0.8f;
 }
 
-Vec2 MapController::MapSize() const {
-    return node() ? node()->size() : Vec2{};
-}
-
-float MapController::Zoom() const {
-    return node() ? node()->localScale.x : 1.f;
-}
-
-void MapController::MapViewSize(int32_t value) {
-    if (value >= 0 && value <= 3) SetMapScale(ZoomOf(static_cast<Map_View_Size>(value)));
+void MapView::MapViewSize(MapController& map, int32_t value) {
+    if (value >= 0 && value <= 3) SetMapScale(map, ZoomOf(static_cast<Map_View_Size>(value)));
     mapViewSize = static_cast<Map_View_Size>(value);
 }
 
-void MapController::isMapViewAdaptive(bool value) {
+void MapView::isMapViewAdaptive(MapController& map, bool value) {
     bMapViewAdaptive = value;
-    if (!value || !isPlayerRole_Exists()) return;
-    RoleAttribute* a = playerRole->attribute();
-    SetMapScale(1080 / (1.5f * a->FinalAttackArea()));
-    a->onAttackAreaChange = [this](float width) { OnPlayerAttackAreaChange(width); };
+    if (!value || !map.isPlayerRole_Exists()) return;
+    RoleAttribute* a = map.PlayerRole()->attribute();
+    SetMapScale(map, 1080 / (1.5f * a->FinalAttackArea()));
+    // Through a handle: the hero's attribute may outlive this map.
+    engine::Ref<MapController> self(&map);
+    a->onAttackAreaChange = [self](float width) {
+        if (self) self->OnPlayerAttackAreaChange(width);
+    };
 }
 
-void MapController::SetMapScale(float rate) {
+void MapView::SetMapScale(MapController& map, float rate) {
     // Also a rate that is not a number: the nearest zoom is the farthest one.
     if (!(rate >= 0.4f))
         rate = 0.4f;
     else
         rate = std::min(rate, 1.0f);
-    node()->localScale = {rate, rate, 1};
-    InitLowerBg({rate, rate});
-    InitBorderMask({rate, rate});
-    for (auto& r : roles)
-        if (r) r->WorldScaleRate(rate);
-    UpdateMapPosition();
+    map.node()->localScale = {rate, rate, 1};
+    InitLowerBg(map, {rate, rate});
+    InitBorderMask(map, {rate, rate});
+    map.ForEachRole([rate](RoleController* r) { r->WorldScaleRate(rate); });
+    UpdateMapPosition(map);
 }
 
-void MapController::OnPlayerAttackAreaChange(float width) {
-    if (bMapViewAdaptive) SetMapScale(1080 / (width * 1.5f));
+void MapView::OnPlayerAttackAreaChange(MapController& map, float width) {
+    if (bMapViewAdaptive) SetMapScale(map, 1080 / (width * 1.5f));
 }
 
-void MapController::RefreshPositionArea() {
-    const Vec2 s = MapSize();
+void MapView::RefreshPositionArea(const MapController& map) {
+    const Vec2 s = map.MapSize();
     mapPosRange_x = {canvasSize.x / 2 - s.x / 2, s.x / 2 - canvasSize.x / 2};
     mapPosRange_y = {canvasSize.y / 2 - s.y / 2, s.y / 2 - canvasSize.y / 2};
 }
 
-void MapController::SetMapPosition(Vec2 pos) {
-    node()->anchoredPosition = pos;
-    CheckMapPosition();
+void MapView::SetMapPosition(MapController& map, Vec2 pos) {
+    map.node()->anchoredPosition = pos;
+    CheckMapPosition(map);
 }
 
-void MapController::UpdateMapPosition() {
-    if (!bCameraFollowPlayer || !isPlayerRole_Exists()) return;
-    const Vec2 hero = playerRole->position();
-    const engine::Vec3 zoom = node()->localScale;
-    SetMapPosition({-hero.x * zoom.x, -hero.y * zoom.y});
+void MapView::UpdateMapPosition(MapController& map) {
+    if (!bCameraFollowPlayer || !map.isPlayerRole_Exists()) return;
+    const Vec2 hero = map.PlayerRole()->position();
+    const engine::Vec3 zoom = map.node()->localScale;
+    SetMapPosition(map, {-hero.x * zoom.x, -hero.y * zoom.y});
 }
 
 namespace {
@@ -87,22 +82,23 @@ Vec2 ClampLowFirst(Vec2 p, Vec2 lo, Vec2 hi) {
 }
 }  // namespace
 
-void MapController::CheckMapPosition() {
-    node()->anchoredPosition =
-        ClampLowFirst(node()->anchoredPosition,
+void MapView::CheckMapPosition(MapController& map) {
+    map.node()->anchoredPosition =
+        ClampLowFirst(map.node()->anchoredPosition,
                       {mapPosRange_x.x - borderOffset_right, mapPosRange_y.x - borderOffset_top},
                       {mapPosRange_x.y + borderOffset_left, mapPosRange_y.y + borderOffset_bottom});
 }
 
-Group2_Point MapController::GetValidMapPositionRange(Vec2 leftBottom, Vec2 rightTop) const {
-    const Vec2 s = MapSize();
+Group2_Point MapView::GetValidMapPositionRange(const MapController& map, Vec2 leftBottom,
+                                               Vec2 rightTop) const {
+    const Vec2 s = map.MapSize();
     return Group2_Point({std::max(leftBottom.x, -s.x / 2), std::max(leftBottom.y, -s.y / 2)},
                         {std::min(rightTop.x, s.x / 2), std::min(rightTop.y, s.y / 2)});
 }
 
-void MapController::CheckRolePosition(RoleController* r) {
+void MapView::CheckRolePosition(const MapController& map, RoleController* r) const {
     if (!r) return;
-    const Vec2 s = MapSize();
+    const Vec2 s = map.MapSize();
     r->Enter_InTo_Map(-s.x / 2, -s.y / 2, s.x / 2, s.y / 2);
     if (!r->hasTotallyEnterIntoMap_And_LimitInMap()) return;
     const Vec2 rs = r->node()->size();
@@ -111,38 +107,24 @@ void MapController::CheckRolePosition(RoleController* r) {
     if (!(p == r->position())) r->position(p);
 }
 
-// ---------------------------------------------------------------- steering
-
-void MapController::OnJoystickCallback(Vec2 direction) {
-    if (isPlayerRole_Exists()) playerRole->Move(direction);
-}
-
-void MapController::KeyBoardInputDirection(Vec2 direction) {
-    if (isPlayerRole_Exists() && enableKeyBoardInput) playerRole->Move(direction);
-}
-
-void MapController::SetPlayerRoleMove(Vec2 direction) {
-    if (playerRole) playerRole->Move(direction);
-}
-
 // ---------------------------------------------------------------- the border
 
-void MapController::InitLowerBg(Vec2 scale) {
+void MapView::InitLowerBg(const MapController& map, Vec2 scale) {
     if (!lowerBg || !(scale.x > 0) || !(scale.y > 0)) return;
-    const Vec2 s = MapSize();
+    const Vec2 s = map.MapSize();
     const float L = borderOffset_left, T = borderOffset_top, R = borderOffset_right,
                 B = borderOffset_bottom;
     engine::Node* bg = lowerBg.get();
     bg->anchorMin = bg->anchorMax = {0.5f, 0.5f};
-    SetNodeSize(bg, {s.x + (L + R) / scale.x, s.y + (T + B) / scale.y});
+    BaseNode::SetNodeSize(bg, {s.x + (L + R) / scale.x, s.y + (T + B) / scale.y});
     bg->anchoredPosition = {(R - L) / (2 * scale.x), (T - B) / (2 * scale.y)};
     if (auto* img = bg->GetComponent<engine::Image>())
         img->color = engine::Color32::FromPacked(boardColor).ToColor();
 }
 
-void MapController::InitBorderMask(Vec2 scale) {
+void MapView::InitBorderMask(const MapController& map, Vec2 scale) {
     if (!(scale.x > 0) || !(scale.y > 0)) return;
-    const Vec2 s = MapSize();
+    const Vec2 s = map.MapSize();
     const float W = s.x, H = s.y, sx = scale.x, sy = scale.y;
     const float L = borderOffset_left, T = borderOffset_top, R = borderOffset_right,
                 B = borderOffset_bottom;
@@ -156,7 +138,7 @@ void MapController::InitBorderMask(Vec2 scale) {
     for (int i = 0; i < 4; ++i) {
         engine::Image* m = masks[static_cast<size_t>(i)].get();
         if (!m) continue;
-        SetNodeSize(m->node(), sizes[i]);
+        BaseNode::SetNodeSize(m->node(), sizes[i]);
         m->node()->anchoredPosition = places[i];
         m->color = color;
         // A wash the scene lays along the mask's inner edge takes the same colour.
@@ -167,8 +149,8 @@ void MapController::InitBorderMask(Vec2 scale) {
     }
 }
 
-void MapController::InitBorderFog() {
-    const Vec2 s = MapSize();
+void MapView::InitBorderFog(const MapController& map) {
+    const Vec2 s = map.MapSize();
     const float W = s.x, H = s.y, Fa = boardWidth_all, Fi = boardWidth_inMap;
     const float k = Fa / 2 - Fi;
     const Vec2 sizes[8] = {{Fa, Fa}, {W - 2 * Fi, Fa}, {Fa, Fa}, {Fa, H - 2 * Fi},
@@ -180,7 +162,7 @@ void MapController::InitBorderFog() {
     for (int i = 0; i < 8; ++i) {
         engine::Image* b = boards[static_cast<size_t>(i)].get();
         if (!b) continue;
-        SetNodeSize(b->node(), sizes[i]);
+        BaseNode::SetNodeSize(b->node(), sizes[i]);
         b->node()->anchoredPosition = places[i];
         if (!b->material) b->material = std::make_shared<engine::Material>("fog");
         b->material->SetColor("_Color", color);

@@ -4,26 +4,32 @@
 // rectangle go into the nearest edge cell, so every point is found; the queries test the exact
 // positions, so the answers equal those of a scan over every entry. Rebuilding reuses its
 // storage: no allocation once it has seen its largest crowd.
+//
+// The map's grid holds handles, not pointers: a role destroyed after the grid was built is
+// skipped by every query, so a grid kept past a death never hands out a dead role.
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/core/object.h"
 
 class RoleController;
 
-class RoleSpatialGrid {
+template <class Payload>
+class SpatialGrid {
   public:
     struct Entry {
         engine::Vec2 position;
-        RoleController* role = nullptr;
+        Payload role{};
     };
 
-    // Covers `bounds` (lower-left corner and size) with cells of `cellSize`.
-    void Reset(engine::Rect bounds, float cellSize);
-    void Clear();
-    void Add(engine::Vec2 position, RoleController* role);
-    // Sorts the added entries into their cells; queries see the entries added before it.
-    void Build();
+    void Add(engine::Vec2 position, Payload role) {
+        pending_.push_back({position, std::move(role)});
+    }
 
     // Calls fn(entry) for every entry with min <= position <= max on both axes.
     template <class Fn>
@@ -35,6 +41,8 @@ class RoleSpatialGrid {
                 const int32_t cell = r * cols_ + c;
                 for (uint32_t i = starts_[cell]; i < starts_[cell + 1]; ++i) {
                     const Entry& e = sorted_[i];
+                    if constexpr (std::is_base_of_v<engine::RefBase, Payload>)
+                        if (!e.role.RawObject()) continue;  // destroyed since the build
                     if (e.position.x >= min.x && e.position.x <= max.x && e.position.y >= min.y &&
                         e.position.y <= max.y)
                         fn(e);
@@ -52,9 +60,56 @@ class RoleSpatialGrid {
     }
     size_t size() const { return sorted_.size(); }
 
+    // Covers `bounds` (lower-left corner and size) with cells of `cellSize`.
+    void Reset(engine::Rect bounds, float cellSize) {
+        bounds_ = bounds;
+        cellSize_ = cellSize > 1 ? cellSize : 1;
+        cols_ = std::max(1, static_cast<int32_t>(std::ceil(bounds.width / cellSize_)));
+        rows_ = std::max(1, static_cast<int32_t>(std::ceil(bounds.height / cellSize_)));
+        starts_.assign(static_cast<size_t>(cols_ * rows_ + 1), 0);
+        Clear();
+    }
+    void Clear() {
+        pending_.clear();
+        sorted_.clear();
+        std::fill(starts_.begin(), starts_.end(), 0u);
+    }
+    // Sorts the added entries into their cells; queries see the entries added before it.
+    void Build() {
+        // A counting sort: cell sizes, prefix sums, then each entry into its slot. Stable, so
+        // entries of one cell keep the order they were added in.
+        const size_t cells = static_cast<size_t>(cols_) * static_cast<size_t>(rows_);
+        std::fill(starts_.begin(), starts_.end(), 0u);
+        cellOf_.resize(pending_.size());
+        for (size_t i = 0; i < pending_.size(); ++i) {
+            uint32_t cell = static_cast<uint32_t>(Row(pending_[i].position.y) * cols_ +
+                                                  Col(pending_[i].position.x));
+            cellOf_[i] = cell;
+            ++starts_[cell + 1];
+        }
+        for (size_t c = 0; c < cells; ++c)
+            starts_[c + 1] += starts_[c];
+        sorted_.resize(pending_.size());
+        // starts_[c] is the next free slot of cell c while filling; shifted back afterwards.
+        for (size_t i = 0; i < pending_.size(); ++i)
+            sorted_[starts_[cellOf_[i]]++] = pending_[i];
+        for (size_t c = cells; c > 0; --c)
+            starts_[c] = starts_[c - 1];
+        starts_[0] = 0;
+        pending_.clear();
+    }
+
   private:
-    int32_t Col(float x) const;
-    int32_t Row(float y) const;
+    int32_t Col(float x) const {
+        float f = (x - bounds_.x) / cellSize_;
+        if (!(f > 0)) return 0;  // also a position that is not a number
+        return std::min(cols_ - 1, static_cast<int32_t>(std::min(f, 1e9f)));
+    }
+    int32_t Row(float y) const {
+        float f = (y - bounds_.y) / cellSize_;
+        if (!(f > 0)) return 0;
+        return std::min(rows_ - 1, static_cast<int32_t>(std::min(f, 1e9f)));
+    }
 
     engine::Rect bounds_;
     float cellSize_ = 1;
@@ -62,3 +117,5 @@ class RoleSpatialGrid {
     std::vector<Entry> pending_, sorted_;
     std::vector<uint32_t> starts_, cellOf_;
 };
+
+using RoleSpatialGrid = SpatialGrid<engine::Ref<RoleController>>;

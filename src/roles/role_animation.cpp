@@ -5,8 +5,7 @@
 #include "data/color_style.h"
 #include "data/string_definition.h"
 #include "engine/core/random.h"
-#include "map/battle_seams.h"
-#include "map/map_controller.h"
+#include "map/battle_map.h"
 #include "roles/role_controller.h"
 
 RoleController* RoleAnimation::controller() const {
@@ -20,6 +19,13 @@ engine::Node* RoleAnimation::Container() const {
     return rc->map->textAnimContainer.get();
 }
 
+namespace {
+// The bindings of the role's battle (none for a role off any map).
+const BattleBindings* Bindings(RoleController* rc) {
+    return rc && rc->map ? &rc->map->bindings : nullptr;
+}
+}  // namespace
+
 engine::Vec2 RoleAnimation::OffsetPosition(float x0, float x1, float y0, float y1) const {
     const Node* n = node();
     engine::Vec2 size = n->size();
@@ -32,7 +38,8 @@ void RoleAnimation::Pop(const std::string& text, engine::Color color, engine::Ve
                         float size) {
     // No service, no draw: skipping keeps a headless run's random draws in step with a windowed
     // one, since the offset was already drawn.
-    if (BattleSeams::popText) BattleSeams::popText(text, color, position, Container(), size);
+    if (const BattleBindings* b = Bindings(controller()); b && b->popText)
+        b->popText(text, color, position, Container(), size);
 }
 
 void RoleAnimation::PopText_Damage(int32_t damage) {
@@ -62,12 +69,12 @@ void RoleAnimation::PopText_Cure(int32_t num) {
 }
 void RoleAnimation::PopText_ObtainMoney(int32_t obtainAmount) {
     engine::Vec2 at = OffsetPosition(0.45f, 0.55f, 0.45f, 0.55f);
-    if (BattleSeams::popTextWithMoneyIcon)
-        BattleSeams::popTextWithMoneyIcon(fmt::format("+{}", obtainAmount), at, Container());
+    if (const BattleBindings* b = Bindings(controller()); b && b->popTextWithMoneyIcon)
+        b->popTextWithMoneyIcon(fmt::format("+{}", obtainAmount), at, Container());
 }
 void RoleAnimation::PopText_SkillName(const std::string& skillName) {
     const Node* n = node();
     engine::Vec2 at = n->anchoredPosition + engine::Vec2{0, n->size().y / 2 + 100};
-    if (BattleSeams::popText)
-        BattleSeams::popText(skillName, ColorStyle::brown_black_dark, at, Container(), 1);
+    if (const BattleBindings* b = Bindings(controller()); b && b->popText)
+        b->popText(skillName, ColorStyle::brown_black_dark, at, Container(), 1);
 }

@@ -5,7 +5,7 @@
 #include "data/color_style.h"
 #include "engine/physics/circle_collider_2d.h"
 #include "engine/render/image.h"
-#include "map/map_controller.h"
+#include "map/battle_map.h"
 #include "roles/role_attribute.h"
 #include "roles/role_controller.h"
 #include "shell/save_controller.h"

@@ -7,8 +7,7 @@
 
 #include "data/string_definition.h"
 #include "kit/tools/random_tools.h"
-#include "map/battle_seams.h"
-#include "map/map_controller.h"
+#include "map/battle_map.h"
 #include "roles/role_animation.h"
 #include "roles/role_buff.h"
 #include "roles/role_controller.h"
@@ -99,15 +98,21 @@ int32_t RoleAttribute::KillEnemy_And_ObtainMoney(const TextItem_Role& role) {
     return gained;
 }
 
+namespace {
+// The bindings of the role's battle (none for a role off any map).
+const BattleBindings* Bindings(RoleController* rc) {
+    return rc && rc->map ? &rc->map->bindings : nullptr;
+}
+}  // namespace
+
 void RoleAttribute::ReduceLevel() {
     level -= 1;
     if (level <= 0) {
         SetRoleLevel_Max();
     } else {
         exp = exp_levelup_need = GetExp_LevelUpNeed(level);
-        if (BattleSeams::popMessage)
-            BattleSeams::popMessage(
-                fmt::format("{0}{1}", StringDefinition::tips_string_level_reduce, level));
+        if (const BattleBindings* b = Bindings(roleController()); b && b->popMessage)
+            b->popMessage(fmt::format("{0}{1}", StringDefinition::tips_string_level_reduce, level));
         LoseAttributePoint(attribute_point_per_level);
         LoseSkillPoint(1);
     }
@@ -126,12 +131,12 @@ void RoleAttribute::SetRoleLevel_Max() {
     ApplyEffect_All();
     Health(MaxHealth());
     if (SaveController::hasLevelReduceTeachingDone()) {
-        if (BattleSeams::popMessage)
-            BattleSeams::popMessage(StringDefinition::tips_string_set_level_max);
+        if (const BattleBindings* b = Bindings(roleController()); b && b->popMessage)
+            b->popMessage(StringDefinition::tips_string_set_level_max);
     } else {
         RoleController* rc = roleController();
-        if (BattleSeams::openLevelReduceTeachingWindow)
-            BattleSeams::openLevelReduceTeachingWindow(rc ? rc->map.get() : nullptr, rc);
+        if (const BattleBindings* b = Bindings(rc); b && b->openLevelReduceTeachingWindow)
+            b->openLevelReduceTeachingWindow(rc->map.get(), rc);
         SaveController::DoLevelReduceTeaching();
     }
 }
@@ -230,12 +235,12 @@ void RoleAttribute::ApplyEffect_Equip() {
         const TextItem_Equip& e = *entry.equip;
         float n = static_cast<float>(entry.amount);
         // Only the first effect has a chance of its own, and owning more does not raise it.
-        ApplyEffet(e.effectName_1, e.effectValue_growValue_per_level_1 * n,
+        ApplyEffet(e.effectKind_1, e.effectValue_growValue_per_level_1 * n,
                    e.effectProb_growValue_per_level_1);
-        ApplyEffet(e.effectName_2, e.effectValue_growValue_per_level_2 * n, 1);
-        ApplyEffet(e.effectName_3, e.effectValue_growValue_per_level_3 * n, 1);
-        ApplyEffet(e.effectName_4, e.effectValue_growValue_per_level_4 * n, 1);
-        ApplyEffet(e.effectName_5, e.effectValue_growValue_per_level_5 * n, 1);
+        ApplyEffet(e.effectKind_2, e.effectValue_growValue_per_level_2 * n, 1);
+        ApplyEffet(e.effectKind_3, e.effectValue_growValue_per_level_3 * n, 1);
+        ApplyEffet(e.effectKind_4, e.effectValue_growValue_per_level_4 * n, 1);
+        ApplyEffet(e.effectKind_5, e.effectValue_growValue_per_level_5 * n, 1);
     }
 }
 
@@ -247,84 +252,121 @@ void RoleAttribute::ApplyEffect_Skill() {
         if (s.bulletChangeTo == kWind)
             list_slashAnim_changeTo.push_back(RoleAttack::Slash_Anim_Index::Wind);
         float lv = static_cast<float>(entry.level);
-        ApplyEffet(s.effectName_1, s.effectValue_1 * lv, 1);
-        ApplyEffet(s.effectName_2, s.effectValue_2 * lv, 1);
+        ApplyEffet(s.effectKind_1, s.effectValue_1 * lv, 1);
+        ApplyEffet(s.effectKind_2, s.effectValue_2 * lv, 1);
     }
 }
 
 void RoleAttribute::ApplyEffect_AttributePoint() {
     // RouRen last: its writer reports the finished attack area.
-    ApplyEffet(StringDefinition::att_string_jinGu, static_cast<float>(att_jinGu), 1);
-    ApplyEffet(StringDefinition::att_string_qiLi, static_cast<float>(att_qiLi), 1);
-    ApplyEffet(StringDefinition::att_string_jingZhun, static_cast<float>(att_jingZhun), 1);
-    ApplyEffet(StringDefinition::att_string_lingMin, static_cast<float>(att_lingMin), 1);
-    ApplyEffet(StringDefinition::att_string_xieTiao, static_cast<float>(att_xieTiao), 1);
-    ApplyEffet(StringDefinition::att_string_rouRen, static_cast<float>(att_rouRen), 1);
+    ApplyEffet(StringDefinition::EffectKind::JinGu, static_cast<float>(att_jinGu), 1);
+    ApplyEffet(StringDefinition::EffectKind::QiLi, static_cast<float>(att_qiLi), 1);
+    ApplyEffet(StringDefinition::EffectKind::JingZhun, static_cast<float>(att_jingZhun), 1);
+    ApplyEffet(StringDefinition::EffectKind::LingMin, static_cast<float>(att_lingMin), 1);
+    ApplyEffet(StringDefinition::EffectKind::XieTiao, static_cast<float>(att_xieTiao), 1);
+    ApplyEffet(StringDefinition::EffectKind::RouRen, static_cast<float>(att_rouRen), 1);
 }
 
 void RoleAttribute::ApplyEffet(const std::string& name, float value, float prob) {
-    using S = StringDefinition;
-    if (name.empty() || !(value >= 0.000001f)) return;
-    if (name == S::effect_string_health)
-        maxHealth_growthValue += Truncate(value);
-    else if (name == S::effect_string_attack)
-        attack_growthValue += Truncate(value);
-    else if (name == S::effect_string_hitRate)
-        hitRate_growthRate += value;
-    else if (name == S::effect_string_critical)
-        critical_growthRate += value;
-    else if (name == S::effect_string_attackSpeed)
-        attackSpeed_growthRate += value;
-    else if (name == S::effect_string_attackArea)
-        attackArea_growthRate += value;
-    else if (name == S::effect_string_dodge)
-        dodge_growthRate += value;
-    else if (name == S::effect_string_damageReduce)
-        damageReduction_growthRate += value;
-    else if (name == S::effect_string_moveSpeed)
-        moveSpeed_growthRate += value;
-    else if (name == S::att_string_jinGu)
-        maxHealth_growthValue +=
-            Truncate(static_cast<float>(maxHealth_growth_value_per_jinGu) * value);
-    else if (name == S::att_string_qiLi)
-        attack_growthValue += Truncate(static_cast<float>(attack_growth_value_per_qiLi) * value);
-    else if (name == S::att_string_jingZhun) {
-        hitRate_growthRate += hitRate_growth_rate_per_jingZhun * value;
-        damageReduction_growthRate += damageReduction_growth_rate_per_jingZhun * value;
-    } else if (name == S::att_string_lingMin) {
-        moveSpeed_growthRate += moveSpeed_growth_rate_per_lingMin * value;
-        dodge_growthRate += dodge_growth_rate_per_lingMin * value;
-    } else if (name == S::att_string_xieTiao) {
-        critical_growthRate += critical_growth_rate_per_xieTiao * value;
-        attackSpeed_growthRate += attackSpeed_growth_rate_per_xieTiao * value;
-    } else if (name == S::att_string_rouRen)
-        AttackArea_GrowthRate(attackArea_growthRate + attackArea_growth_rate_per_rouRen * value);
-    else if (name == S::effect_string_mianBaoJi)
-        avoidCritical_growthRate += value;
-    else if (name == S::effect_string_jianSu) {
-        attackEffect_slowDown_prop_growthRate += prob;
-        attackEffect_slowDown_rate_growthRate += value;
-    } else if (name == S::effect_string_shiDu) {
-        attackEffect_poison_prob_growthRate += prob;
-        attackEffect_poison_value_growthValue += value;
-    } else if (name == S::effect_string_poShang) {
-        attackEffect_bleed_prob_growthRate += prob;
-        attackEffect_bleed_value_growthValue += value;
-    } else if (name == S::effect_string_zhiMang) {
-        attackEffect_blind_prob_growthRate += prob;
-        attackEffect_blind_rate_growthRate += value;
-    } else if (name == S::effect_string_jiTui)
-        attackEffect_beatOff_rate_growthRate += value;
-    else if (name == S::effect_string_eWaiGongJi)
-        extraAttack_DamageRate_growthRate += value;
-    else if (name == S::effect_string_tongShiGongJiDiRenShu)
-        attackEnemyAmount_one_attackCycle_growthValue += Truncate(std::floor(value));
-    else if (name == S::effect_string_shengMingHuiFu)
-        recovery_growthValue += value;
-    else if (name == S::effect_string_discount)
-        shopDiscount_rate_growthRate += value;
-    else if (name == S::effect_string_moreMoney)
-        moreMoney_rate_growthRate += value;
+    ApplyEffet(StringDefinition::EffectKindOf(name), value, prob);
+}
+
+void RoleAttribute::ApplyEffet(StringDefinition::EffectKind kind, float value, float prob) {
+    using K = StringDefinition::EffectKind;
+    if (kind == K::None || !(value >= 0.000001f)) return;
+    switch (kind) {
+        case K::Health:
+            maxHealth_growthValue += Truncate(value);
+            break;
+        case K::Attack:
+            attack_growthValue += Truncate(value);
+            break;
+        case K::HitRate:
+            hitRate_growthRate += value;
+            break;
+        case K::Critical:
+            critical_growthRate += value;
+            break;
+        case K::AttackSpeed:
+            attackSpeed_growthRate += value;
+            break;
+        case K::AttackArea:
+            attackArea_growthRate += value;
+            break;
+        case K::Dodge:
+            dodge_growthRate += value;
+            break;
+        case K::DamageReduce:
+            damageReduction_growthRate += value;
+            break;
+        case K::MoveSpeed:
+            moveSpeed_growthRate += value;
+            break;
+        case K::JinGu:
+            maxHealth_growthValue +=
+                Truncate(static_cast<float>(maxHealth_growth_value_per_jinGu) * value);
+            break;
+        case K::QiLi:
+            attack_growthValue +=
+                Truncate(static_cast<float>(attack_growth_value_per_qiLi) * value);
+            break;
+        case K::JingZhun:
+            hitRate_growthRate += hitRate_growth_rate_per_jingZhun * value;
+            damageReduction_growthRate += damageReduction_growth_rate_per_jingZhun * value;
+            break;
+        case K::LingMin:
+            moveSpeed_growthRate += moveSpeed_growth_rate_per_lingMin * value;
+            dodge_growthRate += dodge_growth_rate_per_lingMin * value;
+            break;
+        case K::XieTiao:
+            critical_growthRate += critical_growth_rate_per_xieTiao * value;
+            attackSpeed_growthRate += attackSpeed_growth_rate_per_xieTiao * value;
+            break;
+        case K::RouRen:
+            AttackArea_GrowthRate(attackArea_growthRate +
+                                  attackArea_growth_rate_per_rouRen * value);
+            break;
+        case K::MianBaoJi:
+            avoidCritical_growthRate += value;
+            break;
+        case K::JianSu:
+            attackEffect_slowDown_prop_growthRate += prob;
+            attackEffect_slowDown_rate_growthRate += value;
+            break;
+        case K::ShiDu:
+            attackEffect_poison_prob_growthRate += prob;
+            attackEffect_poison_value_growthValue += value;
+            break;
+        case K::PoShang:
+            attackEffect_bleed_prob_growthRate += prob;
+            attackEffect_bleed_value_growthValue += value;
+            break;
+        case K::ZhiMang:
+            attackEffect_blind_prob_growthRate += prob;
+            attackEffect_blind_rate_growthRate += value;
+            break;
+        case K::JiTui:
+            attackEffect_beatOff_rate_growthRate += value;
+            break;
+        case K::EWaiGongJi:
+            extraAttack_DamageRate_growthRate += value;
+            break;
+        case K::TongShiGongJiDiRenShu:
+            attackEnemyAmount_one_attackCycle_growthValue += Truncate(std::floor(value));
+            break;
+        case K::ShengMingHuiFu:
+            recovery_growthValue += value;
+            break;
+        case K::Discount:
+            shopDiscount_rate_growthRate += value;
+            break;
+        case K::MoreMoney:
+            moreMoney_rate_growthRate += value;
+            break;
+        case K::None:
+        case K::Unknown:
+            break;
+    }
 }
 
 void RoleAttribute::AttackArea_GrowthRate(float value) {
@@ -430,7 +472,8 @@ void RoleAttribute::Cure(int32_t num) {
     int32_t d = currentHealth - before;
     if (d > 0) {
         if (RoleAnimation* anim = roleAnimation()) anim->PopText_Cure(d);
-        if (BattleSeams::playEffectCure) BattleSeams::playEffectCure();
+        if (const BattleBindings* b = Bindings(roleController()); b && b->playEffectCure)
+            b->playEffectCure();
     }
 }
 

@@ -118,6 +118,8 @@ class RoleAttribute : public BaseNode {
     void ApplyEffect_Skill();
     void ApplyEffect_AttributePoint();
     void ApplyEffet(const std::string& name, float value, float prob);
+    // The same for a name resolved when its table was read.
+    void ApplyEffet(StringDefinition::EffectKind kind, float value, float prob);
 
     // ---- equipment
     void AddEquip(const std::shared_ptr<TextItem_Equip>& equip);

@@ -9,7 +9,7 @@
 #include "kit/anim/color_change_and_restore.h"
 #include "kit/tools/random_tools.h"
 #include "kit/widgets/basis_position.h"
-#include "map/map_controller.h"
+#include "map/battle_map.h"
 #include "roles/afterimage_fade.h"
 #include "roles/role_animation.h"
 #include "roles/role_attack.h"
@@ -90,7 +90,7 @@ bool RoleController::bInState_beatOff() const {
 
 // ---------------------------------------------------------------- life cycle
 
-void RoleController::InitRole(MapController* m, bool player, std::shared_ptr<TextItem_Role> enemy,
+void RoleController::InitRole(BattleMap* m, bool player, std::shared_ptr<TextItem_Role> enemy,
                               float scaleRate) {
     map = m;
     bPlayer = player;

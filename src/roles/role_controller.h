@@ -21,7 +21,7 @@ class Image;
 class Rigidbody2D;
 class CircleCollider2D;
 }  // namespace engine
-class MapController;
+class BattleMap;
 class RoleAttribute;
 class RoleAttack;
 class RoleUnderAttack;
@@ -58,7 +58,7 @@ class RoleController : public BaseNode {
     engine::Color playerAttackAreaColor;
     engine::Color enemyAttackAreaColor;
     engine::Ref<engine::Image> frameOutter;
-    engine::Ref<MapController> map;
+    engine::Ref<BattleMap> map;
     engine::Vec2 moveDirection;
     std::shared_ptr<TextItem_Role> textItemRole;
     int32_t frameCount_positionChange = 0;
@@ -121,7 +121,7 @@ class RoleController : public BaseNode {
     bool bInState_beatOff() const;
 
     // ---- life cycle and movement
-    void InitRole(MapController* map, bool bPlayer, std::shared_ptr<TextItem_Role> enemy,
+    void InitRole(BattleMap* map, bool bPlayer, std::shared_ptr<TextItem_Role> enemy,
                   float worldScaleRate);
     void Born_PopOut(float delayDuration, std::function<void()> callback);
     void Move(engine::Vec2 direction);

@@ -1,16 +1,85 @@
-// The battle's place-name banner goes through the shell's pop-up service. The map only knows its
-// seam; the authored scene joins the two. The service is looked up when the banner is due, so a
-// battle built without the shell (tests, benchmarks) simply shows none.
-#include "map/battle_seams.h"
+// The battle's bindings, connected to what the shell and the windows offer. Each service is
+// looked up when a binding is called, so a battle built without the shell (tests, benchmarks)
+// simply shows and plays nothing.
+#include "engine/render/text.h"
+#include "map/map_controller.h"
 #include "scene/battle_scene.h"
+#include "shell/audio_controller.h"
 #include "shell/game_animation_controller.h"
+#include "windows/window_controller.h"
 
-void BindBattlePopUps() {
-    // A binding the shell made itself stays.
-    if (!BattleSeams::popTextPlaceName)
-        BattleSeams::popTextPlaceName = [](const std::string& mainName, const std::string& subName,
-                                           engine::Node* container) {
-            if (GameAnimationController* pops = GameAnimationController::instance.get())
-                pops->PopText_PlaceName(mainName, subName, container);
-        };
+namespace {
+GameAnimationController* Pops() {
+    return GameAnimationController::instance.get();
+}
+WindowController* Windows() {
+    return WindowController::instance.get();
+}
+AudioController* Audio() {
+    return AudioController::instance.get();
+}
+// The map behind the roles' view of it (the only kind there is).
+MapController* Map(BattleMap* map) {
+    return dynamic_cast<MapController*>(map);
+}
+}  // namespace
+
+void ConnectBattleBindings(MapController& map) {
+    BattleBindings& b = map.bindings;
+
+    b.popMessage = [](const std::string& text) {
+        if (WindowController* w = Windows()) w->PopMessage(text);
+    };
+    b.openLevelReduceTeachingWindow = [](BattleMap* m, RoleController* role) {
+        if (WindowController* w = Windows()) w->OpenLevelReduce_TeachingWindow(Map(m), role);
+    };
+    b.openRoleWindow = [](BattleMap* m, RoleController* role, bool bPlayer) {
+        if (WindowController* w = Windows()) w->OpenRoleWindow(bPlayer, Map(m), role);
+    };
+    b.openGameResultWindow = [](BattleMap* m, RoleController* hero, bool bWin) {
+        if (WindowController* w = Windows()) w->OpenGameResultWindow(Map(m), hero, bWin);
+    };
+    b.openSpecialEventWindow = [](BattleMap* m) {
+        if (WindowController* w = Windows()) w->OpenSpecialEventWindow(Map(m));
+    };
+
+    b.popTextPlaceName = [](const std::string& mainName, const std::string& subName,
+                            engine::Node* container) {
+        if (GameAnimationController* p = Pops()) p->PopText_PlaceName(mainName, subName, container);
+    };
+    b.popText = [](const std::string& text, engine::Color color, engine::Vec2 position,
+                   engine::Node* container, float sizeRate) {
+        GameAnimationController* p = Pops();
+        if (!p) return;
+        // The rate multiplies the size the template's text was made with.
+        if (engine::Text* t = p->PlayAnim_PopText(text, color, position, container))
+            t->fontSize *= sizeRate;
+    };
+    b.popTextWithMoneyIcon = [](const std::string& text, engine::Vec2 position,
+                                engine::Node* container) {
+        if (GameAnimationController* p = Pops())
+            p->PlayAnim_PopText_With_MoneyIcon(text, position, container);
+    };
+    b.playResultTextAnim = [](bool bWin, engine::Node* container, std::function<void()> done) {
+        GameAnimationController* p = Pops();
+        // Without the pop-up service the window still opens.
+        if (!p) {
+            if (done) done();
+            return;
+        }
+        if (bWin)
+            p->PlayAnim_ResultTextAnim_Win(container, std::move(done));
+        else
+            p->PlayAnim_ResultTextAnim_Fail(container, std::move(done));
+    };
+
+    b.playEffectCure = [] {
+        if (AudioController* a = Audio()) a->PlayEffect_Cure();
+    };
+    b.playEffectCritical = [] {
+        if (AudioController* a = Audio()) a->PlayEffect_Critical();
+    };
+    b.playEffectHit = [] {
+        if (AudioController* a = Audio()) a->PlayEffect_Hit();
+    };
 }

@@ -10,8 +10,8 @@
 #include "engine/render/material.h"
 #include "engine/render/text.h"
 #include "kit/anim/color_change_and_restore.h"
+#include "kit/anim/scale_larger_and_smaller.h"
 #include "kit/widgets/basis_position.h"
-#include "map/hud_pulse.h"
 #include "map/map_controller.h"
 #include "roles/role_animation.h"
 #include "roles/role_attack.h"
@@ -144,9 +144,9 @@ void BorderPieces(MapController& map, Node* mapNode) {
     // Where each mask meets the map: its bottom, left, top and right edge.
     static const Vec2 inner[4] = {{0.5f, 0}, {0, 0.5f}, {0.5f, 1}, {1, 0.5f}};
     constexpr float kFade = 150;  // how far the mist's edge reaches into the map
-    for (size_t i = 0; i < map.masks.size(); ++i) {
+    for (size_t i = 0; i < map.view.masks.size(); ++i) {
         Node* m = FlatImage(masks, names[i], Color::white());
-        map.masks[i] = m->GetComponent<Image>();
+        map.view.masks[i] = m->GetComponent<Image>();
         Node* edge = FlatImage(m, "EdgeWash", Color::white());
         const bool alongX = i % 2 == 0;
         edge->anchorMin = alongX ? Vec2{0, inner[i].y} : Vec2{inner[i].x, 0};
@@ -158,12 +158,12 @@ void BorderPieces(MapController& map, Node* mapNode) {
     }
     Node* fog = mapNode->CreateChild("BorderFog");
     fog->sizeDelta = mapNode->sizeDelta;
-    for (size_t i = 0; i < map.boards.size(); ++i) {
+    for (size_t i = 0; i < map.view.boards.size(); ++i) {
         Image* b = SpriteImage(fog, "Fog", "ui/fog");
         b->material = std::make_shared<engine::Material>("fog");
         // A shade deeper than the border: a bank of mist hugging the edge.
         b->color = Color{0.86f, 0.85f, 0.84f, 1};
-        map.boards[i] = b;
+        map.view.boards[i] = b;
     }
     Node* mist = mapNode->CreateChild("BorderMist");
     mist->sizeDelta = mapNode->sizeDelta;
@@ -185,7 +185,7 @@ void Hud(MapController& map, Node* layer) {
     veil->GetComponent<Image>()->material = std::make_shared<engine::Material>("fog");
 
     // Level and experience: a line over a thin brush bar, top left.
-    map.expLabel =
+    map.course.expLabel =
         Label(hud, "ExpLabel", topLeft, {0, 1}, {40, -40}, {420, 60}, 44, Text::Alignment::Left);
     Node* track = hud->CreateChild("ExpBarTrack");
     track->anchorMin = track->anchorMax = topLeft;
@@ -200,7 +200,7 @@ void Hud(MapController& map, Node* layer) {
     bar->type = Image::Type::Filled;
     bar->fillMethod = Image::FillMethod::Horizontal;
     bar->color = ColorStyle::green_health_bar;
-    map.expBar = bar;
+    map.course.expBar = bar;
 
     // Money: the silver icon and the amount, top right; the amount swells when silver comes in.
     Image* icon = SpriteImage(hud, "MoneyIcon", "ui/money");
@@ -211,16 +211,26 @@ void Hud(MapController& map, Node* layer) {
     Text* money = Label(hud, "MoneyLabel", topRight, {1, 1}, {-40, -40}, {200, 60}, 44,
                         Text::Alignment::Right);
     money->color = kGold;
-    map.moneyLabel = money;
-    auto* pulse = money->node()->AddComponent<HudPulse>();
-    pulse->enabled(false);
-    map.moneyPulse = pulse;
+    map.course.moneyLabel = money;
+    // A swell to 1.25 and back in 0.3 s, restarted by each gain; the kit's pulse, so the
+    // animation speed groups reach it.
+    auto* pulse =
+        money->node()->AddComponentWith<ScaleLargerAndSmaller>([](ScaleLargerAndSmaller& p) {
+            p.bPlayAwake = false;
+            p.bPlayOnce = true;
+            p.largerDuration = 0.15f;
+            p.SmallerDuration = 0.15f;
+            p.smallestScale = 1;
+            p.largestScale = 1.25f;
+        });
+    map.course.moneyPulse = pulse;
 
     // The two countdown lines, under the top edge in the middle.
-    map.bossComeCountdownLabel = Label(hud, "BossCountdown", top, {0.5f, 1}, {0, -150}, {700, 56},
-                                       38, Text::Alignment::Center);
-    map.merchantComeCountdownLabel = Label(hud, "MerchantCountdown", top, {0.5f, 1}, {0, -206},
-                                           {700, 56}, 38, Text::Alignment::Center);
+    map.course.bossComeCountdownLabel = Label(hud, "BossCountdown", top, {0.5f, 1}, {0, -150},
+                                              {700, 56}, 38, Text::Alignment::Center);
+    map.course.merchantComeCountdownLabel =
+        Label(hud, "MerchantCountdown", top, {0.5f, 1}, {0, -206}, {700, 56}, 38,
+              Text::Alignment::Center);
 }
 
 Node* RoleTemplate(Node* templates, MapController& map) {

@@ -45,11 +45,10 @@ MapController* BuildBattleLayer(Node* gameLayerNode) {
     engine::PhysicsWorld2D::positionIterations = 2;
     mapNode->AddComponent<engine::PhysicsWorld2D>();
     auto* map = mapNode->AddComponent<MapController>();
-    map->boardColor = kBoardColor;
-    MapController::instance = map;
+    map->view.boardColor = kBoardColor;
 
     // Drawing order, bottom to top.
-    map->lowerBg = battle_parts::FlatImage(mapNode, "LowerBg", engine::Color::white());
+    map->view.lowerBg = battle_parts::FlatImage(mapNode, "LowerBg", engine::Color::white());
     battle_parts::Ground(mapNode, kMapSize);
     map->shadowContainer = Container(mapNode, "ShadowContainer");
     map->attackAreaContainer = Container(mapNode, "AttackAreaContainer");
@@ -79,7 +78,7 @@ MapController* BuildBattleLayer(Node* gameLayerNode) {
     map->roleShadowTemplate = battle_parts::ShadowTemplate(templates);
     map->attackAreaTemplate = battle_parts::AttackAreaTemplate(templates);
 
-    BindBattlePopUps();
+    ConnectBattleBindings(*map);
     map->InitBorderFog();
     map->SetMapScale(map->Zoom());
     map->RefreshPositionArea();
@@ -91,15 +90,17 @@ void EnableAutoplay(MapController* map) {
     if (!map->node()->GetComponent<AutoplayBot>()) map->node()->AddComponent<AutoplayBot>();
 }
 
-std::string BattleStatsText() {
-    MapController* map = MapController::instance.get();
+std::string BattleStatsText(const engine::Scene& scene) {
+    MapController* map = scene.root()->GetComponentInChildren<MapController>(true);
     if (!map) return "battle: no map\n";
     std::string out = fmt::format("battle state hash: {:016x}\n", map->StateHash());
     out += fmt::format(
         "battle roles: {}, backlog: {}, ordinary since elite: {}, next elite after: {}, "
         "batch timer: {:.3f}\n",
-        map->roles.size(), map->enemyAmount_Prepared, map->howMany_commonEnemy_generated,
-        map->generateEliteEnemy_after_howManyCommonEnemy, map->timeCount_generateEnemy_once);
+        map->roles.size(), map->spawner.enemyAmount_Prepared,
+        map->spawner.howMany_commonEnemy_generated,
+        map->spawner.generateEliteEnemy_after_howManyCommonEnemy,
+        map->spawner.timeCount_generateEnemy_once);
     if (RoleController* hero = map->PlayerRole()) {
         const RoleAttribute* a = hero->attribute();
         out += fmt::format("battle hero: at ({:.1f}, {:.1f}), health {}, level {}, money {}\n",

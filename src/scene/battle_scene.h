@@ -18,17 +18,18 @@ struct AppOptions;
 class MapController;
 
 // Builds the map with its containers, templates, border pieces, HUD and the joystick panel's
-// placeholder under `gameLayerNode` and returns the map component (also MapController::instance).
+// placeholder under `gameLayerNode`, connects the map's bindings and returns the map component.
 MapController* BuildBattleLayer(engine::Node* gameLayerNode);
 
-// Joins the map's pop-up seams that the shell left unset to the shell's pop-up service.
-void BindBattlePopUps();
+// Connects every binding of the map to the windows, the pop-up service and the audio.
+void ConnectBattleBindings(MapController& map);
 
 // The autoplay bot steers the hero of this map from now on.
 void EnableAutoplay(MapController* map);
 
-// The --stats lines of the battle: the state hash and the spawner's counters.
-std::string BattleStatsText();
+// The --stats lines of the battle in `scene` (its first map): the state hash and the spawner's
+// counters.
+std::string BattleStatsText(const engine::Scene& scene);
 
 // A battle straight away, without the title and preparation layers: loads the tables from the
 // options' data folder, builds a battle layer under the scene's root, starts the battle and, with

@@ -36,7 +36,7 @@ class AudioController : public BaseAudioController {
     float bgMusicTimeCount = 0;
     engine::Ref<Node> tempEffectContainer;
     engine::Ref<engine::AudioSource> effect_clickButton, effect_dealCard, effect_cure,
-        effect_sanHunBiao, effect_zongTianLei, effect_critical;
+        effect_sanHunBiao, effect_zongTianLei, effect_critical, effect_hit;
 
     // Becomes the instance and lends its effect player to the animation kit.
     void Init() override;
@@ -56,6 +56,8 @@ class AudioController : public BaseAudioController {
     void PlayEffect_ClickButton() override { PlayEffect(effect_clickButton.get()); }
     void PlayEffect_Cure() { PlayEffect(effect_cure.get()); }
     void PlayEffect_Critical() { PlayEffect(effect_critical.get()); }
+    // An ordinary blow landing; the critical clip until a clip of its own is set.
+    void PlayEffect_Hit() { PlayEffect(effect_hit ? effect_hit.get() : effect_critical.get()); }
     void PlayEffect_SanHunBiao() { PlayEffect(effect_sanHunBiao.get()); }
     void PlayEffect_ZongTianLei() { PlayEffect(effect_zongTianLei.get()); }
     void PlayEffect_DealCard() { PlayEffect(effect_dealCard.get()); }

@@ -32,3 +32,21 @@ MessageWindow* WindowController::PopMessage(const std::string& message) {
     }
     return messageWindowTemplate->Pop(message, messagePosition, tempMessageContainer.get());
 }
+
+void WindowController::OpenRoleWindow(bool bPlayer, MapController*, RoleController*) {
+    Log(bPlayer ? "WindowController: the role window (hero) is not built yet"
+                : "WindowController: the role window is not built yet");
+}
+
+void WindowController::OpenSpecialEventWindow(MapController*) {
+    Log("WindowController: the special event window is not built yet");
+}
+
+void WindowController::OpenGameResultWindow(MapController*, RoleController*, bool bWin) {
+    Log(bWin ? "WindowController: the end-of-battle window (won) is not built yet"
+             : "WindowController: the end-of-battle window (lost) is not built yet");
+}
+
+void WindowController::OpenLevelReduce_TeachingWindow(MapController*, RoleController*) {
+    Log("WindowController: the level-reduction teaching window is not built yet");
+}

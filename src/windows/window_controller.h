@@ -9,7 +9,9 @@
 #include "kit/widgets/base_node.h"
 
 class ConfirmWindow;
+class MapController;
 class MessageWindow;
+class RoleController;
 
 class WindowController : public BaseNode {
     INKBLADE_COMPONENT(WindowController)
@@ -30,6 +32,13 @@ class WindowController : public BaseNode {
                                     std::function<void()> confirmCallback,
                                     std::function<void()> cancelCallback);
     MessageWindow* PopMessage(const std::string& message);
+
+    // The battle's modal windows, not built yet: each logs that it was asked for and opens
+    // nothing, so the map is never paused by a window that cannot unpause it.
+    void OpenRoleWindow(bool bPlayer, MapController* map, RoleController* role);
+    void OpenSpecialEventWindow(MapController* map);
+    void OpenGameResultWindow(MapController* map, RoleController* r, bool bWin);
+    void OpenLevelReduce_TeachingWindow(MapController* map, RoleController* role);
 
   protected:
     void OnDestroy() override {

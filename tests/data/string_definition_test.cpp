@@ -57,6 +57,18 @@ TEST(EffectLine, SpecialLinesThatVanishAtZero) {
     EXPECT_EQ(SD::GetEffectString_JianSu(0.0005f), "降低敌人0.1%的速度");
 }
 
+TEST(EffectKind, EveryNameResolvesToItsPlaceAndNothingElseDoes) {
+    using S = StringDefinition;
+    for (size_t i = 0; i < S::effect_name_set.size(); ++i)
+        EXPECT_EQ(static_cast<size_t>(S::EffectKindOf(S::effect_name_set[i])), i)
+            << S::effect_name_set[i];
+    EXPECT_EQ(S::EffectKindOf(S::effect_string_moreMoney), S::EffectKind::MoreMoney);
+    EXPECT_EQ(S::EffectKindOf(S::att_string_jinGu), S::EffectKind::JinGu);
+    EXPECT_EQ(S::EffectKindOf(S::att_string_rouRen), S::EffectKind::RouRen);
+    for (const char* other : {"生命 ", "毒", "筋", "x"})
+        EXPECT_EQ(S::EffectKindOf(other), S::EffectKind::Unknown) << other;
+}
+
 TEST(NumberForms, RoundingAndRange) {
     EXPECT_EQ(SD::Rounded(0.5f), 0);
     EXPECT_EQ(SD::Rounded(1.5f), 2);

@@ -10,7 +10,6 @@
 #include "engine/core/random.h"
 #include "engine/core/scene.h"
 #include "engine/input/input.h"
-#include "map/battle_seams.h"
 #include "map/map_controller.h"
 #include "scene/battle_scene.h"
 
@@ -23,13 +22,12 @@ struct BattleHarness {
         engine::Log::SetStderrEnabled(false);
         engine::Prefs::Reset();
         engine::Input::Reset();
-        BattleSeams::Reset();
         engine::Random::InitState(seed);
         engine::AppOptions options;
         options.dataDir = INKBLADE_SOURCE_CONTENT_DIR;
         options.autoplay = autoplay;
         rc = BuildStandaloneBattle(scene, options);
-        map = MapController::instance.get();
+        map = scene.root()->GetComponentInChildren<MapController>(true);
     }
     ~BattleHarness() { engine::Log::SetStderrEnabled(true); }
 

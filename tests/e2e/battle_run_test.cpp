@@ -45,7 +45,7 @@ TEST(BattleRun, CrowdWavesCapAndBacklogWithTheHeroKeptInside) {
         const float w = hero->Width() / 2;
         if (std::abs(p.x) > half.x - w + 0.01f || std::abs(p.y) > half.y - w + 0.01f)
             outside = true;
-        if (frame == 20 * 120) backlogAt20 = map.enemyAmount_Prepared;
+        if (frame == 20 * 120) backlogAt20 = map.spawner.enemyAmount_Prepared;
         if (half.x - std::abs(p.x) < 500 && half.y - std::abs(p.y) < 500) ++framesInCorner;
         if (frame % (5 * 120) == 0) {
             leastStride = std::min(leastStride, engine::Vec2::Distance(p, strideFrom));
@@ -61,9 +61,9 @@ TEST(BattleRun, CrowdWavesCapAndBacklogWithTheHeroKeptInside) {
     for (auto& r : wave)
         EXPECT_TRUE(r && r->bInState_inMap) << "a wave enemy never reached the map";
     // Nothing dies yet, so once over the cap the count stays put and batches pile up.
-    EXPECT_LE(most, static_cast<size_t>(h.map->enemyAmountLimit) + 1 + 5 + 119);
+    EXPECT_LE(most, static_cast<size_t>(h.map->spawner.enemyAmountLimit) + 1 + 5 + 119);
     EXPECT_GT(backlogAt20, 0);
-    EXPECT_GT(h.map->enemyAmount_Prepared, backlogAt20);
+    EXPECT_GT(h.map->spawner.enemyAmount_Prepared, backlogAt20);
 }
 
 }  // namespace
@@ -75,7 +75,7 @@ TEST(BattleRun, TheSameSeedGivesTheSameBattle) {
     auto run = [](uint64_t seed) {
         BattleHarness h(seed);
         h.Run(20);
-        return std::make_pair(h.map->StateHash(), BattleStatsText());
+        return std::make_pair(h.map->StateHash(), BattleStatsText(h.scene));
     };
     const auto a = run(7), b = run(7), c = run(8);
     EXPECT_EQ(a.first, b.first);

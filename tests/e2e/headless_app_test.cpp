@@ -11,7 +11,6 @@ namespace {
 
 TEST(HeadlessBattle, PlaysDrawsAScreenshotAndReportsItsState) {
     engine::Log::SetStderrEnabled(false);
-    BattleSeams::Reset();
     const std::filesystem::path dir =
         std::filesystem::temp_directory_path() / "inkblade_headless_battle";
     std::filesystem::remove_all(dir);
@@ -32,8 +31,12 @@ TEST(HeadlessBattle, PlaysDrawsAScreenshotAndReportsItsState) {
     auto platform = engine::SdlPlatform::Create(config, error);
     if (!platform) GTEST_SKIP() << "no software renderer here: " << error;
     engine::GameHooks hooks;
-    hooks.build = BuildStandaloneBattle;
-    hooks.statsExtra = BattleStatsText;
+    const engine::Scene* built = nullptr;
+    hooks.build = [&built](engine::Scene& scene, const engine::AppOptions& options) {
+        built = &scene;
+        return BuildStandaloneBattle(scene, options);
+    };
+    hooks.statsExtra = [&built] { return built ? BattleStatsText(*built) : std::string(); };
     engine::App app(parsed.options);
     EXPECT_EQ(app.Run(*platform, hooks), engine::kExitOk);
     EXPECT_GT(std::filesystem::file_size(shot), 10000u);

@@ -15,7 +15,6 @@
 #include "engine/physics/physics_world_2d.h"
 #include "engine/physics/rigidbody_2d.h"
 #include "engine/render/image.h"
-#include "map/battle_seams.h"
 #include "map/map_controller.h"
 #include "roles/role_attribute.h"
 #include "roles/role_controller.h"
@@ -29,7 +28,6 @@ class MapFixture : public ::testing::Test {
     void SetUp() override {
         engine::Log::SetStderrEnabled(false);
         engine::Prefs::Reset();
-        BattleSeams::Reset();
         engine::Random::InitState(11);
         std::vector<std::string> faults;
         ASSERT_TRUE(LoadGameTables(INKBLADE_SOURCE_CONTENT_DIR, faults, scene.root()));

@@ -1,4 +1,7 @@
 // The battle loop: deaths and kills, the order of a frame, pause, stop and steering.
+#include <algorithm>
+
+#include "engine/render/text.h"
 #include "map_fixture.h"
 
 namespace {
@@ -34,7 +37,7 @@ TEST_F(MapLoop, HeroAndEnemyDyingTogetherLoseTheBattleWithoutReward) {
     RoleController* hero = Place(true, {0, 0});
     RoleController* enemy = Place(false, {300, 0});
     bool lost = false;
-    BattleSeams::openGameResultWindow = [&](MapController*, RoleController*, bool win) {
+    map->bindings.openGameResultWindow = [&](BattleMap*, RoleController*, bool win) {
         lost = !win;
     };
     engine::Ref<engine::Node> heroNode(hero->node()), enemyNode(enemy->node());
@@ -48,7 +51,7 @@ TEST_F(MapLoop, HeroAndEnemyDyingTogetherLoseTheBattleWithoutReward) {
     EXPECT_TRUE(hero->record_killedEnemy_name_and_amount_list.empty());
     EXPECT_EQ(map->PlayerRole(), nullptr);
     EXPECT_TRUE(map->isStop());
-    EXPECT_TRUE(map->bGameOver);
+    EXPECT_TRUE(map->course.bGameOver);
     EXPECT_TRUE(lost);
 }
 
@@ -73,7 +76,7 @@ TEST_F(MapLoop, PauseAndStopPutRolesToSleepAndAStoppedMapIgnoresPauses) {
     EXPECT_TRUE(enemy->body()->IsSleeping());
     // A paused map's tick does nothing: no spawner time, no movement.
     scene.Tick(kDt);
-    EXPECT_EQ(map->timeCount_generateEnemy_once, 0);
+    EXPECT_EQ(map->spawner.timeCount_generateEnemy_once, 0);
     map->isPause(false);
     EXPECT_FALSE(enemy->bMapPaused);
 
@@ -103,6 +106,26 @@ TEST_F(MapLoop, SteeringMovesTheHeroAtItsSpeedOnlyWhenAllowed) {
     EXPECT_EQ(Velocity(hero), (Vec2{0, 0}));
     map->OnJoystickCallback({1, 0});
     EXPECT_NEAR(Velocity(hero).x, speed, 1e-3);
+}
+
+TEST_F(MapLoop, MoneyComingInSwellsTheMoneyLineOnceAndItSettles) {
+    RoleController* hero = Place(true, {0, 0});
+    engine::Node* label = map->course.moneyLabel->node();
+    hero->attribute()->Money(120);
+    map->OnMoneyChange();
+    EXPECT_EQ(map->course.moneyLabel->text, "120");
+    float largest = 1;
+    for (int i = 0; i < 60; ++i) {
+        scene.Tick(kDt);
+        largest = std::max(largest, label->localScale.x);
+    }
+    EXPECT_NEAR(largest, 1.25f, 0.02f);
+    EXPECT_FLOAT_EQ(label->localScale.x, 1) << "the swell did not settle";
+    // Spending swells nothing.
+    hero->attribute()->Money(20);
+    map->OnMoneyChange();
+    scene.Tick(0.1f);
+    EXPECT_FLOAT_EQ(label->localScale.x, 1);
 }
 
 TEST_F(MapLoop, ASecondHeroIsRefused) {

@@ -41,42 +41,43 @@ class Spawner : public MapFixture {
 };
 
 TEST_F(Spawner, AtTheCapOrdinaryBatchesFeedTheBacklogWithoutBound) {
-    map->enemyAmountLimit = 10;
+    map->spawner.enemyAmountLimit = 10;
     Fill(10);
-    map->enemyAmount_Prepared = 500;
+    map->spawner.enemyAmount_Prepared = 500;
     map->GenerateEnemy_Once();
     EXPECT_EQ(map->roles.size(), 11u);
-    EXPECT_GE(map->enemyAmount_Prepared, 501);
-    EXPECT_LE(map->enemyAmount_Prepared, 505);
-    EXPECT_EQ(map->howMany_commonEnemy_generated,
-              static_cast<float>(map->enemyAmount_Prepared - 500));
+    EXPECT_GE(map->spawner.enemyAmount_Prepared, 501);
+    EXPECT_LE(map->spawner.enemyAmount_Prepared, 505);
+    EXPECT_EQ(map->spawner.howMany_commonEnemy_generated,
+              static_cast<float>(map->spawner.enemyAmount_Prepared - 500));
 }
 
 TEST_F(Spawner, AtTheCapEliteBatchesKeepTheBacklogAtTwiceTheCapAndStayDue) {
-    map->enemyAmountLimit = 10;
+    map->spawner.enemyAmountLimit = 10;
     Fill(10);
-    map->howMany_commonEnemy_generated = 12;
+    map->spawner.howMany_commonEnemy_generated = 12;
     for (int32_t start : {0, 19, 30}) {
-        map->enemyAmount_Prepared = start;
+        map->spawner.enemyAmount_Prepared = start;
         map->GenerateEnemy_Once();
-        EXPECT_LE(map->enemyAmount_Prepared, 20) << start;
-        EXPECT_GE(map->enemyAmount_Prepared, std::min(start + 2, 20)) << start;
-        EXPECT_EQ(map->howMany_commonEnemy_generated, 12) << "the next batch is elite again";
+        EXPECT_LE(map->spawner.enemyAmount_Prepared, 20) << start;
+        EXPECT_GE(map->spawner.enemyAmount_Prepared, std::min(start + 2, 20)) << start;
+        EXPECT_EQ(map->spawner.howMany_commonEnemy_generated, 12)
+            << "the next batch is elite again";
     }
 }
 
 TEST_F(Spawner, AnEliteBatchSpawnsLargerElitesAndResetsTheCount) {
     Fill(0);
-    map->howMany_commonEnemy_generated = 12;
-    map->enemyAmount_Prepared = 1;
+    map->spawner.howMany_commonEnemy_generated = 12;
+    map->spawner.enemyAmount_Prepared = 1;
     map->GenerateEnemy_Once();
     const int32_t elites = Count(Rare::Difficulty_2);
     EXPECT_GE(elites, 2);
     EXPECT_LE(elites, 3);
-    EXPECT_EQ(map->howMany_commonEnemy_generated, 0);
-    EXPECT_GE(map->generateEliteEnemy_after_howManyCommonEnemy, 8);
-    EXPECT_LE(map->generateEliteEnemy_after_howManyCommonEnemy, 11);
-    EXPECT_EQ(map->enemyAmount_Prepared, 0);
+    EXPECT_EQ(map->spawner.howMany_commonEnemy_generated, 0);
+    EXPECT_GE(map->spawner.generateEliteEnemy_after_howManyCommonEnemy, 8);
+    EXPECT_LE(map->spawner.generateEliteEnemy_after_howManyCommonEnemy, 11);
+    EXPECT_EQ(map->spawner.enemyAmount_Prepared, 0);
     const float base = map->roleTemplate->size().x;
     for (auto& r : map->roles) {
         if (r->isPlayer()) continue;
@@ -101,21 +102,22 @@ TEST_F(Spawner, BirthPositionsLieInTheFourBandsOutsideTheMap) {
 }
 
 TEST_F(Spawner, TheBacklogPaysOutOneBatchPerFrameAndADueTimerAddsAnother) {
-    map->enemyAmountLimit = 1000;
+    map->spawner.enemyAmountLimit = 1000;
     Fill(0);
-    map->enemyAmount_Prepared = 3;
+    map->spawner.enemyAmount_Prepared = 3;
     map->UpdateGenerateEnemy(kDt);  // one payout batch of 1 to 5
     const size_t afterOne = map->roles.size() - 1;
     EXPECT_GE(afterOne, 1u);
     EXPECT_LE(afterOne, 5u);
-    EXPECT_EQ(map->enemyAmount_Prepared, std::max<int32_t>(0, 3 - static_cast<int32_t>(afterOne)));
+    EXPECT_EQ(map->spawner.enemyAmount_Prepared,
+              std::max<int32_t>(0, 3 - static_cast<int32_t>(afterOne)));
 
-    map->enemyAmount_Prepared = 50;
-    map->timeCount_generateEnemy_once = MapController::generateEnemy_gap;
+    map->spawner.enemyAmount_Prepared = 50;
+    map->spawner.timeCount_generateEnemy_once = MapController::generateEnemy_gap;
     const size_t before = map->roles.size();
     map->UpdateGenerateEnemy(kDt);
     EXPECT_GE(map->roles.size() - before, 2u) << "two batches in one frame";
-    EXPECT_NEAR(map->timeCount_generateEnemy_once, kDt, 1e-6);
+    EXPECT_NEAR(map->spawner.timeCount_generateEnemy_once, kDt, 1e-6);
 }
 
 TEST_F(Spawner, TheFirstCrowdSurroundsTheHeroAndPopsUpOneByOne) {

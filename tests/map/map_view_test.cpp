@@ -68,12 +68,12 @@ TEST_F(MapView, TheCameraKeepsTheHeroCentredUpToHalfAScreenPastTheEdge) {
 TEST_F(MapView, BorderMasksAreAsThickOnScreenAtEveryZoom) {
     for (float zoom : {0.4f, 0.8f, 1.0f}) {
         map->SetMapScale(zoom);
-        const float top = map->masks[0]->node()->size().y * zoom;
-        const float right = map->masks[1]->node()->size().x * zoom;
-        EXPECT_NEAR(top, map->borderOffset_top, 1e-3) << zoom;
-        EXPECT_NEAR(right, map->borderOffset_right, 1e-3) << zoom;
+        const float top = map->view.masks[0]->node()->size().y * zoom;
+        const float right = map->view.masks[1]->node()->size().x * zoom;
+        EXPECT_NEAR(top, map->view.borderOffset_top, 1e-3) << zoom;
+        EXPECT_NEAR(right, map->view.borderOffset_right, 1e-3) << zoom;
         // The right mask starts where the map ends.
-        const engine::Node* m = map->masks[1]->node();
+        const engine::Node* m = map->view.masks[1]->node();
         EXPECT_NEAR(m->anchoredPosition.x - m->size().x / 2, map->MapSize().x / 2, 1e-2);
     }
 }

@@ -13,7 +13,8 @@ using engine::Vec2;
 
 TEST(RoleSpatialGrid, QueriesFindExactlyWhatAFullScanFinds) {
     engine::Random::InitState(3);
-    RoleSpatialGrid grid;
+    // Indices stand in for the roles: the cell logic does not care what it carries.
+    SpatialGrid<size_t> grid;
     grid.Reset({-1000, -2000, 2000, 4000}, 256);
     std::vector<Vec2> points;
     for (int i = 0; i < 3000; ++i) {
@@ -23,7 +24,7 @@ TEST(RoleSpatialGrid, QueriesFindExactlyWhatAFullScanFinds) {
         points.push_back(p);
     }
     for (size_t i = 0; i < points.size(); ++i)
-        grid.Add(points[i], reinterpret_cast<RoleController*>(i + 1));
+        grid.Add(points[i], i);
     grid.Build();
     ASSERT_EQ(grid.size(), points.size());
 
@@ -34,8 +35,8 @@ TEST(RoleSpatialGrid, QueriesFindExactlyWhatAFullScanFinds) {
                    {{0, 0}, 5000}, {{-744, 0}, 0},    {{5000, 5000}, 10}};
     for (auto q : queries) {
         std::vector<size_t> fromGrid, fromScan;
-        grid.ForEachInRadius(q.center, q.radius, [&](const RoleSpatialGrid::Entry& e) {
-            fromGrid.push_back(reinterpret_cast<size_t>(e.role) - 1);
+        grid.ForEachInRadius(q.center, q.radius, [&](const SpatialGrid<size_t>::Entry& e) {
+            fromGrid.push_back(e.role);
         });
         for (size_t i = 0; i < points.size(); ++i)
             if ((points[i] - q.center).SqrLength() <= q.radius * q.radius) fromScan.push_back(i);

@@ -18,8 +18,8 @@ class Attribute : public MapFixture {
         MapFixture::SetUp();
         hero = Place(true, {0, 0});
         a = hero->attribute();
-        BattleSeams::popMessage = [this](const std::string& m) { messages.push_back(m); };
-        BattleSeams::openLevelReduceTeachingWindow = [this](MapController*, RoleController*) {
+        map->bindings.popMessage = [this](const std::string& m) { messages.push_back(m); };
+        map->bindings.openLevelReduceTeachingWindow = [this](BattleMap*, RoleController*) {
             ++lessons;
         };
     }
@@ -113,7 +113,7 @@ std::shared_ptr<TextItem_Equip> Equip(const std::string& effect, float value, fl
                                       int32_t stack = 9) {
     auto e = std::make_shared<TextItem_Equip>();
     e->name = "test-" + effect;
-    e->effectName_1 = effect;
+    e->SetEffectName_1(effect);
     e->effectValue_growValue_per_level_1 = value;
     e->effectProb_growValue_per_level_1 = prob;
     e->maxStackAmount = stack;
@@ -128,7 +128,7 @@ TEST_F(Attribute, EquipmentAndSkillEffectsGrowWithAmountAndLevel) {
     EXPECT_FLOAT_EQ(a->attackEffect_poison_value_growthValue, 40);
 
     auto skill = std::make_shared<TextItem_Skill>();
-    skill->effectName_1 = "施毒";
+    skill->SetEffectName_1("施毒");
     skill->effectValue_1 = 10;
     a->list_equipData_with_amount.clear();
     a->list_skillData_with_level = {{skill, 3}};
@@ -182,9 +182,9 @@ TEST_F(Attribute, KnockedBackSpeedIgnoresSlowAndGrowth) {
 TEST_F(Attribute, CureShowsOnlyWhatWasHealed) {
     std::vector<std::string> pops;
     int sounds = 0;
-    BattleSeams::popText = [&](const std::string& t, engine::Color, engine::Vec2, engine::Node*,
-                               float) { pops.push_back(t); };
-    BattleSeams::playEffectCure = [&] { ++sounds; };
+    map->bindings.popText = [&](const std::string& t, engine::Color, engine::Vec2, engine::Node*,
+                                float) { pops.push_back(t); };
+    map->bindings.playEffectCure = [&] { ++sounds; };
     a->Health(a->MaxHealth() - 10);
     a->Cure(50);
     EXPECT_EQ(a->Health(), a->MaxHealth());

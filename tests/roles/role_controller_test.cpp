@@ -180,7 +180,7 @@ TEST_F(Role, TheMerchantArrowCirclesTheHeroOnlyWhileAMerchantIsThere) {
     EXPECT_FALSE(hero->arrowToMerchant->activeSelf());
     engine::Node* npc = map->roleContainer->CreateChild("merchant");
     npc->anchoredPosition = {0, 500};
-    map->merchant = npc->AddComponent<ForbidClearChildren>();
+    map->course.merchant = npc->AddComponent<ForbidClearChildren>();
     hero->UpdateArrowToMerchant();
     EXPECT_TRUE(hero->arrowToMerchant->activeSelf());
     EXPECT_NEAR(hero->arrowToMerchant->localEulerAngles.z, 90, 1e-3);

@@ -1,0 +1,62 @@
+#pragma once
+// The course of a battle: the boss and merchant countdowns, the special event's clock, kills,
+// the end of the battle and the HUD's level and money lines. Owned by the map, which it is
+// handed on every call.
+#include <cstdint>
+#include <string>
+
+#include "engine/core/math.h"
+#include "engine/core/object.h"
+
+namespace engine {
+class Image;
+class Text;
+}  // namespace engine
+class BaseNode;
+class MapController;
+class RoleController;
+class ScaleLargerAndSmaller;
+
+class MapCourse {
+  public:
+    engine::Ref<RoleController> boss;
+    engine::Ref<engine::Text> bossComeCountdownLabel, merchantComeCountdownLabel;
+    float timeCount_bossComeCountdown = 0, timeCount_merchantComeCountdown = 0;
+    float time_no_enough_enemy_to_trigger_special_event = 30;
+    float less_than_how_many_enemy_to_trigger_special_event = 36;
+    float timeCount_for_specialEvent = 0;
+    bool bGameOver = false;
+    engine::Ref<engine::Text> expLabel;
+    engine::Ref<engine::Image> expBar;
+    engine::Ref<engine::Text> moneyLabel;
+    // The money label's swell when silver comes in.
+    engine::Ref<ScaleLargerAndSmaller> moneyPulse;
+    int32_t currentMoney = 0;
+    // The merchant while it is on the map (any component on its node).
+    engine::Ref<BaseNode> merchant;
+
+    // The special event's clock back to its start.
+    void InitSpecialEventParams();
+    void Init_BossAndMechantCountDownParams(const MapController& map);
+    void Update_BossAndMerchantCountdown(MapController& map, float dt);
+    void GenerateBoss(MapController& map);
+    bool AddNPC_Merchant(MapController& map);
+    bool isMerchantAppeared() const;
+    engine::Vec2 MerchantPosition() const;
+    void Update_CheckSpecialEventTrigger(MapController& map, float dt);
+    void SpecialEvent_Choice_AttractMoreEnemy(MapController& map);
+    void SpecialEvent_Choice_NoChange();
+    void KillRole(MapController& map, RoleController* r);
+    void EndGame_Win(MapController& map);
+    void EndGame_Fail(MapController& map, RoleController* role);
+    void OnExpChange(const MapController& map);
+    void OnMoneyChange(const MapController& map);
+    void GenerateSceneries(MapController& map);
+    void TryDropSpoil(MapController& map, RoleController* r);
+
+  private:
+    void SetCountdownLabel(engine::Text* label, const std::string& head, const char* colorTag,
+                           float seconds, int64_t& shownKey);
+
+    int64_t bossLabelKey_ = -1, merchantLabelKey_ = -1;
+};
