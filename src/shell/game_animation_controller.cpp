@@ -2,6 +2,7 @@
 
 #include "data/color_style.h"
 #include "data/string_definition.h"
+#include "engine/render/image.h"
 #include "kit/anim/pop_out_scale_and_fade.h"
 #include "kit/anim/timers.h"
 
@@ -53,6 +54,14 @@ std::string GameAnimationController::PlaceNameText(const std::string& mainName,
     return "<size=120><u>" + mainName + "</u></size>\r\n<size=80>" + subName + "</size>";
 }
 
+const char* GameAnimationController::BuffIconSprite(const std::string& text) {
+    if (text == StringDefinition::buff_string_slowDown) return "icon/buff_slow";
+    if (text == StringDefinition::buff_string_poison) return "icon/buff_poison";
+    if (text == StringDefinition::buff_string_bleed) return "icon/buff_bleed";
+    if (text == StringDefinition::buff_string_blind) return "icon/buff_blind";
+    return nullptr;
+}
+
 void GameAnimationController::Banner(const std::string& mainName, const std::string& subName,
                                      const engine::Color& color, Node* container) {
     PopOutThenMoveUpFadeOut* anim =
@@ -91,6 +100,13 @@ engine::Node* GameAnimationController::PlayAnim_BuffTextAnim(const std::string& 
     Node* copy = Place(buffTextAnim.get(), position, container, "the buff label");
     if (!copy) return nullptr;
     SetLabel(copy, text, &color);
+    if (const char* sprite = BuffIconSprite(text)) {
+        if (auto* image = copy->GetComponent<engine::Image>()) {
+            // The badges are painted in their own colours.
+            image->sprite = sprite;
+            image->color = engine::Color(1, 1, 1, image->color.a);
+        }
+    }
     auto* timer = copy->GetComponent<DestroyTimer>();
     if (!timer) timer = copy->AddComponent<DestroyTimer>();
     timer->Play(destroyAfterTime, nullptr);
