@@ -7,6 +7,9 @@
 #include "kit/anim/timers.h"
 
 namespace {
+constexpr engine::Color kInkRim = engine::Color::FromBytes(0x1F, 0x1B, 0x16, 0xD0);
+constexpr engine::Color kPaperRim = engine::Color::FromBytes(0xEF, 0xE8, 0xD8);
+
 void SetLabel(engine::Node* n, const std::string& text, const engine::Color* color) {
     auto* label = n->GetComponentInChildren<engine::Text>(true);
     if (!label) {
@@ -14,7 +17,13 @@ void SetLabel(engine::Node* n, const std::string& text, const engine::Color* col
         return;
     }
     label->text = text;
-    if (color) label->color = *color;
+    if (!color) return;
+    label->color = *color;
+    // Pale words (the white of a dodge) take an ink rim, so they read on the paper ground too.
+    if (label->outline) {
+        float luma = 0.2126f * color->r + 0.7152f * color->g + 0.0722f * color->b;
+        label->outlineColor = luma > 0.6f ? kInkRim : kPaperRim;
+    }
 }
 }  // namespace
 

@@ -82,6 +82,19 @@ TEST_F(PopUpTest, EachKindLandsWhereAskedAndRemovesItself) {
     EXPECT_EQ(pops->popTextAnim->node()->GetComponent<MText>()->text, "");
 }
 
+// The outline keeps a word readable on the paper ground and on ink: a pale word (the white of a
+// dodge) takes a dark rim, every other word the paper rim.
+TEST_F(PopUpTest, PaleWordsTakeAnInkRim) {
+    for (auto [color, darkRim] :
+         {std::pair{ColorStyle::white, true}, std::pair{ColorStyle::red_dark, false},
+          std::pair{ColorStyle::red_rose, false}}) {
+        MText* t = pops->PlayAnim_PopText("闪避", color, {}, container);
+        ASSERT_TRUE(t->outline);
+        const engine::Color rim = t->outlineColor;
+        EXPECT_EQ(rim.r + rim.g + rim.b < 1.f, darkRim);
+    }
+}
+
 TEST_F(PopUpTest, BuffLabelSitsOnTheBadgeOfItsWordAndFadesInWhenAsked) {
     const std::pair<const char*, const char*> badges[] = {{"缓", "icon/buff_slow"},
                                                           {"毒", "icon/buff_poison"},
