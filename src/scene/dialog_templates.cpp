@@ -106,10 +106,11 @@ GameAnimationController* BuildPopUps(Node* parent) {
     PopLabel(pop, 56, kInk);
     pops->popTextAnim = pop->AddComponent<PopOutThenMoveUpFadeOut>();
 
+    // The coin clear of the figures, which grow to the right.
     Node* money = Centred(templates, "PopText_Money", {0, 0}, {300, 80});
-    Picture(Centred(money, "Icon", {-70, 0}, {56, 56}), "ui/money");
+    Picture(Centred(money, "Icon", {-92, 0}, {58, 58}), "ui/money");
     Node* amount = Centred(money, "Text", {40, 0}, {200, 80});
-    PopLabel(amount, 48, kGold)->alignment = engine::Text::Alignment::Left;
+    PopLabel(amount, 52, kGold)->alignment = engine::Text::Alignment::Left;
     pops->popTextAnim_withMoneyIcon = money->AddComponent<PopOutThenMoveUpFadeOut>();
 
     // A small paper badge with the buff's word on it; the service picks the badge by the word.
