@@ -133,7 +133,7 @@ void BuildMapPatch(Node* page, GameAnimationController* pops) {
         }
         // The money and the skill name have forms of their own.
         if (Node* money = pops->PlayAnim_PopText_With_MoneyIcon(
-                "+35", hero->anchoredPosition + Vec2{90, 250}, map))
+                "+35", hero->anchoredPosition + Vec2{170, 250}, map))
             money->GetComponent<PopOutThenMoveUpFadeOut>()->stayDuration = 1.5f;
         if (MText* t = pops->PlayAnim_PopText("飞龙剑", ColorStyle::brown_black_dark,
                                               hero->anchoredPosition + Vec2{0, 380}, map)) {
