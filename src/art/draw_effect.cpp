@@ -1,5 +1,6 @@
 // Slashes, skill areas, the bolt and the dart. Pieces the game tints by code are painted white.
 #include <cmath>
+#include <tuple>
 
 #include "art/paint_kit.h"
 
@@ -8,52 +9,122 @@ namespace art {
 namespace {
 constexpr float kPi = 3.14159265f;
 
-// A crescent: an arc that swells in the middle and tapers to points, its belly to the right.
-Brush Crescent(float width) {
-    Brush b = MakeBrush(width, 0.35f, 0.5f, 0.45f);
-    b.entry = 0.05f;
-    b.tip = 0;
-    b.rag = 0.14f;
-    return b;
+// A cut of the blade: a sweep about `c` from angle a0 to a1 (radians, canvas y down) whose
+// leading edge runs at radius r0 at the start to r1 at the end. It lands as a sharp horn, swells
+// to `width` at `peak` of the way and thins to a second horn, its inner edge breaking into dry
+// bristle streaks towards the tail, as a fast brush does.
+struct Sweep {
+    Vec2 c;
+    float a0, a1, r0, r1, width;
+    float peak = 0.38f;
+    float dry = 0.55f;  // share of the sweep, from the tail, where the bristles run dry
+    float rag = 1.2f;   // pixels of noise along the leading edge
+};
+
+float SweepProfile(float u, float peak) {
+    if (u <= 0 || u >= 1) return 0;
+    if (u < peak) return std::pow(std::sin(0.5f * kPi * u / peak), 0.6f);
+    return std::pow(std::cos(0.5f * kPi * (u - peak) / (1 - peak)), 0.85f);
+}
+
+// The sweep's coverage over the whole sheet; `inset` pulls the leading edge in (a narrower cut
+// inside the first), `thin` scales the width.
+Mask SweepMask(Sheet& s, const Sweep& w, float inset = 0, float thin = 1) {
+    const int W = s.canvas.width(), H = s.canvas.height();
+    Mask m(0, 0, W, H);
+    Noise edge(s.rng.Next()), bristle(s.rng.Next()), grain(s.rng.Next());
+    const float span = w.a1 - w.a0;
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x) {
+            Vec2 d = Vec2{float(x) + 0.5f, float(y) + 0.5f} - w.c;
+            float r = d.Length();
+            float turn = std::atan2(d.y, d.x) - w.a0;
+            // The angle from the start in the sweep's own sense, in [0, 2 pi).
+            if (span < 0) turn = -turn;
+            turn = std::fmod(turn, 2 * kPi);
+            if (turn < 0) turn += 2 * kPi;
+            float u = turn / std::fabs(span);
+            if (u >= 1) continue;
+            float t = w.width * thin * SweepProfile(u, w.peak) - inset;
+            if (t <= 0) continue;
+            float outer = w.r0 + (w.r1 - w.r0) * u - inset + w.rag * (edge.At(u * 40.f) - 0.5f) * 2;
+            float inner = outer - t;
+            float cov = Clamp01(outer - r + 0.5f) * Clamp01(r - inner + 0.5f);
+            if (cov <= 0) continue;
+            float v = Clamp01((outer - r) / t);  // 0 at the leading edge, 1 at the inner
+            float dryness = Clamp01((u - (1 - w.dry)) / w.dry);
+            if (dryness > 0) {
+                float n = bristle.At(v * 16.f, u * 4.f);
+                float th = dryness * (0.25f + 0.8f * v);
+                cov *= SmoothStep(th - 0.06f, th + 0.06f, n);
+            }
+            cov *= 1 - 0.14f * grain.Fbm(float(x) / 3.f, float(y) / 3.f, 2);
+            m.At(x, y) = cov;
+        }
+    return m;
+}
+
+// The cut points up: its belly faces the canvas top and its horns the lower corners, so a turn
+// of (direction - 90 degrees) lays it across an attack along that direction.
+Sweep UpCut() {
+    return {{128, 212}, -0.5f * kPi - 1.08f, -0.5f * kPi + 1.08f, 136, 136, 50};
 }
 
 void SlashHero(Sheet& s) {
-    Vec2 c{86, 128};
-    Ink(s, Arc(c, 124, 112, -1.05f, 1.05f, 32), Crescent(40), kVermilion);
-    Ink(s, Arc(c + Vec2{-5, 0}, 116, 106, -1.1f, 1.1f, 32), Crescent(34), kInk);
-    // A thin trailing hair stroke inside, the speed of the cut.
-    Brush hair = MakeBrush(3, 0.6f, 0.6f, 0.3f);
-    Ink(s, Arc(c + Vec2{-14, 0}, 96, 92, -0.8f, 0.9f, 24), hair, kInk, 0.6f);
+    Sweep cut = UpCut();
+    // The air it parts: a faint wash behind the stroke.
+    Mask halo = SweepMask(s, cut, -4, 1.3f);
+    halo.Blur(7);
+    s.canvas.Paint(halo, kInkWash, 0.22f);
+    // The vermilion edge shows along the leading side, where the blade is.
+    Mask ink = SweepMask(s, cut, 5);
+    Mask edge = SweepMask(s, cut);
+    edge.Subtract(ink);
+    s.canvas.Paint(edge, kVermilion);
+    s.canvas.Paint(ink, kInk);
+    // Two hair strokes trailing inside: the speed of the cut.
+    for (auto [dr, k, op] : {std::tuple{-40.f, 0.16f, 0.7f}, std::tuple{-54.f, 0.1f, 0.5f}}) {
+        Sweep hair = cut;
+        hair.r0 = hair.r1 = cut.r0 + dr;
+        hair.a0 += 0.22f;
+        hair.a1 -= 0.12f;
+        hair.width = cut.width * k;
+        hair.dry = 0.7f;
+        hair.rag = 0.4f;
+        s.canvas.Paint(SweepMask(s, hair), kInk, op);
+    }
 }
 
 void SlashEnemy(Sheet& s) {
-    Vec2 c{86, 128};
-    Ink(s, Arc(c, 122, 110, -1.05f, 1.05f, 32), Crescent(38), kInkWash, 0.8f);
-    Mask soft = Stroke(Arc(c, 126, 112, -0.9f, 0.9f, 24), Crescent(46), s.rng);
-    soft.Blur(6);
-    s.canvas.Paint(soft, kInkWash, 0.3f);
+    Sweep cut = UpCut();
+    cut.width = 40;
+    Mask halo = SweepMask(s, cut, -6, 1.4f);
+    halo.Blur(8);
+    s.canvas.Paint(halo, kInkWash, 0.3f);
+    s.canvas.Paint(SweepMask(s, cut), kInkWash, 0.85f);
+    // A dark rim of ink only along the leading edge.
+    Sweep rim = cut;
+    rim.width = 7;
+    rim.dry = 0.4f;
+    s.canvas.Paint(SweepMask(s, rim), kInk, 0.75f);
 }
 
 void SlashWhirlwind(Sheet& s) {
-    Vec2 c{128, 128};
+    // Three cuts spiralling in: each lands wide at the rim and dries out towards the eye.
     for (int k = 0; k < 3; ++k) {
-        std::vector<Vec2> pts;
-        std::vector<float> widths;
         float base = float(k) * 2 * kPi / 3;
-        for (int i = 0; i <= 24; ++i) {
-            float t = float(i) / 24.f;
-            float r = 22 + 98 * t, a = base + t * 2.7f;
-            pts.push_back(c + Vec2{std::cos(a), std::sin(a)} * r);
-            widths.push_back(0.5f + 0.5f * t);
-        }
-        // Drawn from the outside in, so each stroke lands wide and dries towards the eye.
-        std::reverse(pts.begin(), pts.end());
-        std::reverse(widths.begin(), widths.end());
-        Brush b = MakeBrush(30, 0.4f, 0.55f, 0.25f);
-        b.entry = 0.3f;
-        b.tip = 0;
-        Ink(s, pts, b, k == 0 ? kInk : kInkWash, k == 0 ? 1.f : 0.85f, widths);
+        Sweep arm{{128, 128}, base, base + 2.3f, 118, 44, 30};
+        arm.peak = 0.3f;
+        arm.dry = 0.6f;
+        Mask halo = SweepMask(s, arm, -3, 1.3f);
+        halo.Blur(5);
+        s.canvas.Paint(halo, kInkWash, 0.18f);
+        s.canvas.Paint(SweepMask(s, arm), k == 0 ? kInk : kInkWash, k == 0 ? 1.f : 0.85f);
     }
+    // The still eye of the wind.
+    Sweep eye{{128, 128}, 0.4f, 0.4f + 4.2f, 26, 10, 9};
+    eye.dry = 0.7f;
+    s.canvas.Paint(SweepMask(s, eye), kInk, 0.8f);
 }
 
 void DashedRing(Sheet& s, Vec2 c, float rx, float ry, int dashes, float width) {

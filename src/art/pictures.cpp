@@ -12,6 +12,7 @@ const std::vector<PictureDef>& FixedPictures() {
         AddItemPictures(v);
         AddEffectPictures(v);
         AddUiPictures(v);
+        AddBuffIconPictures(v);
         return v;
     }();
     return all;

@@ -40,6 +40,7 @@ void AddSceneryPictures(std::vector<PictureDef>& out);
 void AddItemPictures(std::vector<PictureDef>& out);
 void AddEffectPictures(std::vector<PictureDef>& out);
 void AddUiPictures(std::vector<PictureDef>& out);
+void AddBuffIconPictures(std::vector<PictureDef>& out);
 
 void PaintRoleAvatar(Sheet& s, std::string_view ch);
 void PaintRoleCard(Sheet& s, std::string_view ch);

@@ -16,9 +16,9 @@ struct Effect {
     const char* name;
     Synth synth;
 };
-constexpr Effect kEffects[] = {{"click", SynthClick}, {"card", SynthCard},
-                               {"cure", SynthCure},   {"critical", SynthCritical},
-                               {"dart", SynthDart},   {"thunder", SynthThunder}};
+constexpr Effect kEffects[] = {
+    {"click", SynthClick},       {"card", SynthCard}, {"cure", SynthCure},      {"hit", SynthHit},
+    {"critical", SynthCritical}, {"dart", SynthDart}, {"thunder", SynthThunder}};
 struct Music {
     const char* name;
     Track track;

@@ -108,6 +108,34 @@ std::vector<float> SynthCritical() {
     return Finish(std::move(v), kEffectPeak, 0.08f);
 }
 
+std::vector<float> SynthHit() {
+    auto v = Buffer(0.24f);
+    Rng rng(0x4177);
+    // The weight of the blow: a drum-like thump whose pitch sags as it dies; high enough that a
+    // phone's small speaker still gives it.
+    float phase = 0;
+    for (size_t i = 0; i < v.size(); ++i) {
+        const float t = Seconds(i);
+        const float hz = 110.f + 90.f * std::exp(-t / 0.025f);
+        phase += kTwoPi * hz / kSampleRate;
+        if (phase > kTwoPi) phase -= kTwoPi;
+        v[i] += 0.6f * std::sin(phase) * AttackDecay(t, 0.0015f, 0.045f);
+    }
+    // The body of it: a dull knock of cloth and flesh, band-passed noise in the mids over a
+    // short hollow partial.
+    AddPartial(v, 0, 430.f, 0.35f, 0.0008f, 0.03f, 0.2f);
+    Biquad knock(Biquad::Kind::Bandpass, 900, 0.9f);
+    // The edge meeting it: a bright snap of a few milliseconds.
+    OnePoleHighpass hp(3000);
+    for (size_t i = 0; i < v.size(); ++i) {
+        const float t = Seconds(i);
+        const float n = rng.Bipolar();
+        v[i] += 3.2f * knock(n) * AttackDecay(t, 0.0008f, 0.028f);
+        v[i] += 0.7f * hp(n) * AttackDecay(t, 0.0002f, 0.005f);
+    }
+    return Finish(std::move(v), 0.8f, 0.04f);
+}
+
 std::vector<float> SynthDart() {
     constexpr float kLen = 0.48f;
     auto v = Buffer(kLen);

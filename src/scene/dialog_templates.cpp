@@ -106,15 +106,30 @@ GameAnimationController* BuildPopUps(Node* parent) {
     PopLabel(pop, 56, kInk);
     pops->popTextAnim = pop->AddComponent<PopOutThenMoveUpFadeOut>();
 
+    // The coin clear of the figures, which grow to the right.
     Node* money = Centred(templates, "PopText_Money", {0, 0}, {300, 80});
-    Picture(Centred(money, "Icon", {-70, 0}, {56, 56}), "ui/money");
+    Picture(Centred(money, "Icon", {-92, 0}, {58, 58}), "ui/money");
     Node* amount = Centred(money, "Text", {40, 0}, {200, 80});
-    PopLabel(amount, 48, kGold)->alignment = engine::Text::Alignment::Left;
+    PopLabel(amount, 52, kGold)->alignment = engine::Text::Alignment::Left;
     pops->popTextAnim_withMoneyIcon = money->AddComponent<PopOutThenMoveUpFadeOut>();
 
-    Node* buff = Centred(templates, "BuffText", {0, 0}, {400, 70});
-    PopLabel(buff, 36, kInk);
+    // A small paper badge with the buff's word on it; the service picks the badge by the word.
+    // The badge is the node's own picture, so the row's fades read and set its alpha.
+    Node* buff = Centred(templates, "BuffText", {0, 0}, {52, 52});
+    engine::Image* badge = Flat(buff, kPaper);
+    badge->shape = engine::Image::Shape::Ellipse;
+    badge->preserveAspect = true;
+    Node* word = Stretch(buff, "Text");
+    word->anchoredPosition = {0, 2};  // the face sits a little low in its box
+    Label(word, "", 32, kInk, true, true)->wrap = false;
     buff->AddComponent<DestroyTimer>();
+    // The role's buff row fades its badges in one after another; they then stay until removed.
+    buff->AddComponentWith<FadeInAndOut>([](FadeInAndOut& f) {
+        f.SetFadeDuration(0, 0.25f, 1e6f, 0.2f, 0);
+        f.bRunAwake = false;
+        f.bJustPlayOnce = true;
+        f.bFadeInFirst = true;
+    });
     pops->buffTextAnim = buff;
 
     Node* result = Centred(templates, "ResultText", {0, 0}, {900, 500});

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "art/sprite_registry.h"
+#include "data/color_style.h"
+#include "data/string_definition.h"
 #include "engine/anim/animator.h"
 #include "engine/core/node.h"
 #include "engine/core/scene.h"
@@ -17,7 +19,10 @@
 #include "engine/render/rect_mask.h"
 #include "engine/render/text.h"
 #include "engine/render/trail.h"
+#include "kit/anim/pop_out_then_move_up_fade_out.h"
 #include "scene/gallery_pages.h"
+#include "scene/shell_builders.h"
+#include "shell/game_animation_controller.h"
 
 using engine::Color;
 using engine::Image;
@@ -214,19 +219,29 @@ void BuildTextSamples(Node* root) {
             kInk, Text::Alignment::Left);
     Caption(root, 40, 530, 300, "划价");
 
-    // Pop-up numbers over ink.
-    Node* pops = Place(root, "PopUps", 380, 540, 680, 150);
-    AddShape(Place(pops, "Ink", 0, 20, 680, 120), Image::Shape::Rectangle,
+    // Pop-up numbers over ink and paper, from the game's own templates, held still.
+    Node* pops = Place(root, "PopUps", 380, 520, 680, 190);
+    AddShape(Place(pops, "Ink", 0, 95, 680, 95), Image::Shape::Rectangle,
              Color(kInkWash.r, kInkWash.g, kInkWash.b, 0.55f));
-    for (auto [text, x, w, size, color] :
-         {std::tuple{"-123", 20.f, 180.f, 64.f, Color::FromBytes(0x8B, 0x1A, 0x10)},
-          std::tuple{"暴击 456", 210.f, 330.f, 80.f, Color::FromBytes(0xE0, 0x3C, 0x5A)},
-          std::tuple{"+88", 550.f, 130.f, 64.f, kJade}}) {
-        Text* t = AddText(Place(pops, text, x, 20, w, 120), text, size, color);
-        t->font = Text::Font::Serif;
-        t->fontStyle = Text::Bold;
-        t->outline = true;
-        t->wrap = false;
+    GameAnimationController* service = BuildPopUps(pops);
+    const std::string& poison = StringDefinition::damage_prefix_string_poison;
+    const std::string& extra = StringDefinition::damage_prefix_string_extraAttack;
+    for (auto [text, color, x, y, size] :
+         {std::tuple{std::string("-123"), ColorStyle::red_dark, -250.f, 50.f, 1.f},
+          std::tuple{std::string("-456"), ColorStyle::red_rose, -60.f, 50.f, 1.5f},
+          std::tuple{StringDefinition::under_attack_effect_string_dodge, ColorStyle::white, 120.f,
+                     50.f, 0.9f},
+          std::tuple{std::string("+88"), ColorStyle::green_dark, 265.f, 50.f, 1.f},
+          std::tuple{poison + "-30", ColorStyle::damage_text_poison.ToColor(), -215.f, -32.f, 1.2f},
+          std::tuple{extra + "-64", ColorStyle::damage_text_extraAttack.ToColor(), 25.f, -32.f,
+                     0.9f}}) {
+        // Not played: the copy stays as the template drew it.
+        if (auto* anim = service->GeneratePopText(text, color, {x, y}, pops))
+            anim->node()->GetComponent<Text>()->fontSize *= size;
+    }
+    if (Node* money = service->PlayAnim_PopText_With_MoneyIcon("+35", {280, -32}, pops)) {
+        money->GetComponent<PopOutThenMoveUpFadeOut>()->enabled(false);
+        money->localScale = {1, 1, 1};  // as it stands once popped out
     }
     Caption(root, 380, 510, 680, "飘字");
 }

@@ -9,6 +9,7 @@
 #include "engine/render/text.h"
 #include "kit/anim/anim_move.h"
 #include "kit/widgets/page.h"
+#include "scene/gallery_combat.h"
 #include "scene/gallery_kit.h"
 
 using engine::Node;
@@ -20,7 +21,8 @@ constexpr engine::Color kInk = engine::Color::FromBytes(0x1F, 0x1B, 0x16);
 constexpr engine::Color kInkWash = engine::Color::FromBytes(0x5A, 0x54, 0x4B);
 constexpr engine::Color kVermilion = engine::Color::FromBytes(0xB3, 0x26, 0x1E);
 
-const char* const kPages[] = {"catalogue", "kit"};
+const char* const kPages[] = {"catalogue", "kit", "combat"};
+constexpr int kPageCount = 3;
 
 void GoTo(BasePageController& pages, int index) {
     int from = pages.PageIndex();
@@ -62,9 +64,9 @@ class GalleryPageKeys : public engine::Component {
         using engine::Input;
         using engine::KeyCode;
         int at = pages->PageIndex();
-        if (Input::GetKeyDown(KeyCode::Tab)) GoTo(*pages, 1 - at);
-        if (Input::GetKeyDown(KeyCode::RightArrow) && at == 0) GoTo(*pages, 1);
-        if (Input::GetKeyDown(KeyCode::LeftArrow) && at == 1) GoTo(*pages, 0);
+        if (Input::GetKeyDown(KeyCode::Tab)) GoTo(*pages, (at + 1) % kPageCount);
+        if (Input::GetKeyDown(KeyCode::RightArrow) && at + 1 < kPageCount) GoTo(*pages, at + 1);
+        if (Input::GetKeyDown(KeyCode::LeftArrow) && at > 0) GoTo(*pages, at - 1);
     }
 };
 
@@ -88,11 +90,13 @@ void AddGalleryPages(Node* root, Node* catalogue) {
     catalogue->name("Catalogue");
     Node* kit = Stretch(container, "Kit");
     BuildGalleryKit(kit);
+    Node* combat = Stretch(container, "Combat");
+    BuildGalleryCombat(combat);
 
     auto* controller = frame->AddComponent<BasePageController>();
     controller->pageContainer = container;
-    Node* pageNodes[] = {catalogue, kit};
-    for (int i = 0; i < 2; ++i) {
+    Node* pageNodes[] = {catalogue, kit, combat};
+    for (int i = 0; i < kPageCount; ++i) {
         auto* page = pageNodes[i]->AddComponent<MPage>();
         page->pageName = kPages[i];
         controller->pages.emplace_back(page);
@@ -100,12 +104,12 @@ void AddGalleryPages(Node* root, Node* catalogue) {
     controller->startPage = controller->pages.front();
     frame->AddComponent<GalleryPageKeys>()->pages = controller;
 
-    const char* labels[] = {"图录", "组件"};
-    for (int i = 0; i < 2; ++i) {
+    const char* labels[] = {"图录", "组件", "战斗"};
+    for (int i = 0; i < kPageCount; ++i) {
         Node* tab = root->CreateChild(std::string("Tab_") + kPages[i]);
         tab->anchorMin = tab->anchorMax = {0, 0};
         tab->sizeDelta = {110, 60};
-        tab->anchoredPosition = {900 + 115.f * i - 60, 1860};
+        tab->anchoredPosition = {780 + 100.f * i, 1860};
         tab->AddComponentWith<engine::Text>([&](engine::Text& t) {
             t.text = labels[i];
             t.fontSize = 34;

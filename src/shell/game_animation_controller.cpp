@@ -2,10 +2,14 @@
 
 #include "data/color_style.h"
 #include "data/string_definition.h"
+#include "engine/render/image.h"
 #include "kit/anim/pop_out_scale_and_fade.h"
 #include "kit/anim/timers.h"
 
 namespace {
+constexpr engine::Color kInkRim = engine::Color::FromBytes(0x1F, 0x1B, 0x16, 0xD0);
+constexpr engine::Color kPaperRim = engine::Color::FromBytes(0xEF, 0xE8, 0xD8);
+
 void SetLabel(engine::Node* n, const std::string& text, const engine::Color* color) {
     auto* label = n->GetComponentInChildren<engine::Text>(true);
     if (!label) {
@@ -13,7 +17,13 @@ void SetLabel(engine::Node* n, const std::string& text, const engine::Color* col
         return;
     }
     label->text = text;
-    if (color) label->color = *color;
+    if (!color) return;
+    label->color = *color;
+    // Pale words (the white of a dodge) take an ink rim, so they read on the paper ground too.
+    if (label->outline) {
+        float luma = 0.2126f * color->r + 0.7152f * color->g + 0.0722f * color->b;
+        label->outlineColor = luma > 0.6f ? kInkRim : kPaperRim;
+    }
 }
 }  // namespace
 
@@ -51,6 +61,14 @@ MText* GameAnimationController::PlayAnim_PopText(const std::string& text,
 std::string GameAnimationController::PlaceNameText(const std::string& mainName,
                                                    const std::string& subName) {
     return "<size=120><u>" + mainName + "</u></size>\r\n<size=80>" + subName + "</size>";
+}
+
+const char* GameAnimationController::BuffIconSprite(const std::string& text) {
+    if (text == StringDefinition::buff_string_slowDown) return "icon/buff_slow";
+    if (text == StringDefinition::buff_string_poison) return "icon/buff_poison";
+    if (text == StringDefinition::buff_string_bleed) return "icon/buff_bleed";
+    if (text == StringDefinition::buff_string_blind) return "icon/buff_blind";
+    return nullptr;
 }
 
 void GameAnimationController::Banner(const std::string& mainName, const std::string& subName,
@@ -91,6 +109,13 @@ engine::Node* GameAnimationController::PlayAnim_BuffTextAnim(const std::string& 
     Node* copy = Place(buffTextAnim.get(), position, container, "the buff label");
     if (!copy) return nullptr;
     SetLabel(copy, text, &color);
+    if (const char* sprite = BuffIconSprite(text)) {
+        if (auto* image = copy->GetComponent<engine::Image>()) {
+            // The badges are painted in their own colours.
+            image->sprite = sprite;
+            image->color = engine::Color(1, 1, 1, image->color.a);
+        }
+    }
     auto* timer = copy->GetComponent<DestroyTimer>();
     if (!timer) timer = copy->AddComponent<DestroyTimer>();
     timer->Play(destroyAfterTime, nullptr);

@@ -45,6 +45,9 @@ class GameAnimationController : public BaseNode {
     Node* PlayAnim_ResultTextAnim_Fail(Node* container, std::function<void()> callback);
 
     static std::string PlaceNameText(const std::string& mainName, const std::string& subName);
+    // The badge a buff label sits on (its node's own image), by the buff's word ("毒" the poison
+    // badge); empty for a word without one, which keeps the template's plain badge.
+    static const char* BuffIconSprite(const std::string& text);
 
   protected:
     void OnDestroy() override {

@@ -22,9 +22,9 @@ struct Expect {
     float minSeconds, maxSeconds, maxPeak;
 };
 constexpr Expect kClips[] = {
-    {"click", 0.05f, 0.2f, 0.9f},   {"card", 0.1f, 0.4f, 0.9f},     {"cure", 0.6f, 2.f, 0.9f},
-    {"critical", 0.3f, 1.2f, 0.9f}, {"dart", 0.25f, 0.8f, 0.9f},    {"thunder", 1.5f, 4.f, 0.9f},
-    {"music_title", 40, 90, 0.5f},  {"music_battle", 40, 90, 0.5f},
+    {"click", 0.05f, 0.2f, 0.9f}, {"card", 0.1f, 0.4f, 0.9f},     {"cure", 0.6f, 2.f, 0.9f},
+    {"hit", 0.1f, 0.4f, 0.9f},    {"critical", 0.3f, 1.2f, 0.9f}, {"dart", 0.25f, 0.8f, 0.9f},
+    {"thunder", 1.5f, 4.f, 0.9f}, {"music_title", 40, 90, 0.5f},  {"music_battle", 40, 90, 0.5f},
 };
 
 void PrintTo(const Expect& e, std::ostream* os) {
@@ -133,7 +133,7 @@ TEST(ClipLibrary, KnowsEveryNameCachesAndRefusesUnknownOnes) {
 
 TEST(Music, SitsUnderEveryEffect) {
     float quietestEffect = 1;
-    for (const char* name : {"click", "card", "cure", "critical", "dart", "thunder"}) {
+    for (const char* name : {"click", "card", "cure", "hit", "critical", "dart", "thunder"}) {
         auto clip = ClipLibrary::Synthesize(name);
         quietestEffect = std::min(quietestEffect, LoudestRms(Samples(*clip), 1, 0.03f));
     }

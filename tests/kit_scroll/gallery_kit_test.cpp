@@ -172,7 +172,7 @@ TEST_F(GalleryKitTest, TheControlsAnswerTapsHoldsAndDrags) {
     Input::InjectPointerUp(0, {700, 958});
 }
 
-TEST(GalleryPages, TheTabsAndTheTabKeySlideBetweenTheCatalogueAndTheKit) {
+TEST(GalleryPages, TheTabsAndTheTabKeySlideBetweenThePages) {
     engine::Scene scene;
     LogCapture log;
     Input::Reset();
@@ -181,25 +181,31 @@ TEST(GalleryPages, TheTabsAndTheTabKeySlideBetweenTheCatalogueAndTheKit) {
         for (int i = 0; i < n; ++i)
             scene.Tick(1.f / 120);
     };
-    auto shown = [&](const char* path) { return scene.root()->Find(path)->activeSelf(); };
+    const char* pages[] = {"Gallery/Pages/Catalogue", "Gallery/Pages/Kit", "Gallery/Pages/Combat"};
+    auto only = [&](int page) {
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(scene.root()->Find(pages[i])->activeSelf(), i == page) << pages[i];
+    };
+    auto tabKey = [&] {
+        Input::BeginFrame();
+        Input::InjectKey(engine::KeyCode::Tab, true);
+        frames(1);
+        Input::BeginFrame();
+        Input::InjectKey(engine::KeyCode::Tab, false);
+        frames(120);
+    };
     frames(1);
-    EXPECT_TRUE(shown("Gallery/Pages/Catalogue"));
-    EXPECT_FALSE(shown("Gallery/Pages/Kit"));
+    only(0);
 
-    Input::InjectClick(0, {955, 1860});  // the tab of the kit
+    Input::InjectClick(0, {880, 1860});  // the tab of the kit
     frames(120);
-    EXPECT_FALSE(shown("Gallery/Pages/Catalogue"));
-    EXPECT_TRUE(shown("Gallery/Pages/Kit"));
+    only(1);
     EXPECT_EQ(scene.root()->Find("Gallery/Pages")->anchoredPosition, Vec2(0, 0));
 
-    Input::BeginFrame();
-    Input::InjectKey(engine::KeyCode::Tab, true);
-    frames(1);
-    Input::BeginFrame();
-    Input::InjectKey(engine::KeyCode::Tab, false);
-    frames(120);
-    EXPECT_TRUE(shown("Gallery/Pages/Catalogue"));
-    EXPECT_FALSE(shown("Gallery/Pages/Kit"));
+    tabKey();
+    only(2);
+    tabKey();  // round to the first again
+    only(0);
     Input::Reset();
 }
 

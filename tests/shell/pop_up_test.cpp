@@ -1,9 +1,14 @@
-// The place-name banner and the result text of the pop-up service, from the game's templates.
+// The pop-ups of the service, from the game's templates: where they land, how long they stay,
+// the banners' text and timing, the buff badges and the result callback.
 #include <gtest/gtest.h>
+
+#include <functional>
 
 #include "../kit_tools/log_capture.h"
 #include "data/color_style.h"
 #include "engine/core/scene.h"
+#include "engine/render/image.h"
+#include "kit/anim/fade_in_and_out.h"
 #include "kit/widgets/m_text.h"
 #include "scene/shell_builders.h"
 #include "shell/game_animation_controller.h"
@@ -29,6 +34,96 @@ class PopUpTest : public ::testing::Test {
     GameAnimationController* pops = nullptr;
     Node* container = nullptr;
 };
+
+// Every kind lands alone in the caller's container at the caller's place, carries its text,
+// and is gone once its animation (or its lifetime) is over, but not before.
+TEST_F(PopUpTest, EachKindLandsWhereAskedAndRemovesItself) {
+    const engine::Vec2 at{-130, 75};
+    struct Kind {
+        const char* name;
+        std::function<Node*()> pop;
+        const char* text;
+        float alive, gone;  // still there after `alive` seconds, removed after `gone` more
+    };
+    const engine::Color red = ColorStyle::red_dark;
+    const Kind kinds[] = {
+        {"plain", [&] { return pops->PlayAnim_PopText("-240", red, at, container)->node(); },
+         "-240", 0.6f, 0.5f},
+        {"generated and played later",
+         [&] {
+             auto* anim = pops->GeneratePopText("闪避", red, at, container);
+             anim->stayDuration = 1;
+             anim->Play();
+             return anim->node();
+         },
+         "闪避", 1.3f, 0.5f},
+        {"money", [&] { return pops->PlayAnim_PopText_With_MoneyIcon("+35", at, container); },
+         "+35", 0.6f, 0.5f},
+        {"buff", [&] { return pops->PlayAnim_BuffTextAnim("毒", red, at, container, 3); }, "毒",
+         2.9f, 0.2f},
+        {"result",
+         [&] { return pops->PlayAnim_ResultTextAnim("克敌", red, at, container, nullptr); }, "克敌",
+         1.5f, 0.6f},
+    };
+    for (const Kind& k : kinds) {
+        SCOPED_TRACE(k.name);
+        Node* n = k.pop();
+        ASSERT_NE(n, nullptr);
+        ASSERT_EQ(container->childCount(), 1);
+        EXPECT_EQ(container->GetChild(0), n);
+        EXPECT_EQ(n->anchoredPosition, at);
+        EXPECT_EQ(n->GetComponentInChildren<MText>()->text, k.text);
+        Run(k.alive);
+        EXPECT_EQ(container->childCount(), 1);
+        Run(k.gone);
+        EXPECT_EQ(container->childCount(), 0);
+    }
+    // The templates themselves are untouched.
+    EXPECT_EQ(pops->popTextAnim->node()->GetComponent<MText>()->text, "");
+}
+
+// The outline keeps a word readable on the paper ground and on ink: a pale word (the white of a
+// dodge) takes a dark rim, every other word the paper rim.
+TEST_F(PopUpTest, PaleWordsTakeAnInkRim) {
+    for (auto [color, darkRim] :
+         {std::pair{ColorStyle::white, true}, std::pair{ColorStyle::red_dark, false},
+          std::pair{ColorStyle::red_rose, false}}) {
+        MText* t = pops->PlayAnim_PopText("闪避", color, {}, container);
+        ASSERT_TRUE(t->outline);
+        const engine::Color rim = t->outlineColor;
+        EXPECT_EQ(rim.r + rim.g + rim.b < 1.f, darkRim);
+    }
+}
+
+TEST_F(PopUpTest, BuffLabelSitsOnTheBadgeOfItsWordAndFadesInWhenAsked) {
+    const std::pair<const char*, const char*> badges[] = {{"缓", "icon/buff_slow"},
+                                                          {"毒", "icon/buff_poison"},
+                                                          {"伤", "icon/buff_bleed"},
+                                                          {"盲", "icon/buff_blind"},
+                                                          {"晕", ""}};
+    for (auto [word, sprite] : badges) {
+        SCOPED_TRACE(word);
+        Node* label = pops->PlayAnim_BuffTextAnim(word, ColorStyle::green_dark, {}, container, 3);
+        auto* badge = label->GetComponent<engine::Image>();
+        EXPECT_EQ(badge->sprite, sprite);
+        EXPECT_EQ(label->GetComponentInChildren<MText>()->color, ColorStyle::green_dark);
+    }
+    // The row's refresh plays the fade from nothing, after its stagger; until then it waits.
+    auto* fade = container->GetChild(0)->GetComponent<FadeInAndOut>();
+    ASSERT_NE(fade, nullptr);
+    Run(0.1f);
+    EXPECT_FALSE(fade->isPlaying());
+    fade->Alpha(0);
+    fade->SetDelayDuration(0.4f);
+    fade->Play();
+    Run(0.3f);
+    EXPECT_EQ(fade->Alpha(), 0.f);
+    EXPECT_EQ(fade->node()->GetComponentInChildren<MText>()->color.a, 0.f) << "word and badge";
+    Run(0.5f);
+    EXPECT_NEAR(fade->Alpha(), 1.f, 1e-4f);
+    Run(2.f);
+    EXPECT_NEAR(fade->Alpha(), 1.f, 1e-4f) << "a badge stays until its buff ends";
+}
 
 TEST_F(PopUpTest, PlaceBannerWaitsPopsStaysAndRisesAway) {
     pops->PopText_PlaceName("百草乡", "江南", container);
@@ -61,6 +156,8 @@ TEST_F(PopUpTest, ResultCallbackWaitsForTheEffectToFinish) {
     Run(3.f);
     EXPECT_EQ(called, 1);
     EXPECT_EQ(container->childCount(), 0);
+    Run(1.f);
+    EXPECT_EQ(called, 1) << "once only";
 }
 
 TEST_F(PopUpTest, MissingResultTemplateStillOpensTheEndScreen) {

@@ -42,7 +42,9 @@ class Text : public Component {
     Alignment alignment = Alignment::Center;
     bool wrap = true;
     bool richText = true;
-    bool outline = false;   // a thin paper-coloured outline (pop-up numbers over ink)
+    bool outline = false;  // a thin outline (pop-up numbers over ink)
+    // Paper by default; its alpha multiplies the text's.
+    Color outlineColor{0xEF / 255.f, 0xE8 / 255.f, 0xD8 / 255.f, 1};
     float lineSpacing = 1;  // multiplies the distance from one line's top to the next
     bool raycastTarget = false;
 

@@ -20,7 +20,6 @@ static_assert(uint32_t{kBold} == Text::Bold && uint32_t{kItalic} == Text::Italic
 
 namespace {
 
-constexpr Color kOutlineColor{0xEF / 255.f, 0xE8 / 255.f, 0xD8 / 255.f, 1};  // paper
 constexpr int kMaxPixelSize = 512;     // larger text is drawn magnified
 constexpr float kMaxRunPixels = 8192;  // widest run texture (GPU texture limits)
 constexpr float kOutlinePerPixel = 1.f / 18.f;
@@ -138,10 +137,10 @@ void DrawRun(const Painter& paint, const Text& t, const PlacedRun& run, Vec2 ori
             key.outline = o;
             // The outlined render is larger by o pixels on every side.
             if (const RunTexture* r = GetRun(paint.renderer, key)) {
-                Color paper = kOutlineColor;
-                paper.a = color.a;
+                Color rim = t.outlineColor;
+                rim.a *= color.a;
                 paint.Quad(*r, {left - o * unitsPerPx, baseline + (ascentPx + o) * unitsPerPx},
-                           Vec2{float(r->width), float(r->height)} * unitsPerPx, paper);
+                           Vec2{float(r->width), float(r->height)} * unitsPerPx, rim);
             }
             key.outline = 0;
         }
