@@ -24,8 +24,9 @@ class AnimStateCTR : public BaseNode {
     std::string destroyStateName;
     std::function<void()> callback_when_destroy;  // once
 
-    // Kept apart from BaseAnimation's: an unset group plays at 1.
-    static inline std::vector<CD_Int_Float> animGroupSpeeds;
+    // Kept apart from BaseAnimation's: an unset group plays at 1. The current scene's (see
+    // anim_speeds.h); a controller follows the speeds of its own scene.
+    static std::vector<CD_Int_Float>& animGroupSpeeds();
     static void SetAnimGroupSpeed(Anim_Speed_Group groupName, float speed);
     static void ResetAnimGroupSpeed(Anim_Speed_Group groupName);
     static float GetAnimGroupSpeed(Anim_Speed_Group groupName);
