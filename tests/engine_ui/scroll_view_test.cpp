@@ -24,7 +24,6 @@ const Vec2 kCentre{540, 960};                  // the viewport's centre on the c
 class ScrollViewTest : public ::testing::Test {
   protected:
     ScrollViewTest() {
-        Input::Reset();
         view = scene.root()->CreateChild("view");
         view->sizeDelta = {400, kViewH};
         view->AddComponent<engine::Image>();
@@ -35,7 +34,6 @@ class ScrollViewTest : public ::testing::Test {
         sv->content = content;
         sv->horizontal = false;
     }
-    ~ScrollViewTest() override { Input::Reset(); }
 
     void Frames(int n) {
         for (int i = 0; i < n; ++i)

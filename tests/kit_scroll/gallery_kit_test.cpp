@@ -20,7 +20,6 @@ using engine::Vec2;
 class GalleryKitTest : public ::testing::Test {
   protected:
     GalleryKitTest() {
-        Input::Reset();
         Node* page = scene.root()->CreateChild("Kit");
         page->anchorMin = {0, 0};
         page->anchorMax = {1, 1};
@@ -30,7 +29,6 @@ class GalleryKitTest : public ::testing::Test {
         carousel = page->Find("Carousel")->GetComponent<ScrollAdaption3D>();
         Frames(1);
     }
-    ~GalleryKitTest() override { Input::Reset(); }
     void Frames(int n) {
         for (int i = 0; i < n; ++i)
             scene.Tick(1.f / 120);
@@ -175,7 +173,6 @@ TEST_F(GalleryKitTest, TheControlsAnswerTapsHoldsAndDrags) {
 TEST(GalleryPages, TheTabsAndTheTabKeySlideBetweenTheCatalogueAndTheKit) {
     engine::Scene scene;
     LogCapture log;
-    Input::Reset();
     BuildGallery(scene);
     auto frames = [&](int n) {
         for (int i = 0; i < n; ++i)
@@ -200,7 +197,6 @@ TEST(GalleryPages, TheTabsAndTheTabKeySlideBetweenTheCatalogueAndTheKit) {
     frames(120);
     EXPECT_TRUE(shown("Gallery/Pages/Catalogue"));
     EXPECT_FALSE(shown("Gallery/Pages/Kit"));
-    Input::Reset();
 }
 
 }  // namespace
