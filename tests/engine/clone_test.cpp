@@ -19,6 +19,7 @@ class Holder : public Component {
     std::vector<Ref<Node>> many;    // references inside containers
     std::function<Node*()> lookup;  // copied on purpose: a reference captured by a callback
     Callback<void()> onHit;         // bound for this component: not copied
+    Event<> changed;                // its listeners neither
     int value = 0;
     int hits = 0;
     int awakes = 0;
@@ -96,9 +97,11 @@ TEST(Clone, ACopysCallbacksNeverReachTheOriginal) {
     Node* live = scene.root()->CreateChild("live");
     auto* h = live->AddComponent<Holder>();
     h->onHit = [h] { ++h->hits; };  // captures the original, as a bound `this` would
+    h->changed.Add([h] { ++h->hits; });
     Node* copy = Clone::Instantiate(*live, scene.root());
     auto* ch = copy->GetComponent<Holder>();
     EXPECT_FALSE(ch->onHit);
+    EXPECT_TRUE(ch->changed.empty());
     ch->onHit();  // empty: nothing runs
     EXPECT_EQ(h->hits, 0);
     h->onHit();
