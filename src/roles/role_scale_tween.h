@@ -4,6 +4,7 @@
 // paused, as the other effect components do. Disabled when idle, so an idle role costs nothing.
 #include <functional>
 
+#include "engine/core/callback.h"
 #include "engine/core/math.h"
 #include "kit/widgets/base_node.h"
 
@@ -24,5 +25,5 @@ class RoleScaleTween : public BaseNode {
     engine::Vec3 from_, to_;
     float time_ = 0;
     bool playing_ = false;
-    std::function<void()> onEnd_;
+    engine::Callback<void()> onEnd_;
 };

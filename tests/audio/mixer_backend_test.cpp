@@ -10,6 +10,7 @@
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/core/log.h"
+#include "engine/core/scene.h"
 
 using engine::AudioClip;
 namespace audio = engine::audio;
@@ -56,7 +57,7 @@ TEST_F(MixerBackendTest, PlaysEachFormatToItsEnd) {
          {Case{AudioClip::Format::Int16, 2, 44100}, Case{AudioClip::Format::Float32, 1, 44100},
           Case{AudioClip::Format::Float32, 2, 22050}}) {
         auto clip = Tone(0.1f, c.format, c.channels, c.rate);
-        audio::VoiceId v = audio::Current().Start(clip, 1, false);
+        audio::VoiceId v = audio::Current().Start(clip, 1, false, engine::Scene::Current());
         ASSERT_NE(v, 0u) << c.channels << " channels at " << c.rate;
         EXPECT_TRUE(audio::Current().IsPlaying(v));
         EXPECT_TRUE(EndsWithin(v, 3000)) << "a 0.1 s sound still plays after 3 s";
@@ -65,7 +66,7 @@ TEST_F(MixerBackendTest, PlaysEachFormatToItsEnd) {
 
 TEST_F(MixerBackendTest, LoopsUntilStoppedAndOverlapsBeyondTheFirstChannels) {
     auto clip = Tone(0.05f, AudioClip::Format::Float32, 1);
-    audio::VoiceId loop = audio::Current().Start(clip, 0.5f, true);
+    audio::VoiceId loop = audio::Current().Start(clip, 0.5f, true, engine::Scene::Current());
     EXPECT_FALSE(EndsWithin(loop, 300)) << "a looping sound ended";
     audio::Current().Stop(loop);
     EXPECT_FALSE(audio::Current().IsPlaying(loop));
@@ -73,7 +74,7 @@ TEST_F(MixerBackendTest, LoopsUntilStoppedAndOverlapsBeyondTheFirstChannels) {
     auto longer = Tone(2.f, AudioClip::Format::Int16, 2);
     std::vector<audio::VoiceId> many;
     for (int i = 0; i < 100; ++i)
-        many.push_back(audio::Current().Start(longer, 0.1f, false));
+        many.push_back(audio::Current().Start(longer, 0.1f, false, engine::Scene::Current()));
     int playing = 0;
     for (auto v : many)
         playing += audio::Current().IsPlaying(v) ? 1 : 0;
@@ -85,12 +86,12 @@ TEST_F(MixerBackendTest, LoopsUntilStoppedAndOverlapsBeyondTheFirstChannels) {
 
 TEST_F(MixerBackendTest, AFreedClipStopsItsSounds) {
     auto clip = Tone(2.f, AudioClip::Format::Float32, 1);
-    audio::VoiceId v = audio::Current().Start(clip, 1, false);
+    audio::VoiceId v = audio::Current().Start(clip, 1, false, engine::Scene::Current());
     ASSERT_TRUE(audio::Current().IsPlaying(v));
     clip.reset();
     EXPECT_FALSE(audio::Current().IsPlaying(v));
-    audio::VoiceId next =
-        audio::Current().Start(Tone(0.5f, AudioClip::Format::Float32, 1), 1, false);
+    audio::VoiceId next = audio::Current().Start(Tone(0.5f, AudioClip::Format::Float32, 1), 1,
+                                                 false, engine::Scene::Current());
     EXPECT_NE(next, v) << "voice ids are never reused";
 }
 

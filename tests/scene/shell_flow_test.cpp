@@ -46,11 +46,9 @@ class ShellFlow : public ::testing::Test {
         fs::remove_all(dir);
         engine::Prefs::Open(dir.string());
         engine::audio::Init(true);
-        Input::Reset();
     }
     void TearDown() override {
         scene.reset();
-        Input::Reset();
         engine::audio::Shutdown();
         engine::Prefs::Reset();
         fs::remove_all(dir);

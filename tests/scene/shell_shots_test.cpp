@@ -31,7 +31,6 @@ TEST(ShellShots, WritesTheScreensWhenAsked) {
     fs::remove_all(prefs);
     engine::Prefs::Open(prefs.string());
     engine::audio::Init(true);
-    engine::Input::Reset();
 
     // The size headless runs draw at.
     render_test::Canvas canvas(540, 960);
@@ -54,7 +53,6 @@ TEST(ShellShots, WritesTheScreensWhenAsked) {
     WindowController::instance->PopMessage("商人已至，可前往购买道具");
     shoot("exit_dialog.png", 0.6f);
 
-    engine::Input::Reset();
     engine::audio::Shutdown();
     engine::Prefs::Reset();
     fs::remove_all(prefs);

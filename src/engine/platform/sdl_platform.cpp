@@ -103,7 +103,7 @@ void SdlPlatform::ToggleFullscreen() {
 }
 
 bool SdlPlatform::PumpEvents(Scene& scene) {
-    Input::BeginFrame();
+    Input::BeginFrame(scene);
     const Letterbox box = EventLetterbox();
     SDL_Event e;
     bool keepRunning = true;
