@@ -1,7 +1,7 @@
 #pragma once
 // A short swell of a node's scale (to `peak` and back), restarted by each Play: the money
 // display's pulse when silver comes in.
-#include "kit/widgets/base_node.h"
+#include "kit/tools/base_node.h"
 
 class HudPulse : public BaseNode {
     INKBLADE_COMPONENT(HudPulse)

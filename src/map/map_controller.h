@@ -15,8 +15,8 @@
 #include "data/text_asset_role.h"
 #include "engine/core/math.h"
 #include "engine/core/object.h"
+#include "kit/tools/base_node.h"
 #include "kit/tools/group2.h"
-#include "kit/widgets/base_node.h"
 #include "map/role_spatial_grid.h"
 
 namespace engine {

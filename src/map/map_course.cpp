@@ -6,7 +6,7 @@
 
 #include "data/string_definition.h"
 #include "engine/render/image.h"
-#include "engine/render/text.h"
+#include "engine/text/text.h"
 #include "kit/tools/time_tools.h"
 #include "map/battle_seams.h"
 #include "map/hud_pulse.h"

@@ -3,10 +3,10 @@
 // backlog paid out one batch per frame once there is room.
 #include <cmath>
 
+#include "data/save_controller.h"
 #include "kit/tools/random_tools.h"
 #include "map/map_controller.h"
 #include "roles/role_controller.h"
-#include "shell/save_controller.h"
 
 using engine::Vec2;
 using Rare = TextAsset_Role::Enemy_Rare;

@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "engine/core/math.h"
-#include "kit/widgets/base_node.h"
+#include "kit/tools/base_node.h"
 
 class RoleScaleTween : public BaseNode {
     INKBLADE_COMPONENT(RoleScaleTween)

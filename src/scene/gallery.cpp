@@ -7,7 +7,6 @@
 #include <tuple>
 #include <vector>
 
-#include "art/sprite_registry.h"
 #include "engine/anim/animator.h"
 #include "engine/core/node.h"
 #include "engine/core/scene.h"
@@ -15,8 +14,9 @@
 #include "engine/render/image.h"
 #include "engine/render/material.h"
 #include "engine/render/rect_mask.h"
-#include "engine/render/text.h"
+#include "engine/render/sprite_registry.h"
 #include "engine/render/trail.h"
+#include "engine/text/text.h"
 #include "scene/gallery_pages.h"
 
 using engine::Color;
@@ -157,7 +157,7 @@ class GalleryMeltLoop : public engine::Component {
 };
 
 void BuildSpriteGrid(Node* root, float top, float bottom) {
-    std::vector<std::string> names = art::SpriteRegistry::Names();
+    std::vector<std::string> names = engine::SpriteRegistry::Names();
     if (names.empty()) names = FallbackNames();
     const float width = 1040, height = top - bottom;
     float cell = 140;
@@ -335,7 +335,7 @@ void BuildGallery(engine::Scene& scene) {
     paper->sizeDelta = {0, 0};
     AddShape(paper, Image::Shape::Rectangle, kPaper);
     // The fibre grain, once the registry draws it (the placeholder would grey the whole page).
-    std::vector<std::string> listed = art::SpriteRegistry::Names();
+    std::vector<std::string> listed = engine::SpriteRegistry::Names();
     if (std::find(listed.begin(), listed.end(), "ui/paper") != listed.end()) {
         Node* grain = paper->CreateChild("Grain");
         grain->anchorMin = {0, 0};

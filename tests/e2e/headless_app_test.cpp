@@ -6,6 +6,7 @@
 
 #include "battle_harness.h"
 #include "engine/platform/sdl_platform.h"
+#include "scene/game_flags.h"
 
 namespace {
 
@@ -23,7 +24,8 @@ TEST(HeadlessBattle, PlaysDrawsAScreenshotAndReportsItsState) {
     const std::string prefs = (dir / "prefs").string();
     argv[10] = shotArg.c_str();
     argv[12] = prefs.c_str();
-    engine::ParseResult parsed = engine::ParseOptions(13, argv);
+    GameFlags flags;
+    engine::ParseResult parsed = engine::ParseOptions(13, argv, GameFlagHooks(flags));
     ASSERT_TRUE(parsed.ok) << parsed.error;
 
     std::string error;
@@ -32,7 +34,10 @@ TEST(HeadlessBattle, PlaysDrawsAScreenshotAndReportsItsState) {
     auto platform = engine::SdlPlatform::Create(config, error);
     if (!platform) GTEST_SKIP() << "no software renderer here: " << error;
     engine::GameHooks hooks;
-    hooks.build = BuildStandaloneBattle;
+    ASSERT_TRUE(flags.autoplay);
+    hooks.build = [&flags](engine::Scene& scene, const engine::AppOptions& options) {
+        return BuildStandaloneBattle(scene, options, flags.autoplay);
+    };
     hooks.statsExtra = BattleStatsText;
     engine::App app(parsed.options);
     EXPECT_EQ(app.Run(*platform, hooks), engine::kExitOk);

@@ -93,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(
                                        return n;
                                    },
                                    -60}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& p) { return std::string(p.param.name); });
 
 struct BindCase {
     const char* name;
@@ -134,7 +134,7 @@ TEST_P(ColliderBinding, ColliderShapesTheBodyOnItsNode) {
 INSTANTIATE_TEST_SUITE_P(Orders, ColliderBinding,
                          ::testing::Values(BindCase{"body_first", false},
                                            BindCase{"collider_first", true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& p) { return std::string(p.param.name); });
 
 TEST(Collider2D, CollidersOutsideAnyWorldAreInert) {
     engine::Scene scene;

@@ -45,7 +45,7 @@ INSTANTIATE_TEST_SUITE_P(Frames, BodyVelocity,
                                            VelocityCase{"fps20_substepped", 1.f / 20, 1},
                                            VelocityCase{"fps4_longer_steps", 0.25f, 1},
                                            VelocityCase{"zoomed_out", 1.f / 120, 0.4f}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& p) { return std::string(p.param.name); });
 
 TEST(Rigidbody2D, DampingSlowsABodyLeftAlone) {
     MapRig rig;
@@ -93,7 +93,7 @@ TEST_P(Teleport, NodeMovedByCodeTakesItsBodyAlong) {
 INSTANTIATE_TEST_SUITE_P(States, Teleport,
                          ::testing::Values(TeleportCase{"awake", false},
                                            TeleportCase{"asleep", true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& p) { return std::string(p.param.name); });
 
 TEST(Rigidbody2D, OverlappingDynamicBodiesJostleApart) {
     MapRig rig;
@@ -148,7 +148,7 @@ INSTANTIATE_TEST_SUITE_P(
                                BodyType::Dynamic, true, false},
                       PushCase{"kinematic_passes_fixed", BodyType::Kinematic, false,
                                BodyType::Static, false, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& p) { return std::string(p.param.name); });
 
 TEST(Rigidbody2D, SwitchingToKinematicAndBackKeepsTheBody) {
     MapRig rig;
@@ -320,7 +320,7 @@ INSTANTIATE_TEST_SUITE_P(
                      [](Node* n) {
                          n->GetComponent<CircleCollider2D>()->offset({0, std::nanf("")});
                      }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& p) { return std::string(p.param.name); });
 
 // A detached node stays active, so it keeps its body; freeing it outright runs no hooks.
 TEST(Rigidbody2D, NodeFreedWithoutItsHooksLeavesNothingBehind) {

@@ -98,7 +98,7 @@ TEST_P(TriggerReentry, EveryNewEntryIsReportedAgain) {
 INSTANTIATE_TEST_SUITE_P(Runs, TriggerReentry,
                          ::testing::Values(ReentryCase{"through_once", false, 1},
                                            ReentryCase{"there_and_back", true, 2}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& p) { return std::string(p.param.name); });
 
 struct ResizeCase {
     const char* name;
@@ -125,7 +125,7 @@ TEST_P(TriggerResize, RewritingTheShapeDoesNotRepeatTheReport) {
 
 INSTANTIATE_TEST_SUITE_P(Writes, TriggerResize,
                          ::testing::Values(ResizeCase{"unchanged", 0}, ResizeCase{"growing", 0.5f}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& p) { return std::string(p.param.name); });
 
 TEST(Trigger, GrowingTriggerReachesAStandingBody) {
     TriggerRig rig;
@@ -183,4 +183,4 @@ INSTANTIATE_TEST_SUITE_P(
                     1, 1},
         DestroyCase{"each_removes_itself", Then::DestroyOwnNodeNow, Then::DestroyOwnNodeNow, 1, 1,
                     1}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& p) { return std::string(p.param.name); });

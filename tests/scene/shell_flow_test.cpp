@@ -9,6 +9,7 @@
 
 #include "../kit_tools/log_capture.h"
 #include "data/game_tables.h"
+#include "data/save_controller.h"
 #include "engine/audio/audio.h"
 #include "engine/core/prefs.h"
 #include "engine/core/scene.h"
@@ -23,7 +24,6 @@
 #include "shell/original_layer.h"
 #include "shell/player_card.h"
 #include "shell/prepare_layer.h"
-#include "shell/save_controller.h"
 #include "windows/confirm_window.h"
 #include "windows/window_controller.h"
 

@@ -9,6 +9,7 @@
 
 #include "../render/render_fixture.h"
 #include "data/game_tables.h"
+#include "data/save_controller.h"
 #include "engine/audio/audio.h"
 #include "engine/core/prefs.h"
 #include "engine/input/input.h"
@@ -16,7 +17,6 @@
 #include "shell/game_layer.h"
 #include "shell/layer_controller.h"
 #include "shell/prepare_layer.h"
-#include "shell/save_controller.h"
 #include "windows/window_controller.h"
 
 namespace fs = std::filesystem;

@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "data/data_folder.h"
+#include "data/save_controller.h"
 #include "engine/core/log.h"
 #include "engine/core/prefs.h"
 #include "engine/core/scene.h"
@@ -13,7 +14,6 @@
 #include "shell/base_data_saver.h"
 #include "shell/base_data_saver_prefs.h"
 #include "shell/base_setting.h"
-#include "shell/save_controller.h"
 
 namespace fs = std::filesystem;
 using engine::Prefs;
