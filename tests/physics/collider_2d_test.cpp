@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <functional>
 
 #include "physics_fixture.h"
@@ -13,6 +15,10 @@ struct ObstacleCase {
     std::function<Node*(MapRig&)> make;
     float stopX;  // where a circle of radius 10 driven along y = 0 comes to rest
 };
+// The case's name, not its bytes: CTest lists the tests by this text.
+void PrintTo(const ObstacleCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class Obstacle : public ::testing::TestWithParam<ObstacleCase> {};
 
@@ -99,6 +105,10 @@ struct BindCase {
     const char* name;
     bool colliderFirst;
 };
+// The case's name, not its bytes: CTest lists the tests by this text.
+void PrintTo(const BindCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ColliderBinding : public ::testing::TestWithParam<BindCase> {};
 

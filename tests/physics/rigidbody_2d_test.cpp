@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -20,6 +22,10 @@ struct VelocityCase {
     float dt;
     float mapScale;
 };
+// The case's name, not its bytes: CTest lists the tests by this text.
+void PrintTo(const VelocityCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class BodyVelocity : public ::testing::TestWithParam<VelocityCase> {};
 
@@ -62,6 +68,10 @@ struct TeleportCase {
     const char* name;
     bool asleep;
 };
+// The case's name, not its bytes: CTest lists the tests by this text.
+void PrintTo(const TeleportCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class Teleport : public ::testing::TestWithParam<TeleportCase> {};
 
@@ -115,6 +125,10 @@ struct PushCase {
     bool targetMoves;
     bool moverBlocked;
 };
+// The case's name, not its bytes: CTest lists the tests by this text.
+void PrintTo(const PushCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class Push : public ::testing::TestWithParam<PushCase> {};
 
@@ -276,6 +290,10 @@ struct BadInputCase {
     const char* name;
     std::function<void(Node*)> spoil;
 };
+// The case's name, not its bytes: CTest lists the tests by this text.
+void PrintTo(const BadInputCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class BadInput : public ::testing::TestWithParam<BadInputCase> {};
 

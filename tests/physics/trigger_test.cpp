@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <vector>
 
 #include "engine/physics/trigger_listener.h"
@@ -84,6 +86,10 @@ struct ReentryCase {
     bool comeBack;
     size_t reports;
 };
+// The case's name, not its bytes: CTest lists the tests by this text.
+void PrintTo(const ReentryCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class TriggerReentry : public ::testing::TestWithParam<ReentryCase> {};
 
@@ -104,6 +110,10 @@ struct ResizeCase {
     const char* name;
     float growPerFrame;  // 0: the same radius is written every frame
 };
+// The case's name, not its bytes: CTest lists the tests by this text.
+void PrintTo(const ResizeCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class TriggerResize : public ::testing::TestWithParam<ResizeCase> {};
 
@@ -143,6 +153,10 @@ struct DestroyCase {
     int minReports, maxReports;
     int survivors;
 };
+// The case's name, not its bytes: CTest lists the tests by this text.
+void PrintTo(const DestroyCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class TriggerDestroy : public ::testing::TestWithParam<DestroyCase> {};
 
