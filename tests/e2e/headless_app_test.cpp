@@ -7,15 +7,15 @@
 #include "battle_harness.h"
 #include "engine/platform/sdl_platform.h"
 #include "scene/game_flags.h"
+#include "support/temp_dir.h"
 
 namespace {
 
 TEST(HeadlessBattle, PlaysDrawsAScreenshotAndReportsItsState) {
     engine::Log::SetStderrEnabled(false);
     BattleSeams::Reset();
-    const std::filesystem::path dir =
-        std::filesystem::temp_directory_path() / "inkblade_headless_battle";
-    std::filesystem::remove_all(dir);
+    const test_support::TempDir temp;
+    const std::filesystem::path dir = temp.path();
     const std::string shot = (dir / "battle.png").string();
     const char* argv[] = {"inkblade", "--headless",  "--scene",   "battle", "--autoplay",
                           "--seed",   "7",           "--seconds", "8",      "--screenshot",

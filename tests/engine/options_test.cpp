@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/app/options.h"
+#include "support/temp_dir.h"
 
 using namespace engine;
 
@@ -89,7 +90,8 @@ TEST(Options, HooksAddFlagsTheirValuesAndTheirUsageLines) {
 // The binary itself: an empty headless run exits 0, a usage error exits 2 with the usage text.
 TEST(Binary, HeadlessRunAndUsageExitCodes) {
     std::string bin = INKBLADE_BINARY;
-    std::string prefs = " --prefs-dir " + (std::string(::testing::TempDir()) + "ib-bin-prefs");
+    const test_support::TempDir temp;
+    std::string prefs = " --prefs-dir " + (temp / "prefs").string();
     EXPECT_EQ(std::system((bin + " --headless --frames 120" + prefs + " >/dev/null 2>&1").c_str()),
               0);
     int rc = std::system((bin + " --frames nope >/dev/null 2>&1").c_str());
