@@ -22,9 +22,11 @@ struct Faces {
     std::map<std::pair<int, bool>, TTF_Font*> open;  // nullptr: tried and failed
 };
 
+// Never destroyed: the warm-up threads may still paint while statics go at exit, and SDL_ttf
+// may be gone by then.
 Faces& TheFaces() {
-    static Faces faces;
-    return faces;
+    static Faces* faces = new Faces;
+    return *faces;
 }
 
 // Call with the mutex held.
