@@ -6,7 +6,7 @@
 
 static void BM_DrawFullSet(benchmark::State& state) {
     for (auto _ : state)
-        for (const engine::PictureDef& d : art::FixedPictures())
+        for (const art::PictureDef& d : art::FixedPictures())
             benchmark::DoNotOptimize(art::DrawPicture(d.name));
 }
 BENCHMARK(BM_DrawFullSet)->Unit(benchmark::kMillisecond);
