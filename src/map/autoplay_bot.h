@@ -9,7 +9,7 @@
 #include <cstdint>
 
 #include "engine/core/math.h"
-#include "kit/widgets/base_node.h"
+#include "kit/tools/base_node.h"
 
 class MapController;
 

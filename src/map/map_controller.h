@@ -17,12 +17,13 @@
 #include "data/text_asset_role.h"
 #include "engine/core/math.h"
 #include "engine/core/object.h"
+#include "kit/tools/base_node.h"
 #include "kit/tools/group2.h"
-#include "map/battle_map.h"
+#include "map/api/battle_map.h"
 #include "map/map_course.h"
 #include "map/map_spawner.h"
 #include "map/map_view.h"
-#include "map/role_spatial_grid.h"
+#include "map/api/role_spatial_grid.h"
 
 class RoleController;
 class BasisPosition;

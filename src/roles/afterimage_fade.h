@@ -1,7 +1,7 @@
 #pragma once
 // Fades a node's images and texts out over `duration` seconds and then removes the node: the
 // ink afterimage a fallen role leaves behind.
-#include "kit/widgets/base_node.h"
+#include "kit/tools/base_node.h"
 
 class AfterimageFade : public BaseNode {
     INKBLADE_COMPONENT(AfterimageFade)

@@ -5,7 +5,7 @@
 #include "data/color_style.h"
 #include "data/string_definition.h"
 #include "engine/core/random.h"
-#include "map/battle_map.h"
+#include "map/api/battle_map.h"
 #include "roles/role_controller.h"
 
 RoleController* RoleAnimation::controller() const {

@@ -3,12 +3,12 @@
 #include <cmath>
 
 #include "data/color_style.h"
+#include "data/save_controller.h"
 #include "engine/physics/circle_collider_2d.h"
 #include "engine/render/image.h"
-#include "map/battle_map.h"
+#include "map/api/battle_map.h"
 #include "roles/role_attribute.h"
 #include "roles/role_controller.h"
-#include "shell/save_controller.h"
 
 using engine::Vec2;
 

@@ -5,13 +5,13 @@
 #include <cmath>
 #include <limits>
 
+#include "data/save_controller.h"
 #include "data/string_definition.h"
 #include "kit/tools/random_tools.h"
-#include "map/battle_map.h"
+#include "map/api/battle_map.h"
 #include "roles/role_animation.h"
 #include "roles/role_buff.h"
 #include "roles/role_controller.h"
-#include "shell/save_controller.h"
 
 namespace {
 // Level 1 needs 300; each later level adds 100 up to 10, 200 up to 20, 300 up to 29, 400 to 36.

@@ -3,7 +3,7 @@
 // move speed read it; the other effects join it with the buffs themselves.
 #include "engine/core/math.h"
 #include "engine/core/object.h"
-#include "kit/widgets/base_node.h"
+#include "kit/tools/base_node.h"
 
 class RoleAttribute;
 

@@ -9,7 +9,7 @@
 #include "kit/anim/color_change_and_restore.h"
 #include "kit/tools/random_tools.h"
 #include "kit/widgets/basis_position.h"
-#include "map/battle_map.h"
+#include "map/api/battle_map.h"
 #include "roles/afterimage_fade.h"
 #include "roles/role_animation.h"
 #include "roles/role_attack.h"

@@ -13,8 +13,8 @@
 #include "data/text_asset_role.h"
 #include "engine/core/math.h"
 #include "engine/core/object.h"
+#include "kit/tools/base_node.h"
 #include "kit/tools/cd_records.h"
-#include "kit/widgets/base_node.h"
 
 namespace engine {
 class Image;

@@ -6,7 +6,7 @@
 
 #include "engine/core/callback.h"
 #include "engine/core/math.h"
-#include "kit/widgets/base_node.h"
+#include "kit/tools/base_node.h"
 
 class RoleScaleTween : public BaseNode {
     INKBLADE_COMPONENT(RoleScaleTween)

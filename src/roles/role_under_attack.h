@@ -2,7 +2,7 @@
 // Resolves a strike on its role (dodge, critical, effects, knock-back, damage). A stand-in that
 // receives the strikes until the damage intake is built.
 #include "engine/core/object.h"
-#include "kit/widgets/base_node.h"
+#include "kit/tools/base_node.h"
 
 class RoleController;
 struct RoleParams_Attack;

@@ -1,7 +1,7 @@
 // The battle's bindings, connected to what the shell and the windows offer. Each service is
 // looked up when a binding is called, so a battle built without the shell (tests, benchmarks)
 // simply shows and plays nothing.
-#include "engine/render/text.h"
+#include "engine/text/text.h"
 #include "map/map_controller.h"
 #include "scene/battle_scene.h"
 #include "shell/audio_controller.h"

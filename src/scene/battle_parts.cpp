@@ -8,7 +8,7 @@
 #include "engine/physics/rigidbody_2d.h"
 #include "engine/render/image.h"
 #include "engine/render/material.h"
-#include "engine/render/text.h"
+#include "engine/text/text.h"
 #include "kit/anim/color_change_and_restore.h"
 #include "kit/anim/scale_larger_and_smaller.h"
 #include "kit/widgets/basis_position.h"

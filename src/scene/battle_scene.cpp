@@ -117,7 +117,7 @@ std::string BattleStatsText(const engine::Scene& scene) {
     return out;
 }
 
-int BuildStandaloneBattle(engine::Scene& scene, const engine::AppOptions& options) {
+int BuildStandaloneBattle(engine::Scene& scene, const engine::AppOptions& options, bool autoplay) {
     const std::string dataDir =
         options.dataDir.empty() ? engine::App::DefaultDataDir() : options.dataDir;
     std::vector<std::string> faults;
@@ -133,6 +133,6 @@ int BuildStandaloneBattle(engine::Scene& scene, const engine::AppOptions& option
     MapController* map = BuildBattleLayer(layer);
     if (!map) return engine::kExitContent;
     map->Init();
-    if (options.autoplay) EnableAutoplay(map);
+    if (autoplay) EnableAutoplay(map);
     return engine::kExitOk;
 }

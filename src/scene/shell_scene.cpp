@@ -1,9 +1,9 @@
 #include "scene/shell_scene.h"
 
-#include "engine/app/options.h"
 #include "engine/core/scene.h"
 #include "map/map_controller.h"
 #include "scene/battle_scene.h"
+#include "scene/game_flags.h"
 #include "scene/shell_builders.h"
 #include "scene/shell_parts.h"
 #include "shell/base_setting.h"
@@ -16,10 +16,10 @@
 
 using engine::Node;
 
-ShellOptions ShellOptionsFrom(const engine::AppOptions& options) {
+ShellOptions ShellOptionsFrom(const GameFlags& flags) {
     ShellOptions o;
-    o.startScene = options.scene;
-    o.autoplay = options.autoplay;
+    o.startScene = flags.scene;
+    o.autoplay = flags.autoplay;
     return o;
 }
 

@@ -6,9 +6,9 @@
 namespace engine {
 class Node;
 class Scene;
-struct AppOptions;
 }  // namespace engine
 class MainController;
+struct GameFlags;
 
 struct ShellOptions {
     // "title" (or empty), "prepare" or "battle".
@@ -18,7 +18,7 @@ struct ShellOptions {
     bool keyboard = true;
 };
 
-ShellOptions ShellOptionsFrom(const engine::AppOptions& options);
+ShellOptions ShellOptionsFrom(const GameFlags& flags);
 
 // The root node, inactive until BuildShellScene finishes, so the tables can be loaded under it
 // first.

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "engine/render/material.h"
-#include "kit/widgets/base_node.h"
+#include "kit/tools/base_node.h"
 
 class MeltShaderController : public BaseNode {
     INKBLADE_COMPONENT(MeltShaderController)

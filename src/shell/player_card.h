@@ -1,6 +1,6 @@
 #pragma once
 // A card picture of the hero (by the stored gender) or of a role of the table.
-#include "kit/widgets/base_node.h"
+#include "kit/tools/base_node.h"
 
 class TextItem_Role;
 

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "engine/core/object.h"
-#include "engine/render/text.h"
-#include "kit/widgets/base_node.h"
+#include "engine/text/text.h"
+#include "kit/tools/base_node.h"
 
 class BaseResourceController : public BaseNode {
   public:

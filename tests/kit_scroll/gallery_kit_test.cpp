@@ -5,7 +5,7 @@
 #include "../kit_tools/log_capture.h"
 #include "engine/core/scene.h"
 #include "engine/input/input.h"
-#include "engine/render/text.h"
+#include "engine/text/text.h"
 #include "kit/widgets/scroll_adaption.h"
 #include "kit/widgets/scroll_adaption_3d.h"
 #include "scene/gallery.h"

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "../map/map_fixture.h"
+#include "data/save_controller.h"
 #include "data/string_definition.h"
 #include "roles/role_buff.h"
-#include "shell/save_controller.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include "engine/core/callback.h"
 #include "engine/core/object.h"
 #include "kit/anim/base_animation.h"
+#include "kit/tools/base_node.h"
 #include "kit/tools/cd_records.h"
-#include "kit/widgets/base_node.h"
 
 class AnimStateCTR : public BaseNode {
     INKBLADE_COMPONENT(AnimStateCTR)

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "kit/tools/base_node.h"
 #include "kit/tools/cd_records.h"
-#include "kit/widgets/base_node.h"
 
 class BaseAnimation : public BaseNode {
   public:

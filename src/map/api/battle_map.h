@@ -8,9 +8,9 @@
 
 #include "engine/core/math.h"
 #include "engine/core/object.h"
-#include "kit/widgets/base_node.h"
-#include "map/battle_bindings.h"
-#include "map/role_spatial_grid.h"
+#include "kit/tools/base_node.h"
+#include "map/api/battle_bindings.h"
+#include "map/api/role_spatial_grid.h"
 
 class RoleController;
 

@@ -1,4 +1,4 @@
-#include "art/sprite_registry.h"
+#include "engine/render/sprite_registry.h"
 
 #include <algorithm>
 #include <condition_variable>
@@ -9,12 +9,15 @@
 #include <thread>
 #include <vector>
 
-#include "art/glyph.h"
-#include "art/pictures.h"
-
-namespace art {
+namespace engine {
 
 namespace {
+// Set once at start, before any picture is asked for, so the threads only read it.
+PictureSource& Source() {
+    static PictureSource source;
+    return source;
+}
+
 // One picture's place: painted once, by whichever thread asks first.
 struct Slot {
     std::once_flag painted;
@@ -42,7 +45,8 @@ Cache& TheCache() {
 
 const Picture* Paint(Slot& slot, std::string_view name) {
     std::call_once(slot.painted, [&] {
-        if (std::optional<Picture> p = DrawPicture(name))
+        if (!Source().paint) return;
+        if (std::optional<Picture> p = Source().paint(name))
             slot.picture = std::make_unique<Picture>(std::move(*p));
     });
     return slot.picture.get();
@@ -116,17 +120,13 @@ WarmUpThreads& TheWarmUp() {
     // What the painters keep for the program's life is made first, on the caller's thread and
     // before the threads' object, so it outlives them at exit.
     static WarmUpThreads& warmUp = []() -> WarmUpThreads& {
-        (void)FixedPictures();
-        (void)GlyphFontAvailable();
+        if (Source().prepare) Source().prepare();
         (void)TheCache();
         static WarmUpThreads threads;
         return threads;
     }();
     return warmUp;
 }
-
-// A few role characters the contact sheet and tests show; any one character works.
-constexpr std::string_view kSampleRoles[] = {"侠", "鬼", "王"};
 }  // namespace
 
 const Picture* SpriteRegistry::Get(std::string_view name) {
@@ -134,21 +134,16 @@ const Picture* SpriteRegistry::Get(std::string_view name) {
     return slot ? Paint(*slot, name) : nullptr;
 }
 
+void SpriteRegistry::SetPainter(PictureSource source) {
+    Source() = std::move(source);
+}
+
 bool SpriteRegistry::Has(std::string_view name) {
-    for (const PictureDef& d : FixedPictures())
-        if (d.name == name) return true;
-    return !RoleCharacter(name, "avatar/").empty() || !RoleCharacter(name, "card/").empty();
+    return Source().has && Source().has(name);
 }
 
 std::vector<std::string> SpriteRegistry::Names() {
-    std::vector<std::string> names;
-    for (const PictureDef& d : FixedPictures())
-        names.push_back(d.name);
-    for (std::string_view ch : kSampleRoles)
-        names.push_back("avatar/" + std::string(ch));
-    for (std::string_view ch : kSampleRoles)
-        names.push_back("card/" + std::string(ch));
-    return names;
+    return Source().names ? Source().names() : std::vector<std::string>{};
 }
 
 void SpriteRegistry::WarmUp(std::vector<std::string> names, bool ahead) {
@@ -163,4 +158,4 @@ bool SpriteRegistry::WarmUpDone() {
     return TheWarmUp().Idle();
 }
 
-}  // namespace art
+}  // namespace engine

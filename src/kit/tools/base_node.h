@@ -13,7 +13,7 @@
 #include "engine/core/node.h"
 #include "engine/core/object.h"
 #include "kit/tools/base_log.h"
-#include "kit/widgets/pack.h"
+#include "kit/tools/pack.h"
 
 // Abstract on purpose: every concrete component declares INKBLADE_COMPONENT itself, so a copy of
 // a template never slices a derived component down to this base.

@@ -1,4 +1,4 @@
-#include "shell/save_controller.h"
+#include "data/save_controller.h"
 
 #include "engine/core/prefs.h"
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "kit/widgets/base_node.h"
+#include "kit/tools/base_node.h"
 
 class SaveController : public BaseNode {
     INKBLADE_COMPONENT(SaveController)

@@ -1,11 +1,11 @@
-#include "kit/widgets/base_node.h"
+#include "kit/tools/base_node.h"
 
 #include <cmath>
 #include <cstdlib>
 
 #include "engine/core/clone.h"
 #include "engine/render/image.h"
-#include "engine/render/text.h"
+#include "engine/text/text.h"
 
 using engine::Node;
 using engine::Rect;

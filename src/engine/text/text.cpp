@@ -1,4 +1,4 @@
-#include "engine/render/text.h"
+#include "engine/text/text.h"
 
 #include "engine/core/node.h"
 #include "engine/text/text_draw.h"

@@ -1,24 +1,35 @@
 #pragma once
-// Every picture the game names, drawn by code in the ink-wash style from a fixed seed, on first
-// request or ahead of time on a warm-up thread. Pictures are straight (not premultiplied) RGBA,
-// 8 bits a channel, rows top to bottom.
-#include <cstdint>
+// Every picture the game names, painted on first request or ahead of time on warm-up threads.
+// The engine keeps and hands out the pictures; the game says which names exist and paints them
+// (SetPainter, once at start, before the first picture is asked for).
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-namespace art {
+#include "engine/render/picture.h"
 
-struct Picture {
-    int width = 0;
-    int height = 0;
-    std::vector<uint32_t> pixels;  // r in the low byte, alpha in the top byte
-    // Nine-slice borders in pixels (left, bottom, right, top); all 0 for a plain picture.
-    int border[4] = {0, 0, 0, 0};
+namespace engine {
+
+struct PictureSource {
+    // Paints the named picture afresh; nothing for a name it does not know. Called from the
+    // warm-up threads too, so it must be safe on any thread.
+    std::function<std::optional<Picture>(std::string_view)> paint;
+    // Whether `paint` knows the name (cheap; called for every lookup of a new name).
+    std::function<bool(std::string_view)> has;
+    // Every name it can paint, in a stable order.
+    std::function<std::vector<std::string>()> names;
+    // Makes whatever the painters keep for the program's life, on the caller's thread, before
+    // the warm-up threads start, so it outlives them at exit.
+    std::function<void()> prepare;
 };
 
 class SpriteRegistry {
   public:
+    // Who paints the pictures. Without one, no name is known.
+    static void SetPainter(PictureSource source);
+
     // The picture of that name, drawn on first request and kept; nullptr for an unknown name.
     // Safe from any thread; a picture the warm-up thread is painting is waited for, not drawn
     // twice. The pointer stays valid for the life of the program.
@@ -39,4 +50,4 @@ class SpriteRegistry {
     static bool WarmUpDone();
 };
 
-}  // namespace art
+}  // namespace engine
