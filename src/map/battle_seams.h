@@ -41,6 +41,11 @@ struct BattleSeams {
     static inline std::function<void(const std::string& text, engine::Vec2 position,
                                      engine::Node* container)>
         popTextWithMoneyIcon;
+    // A buff icon ("毒") in `container` that removes itself after `duration` seconds.
+    static inline std::function<engine::Node*(const std::string& text, engine::Color color,
+                                              engine::Vec2 position, engine::Node* container,
+                                              float duration)>
+        popBuffText;
     // The win or lose result text; `done` runs when it has finished.
     static inline std::function<void(bool bWin, engine::Node* container,
                                      std::function<void()> done)>
@@ -48,6 +53,7 @@ struct BattleSeams {
 
     // ---- audio
     static inline std::function<void()> playEffectCure;
+    static inline std::function<void()> playEffectCritical;
 
     // Forgets every binding (tests).
     static void Reset() {
@@ -60,6 +66,8 @@ struct BattleSeams {
         popText = nullptr;
         popTextWithMoneyIcon = nullptr;
         playResultTextAnim = nullptr;
+        popBuffText = nullptr;
         playEffectCure = nullptr;
+        playEffectCritical = nullptr;
     }
 };

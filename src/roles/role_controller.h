@@ -29,7 +29,7 @@ class RoleBuff;
 class RoleAnimation;
 class BasisPosition;
 class Skill_Base;
-class RoleScaleTween;
+class ScaleElastic;
 struct RoleParams_Attack;
 
 class RoleController : public BaseNode {
@@ -104,7 +104,7 @@ class RoleController : public BaseNode {
     RoleAnimation* roleAnimation() const;
     engine::Rigidbody2D* body() const;
     engine::CircleCollider2D* circleCollider() const;
-    RoleScaleTween* scaleEffect() const;
+    ScaleElastic* scaleEffect() const;
 
     // ---- properties
     bool isPlayer() const { return bPlayer; }
@@ -208,7 +208,7 @@ class RoleController : public BaseNode {
     mutable engine::Ref<RoleAnimation> roleAnimation_;
     mutable engine::Ref<engine::Rigidbody2D> body_;
     mutable engine::Ref<engine::CircleCollider2D> collider_;
-    mutable engine::Ref<RoleScaleTween> scaleEffect_;
+    mutable engine::Ref<ScaleElastic> scaleEffect_;
     engine::Ref<engine::Node> rt_shadow;
     engine::Ref<engine::Node> rt_attackArea;
 };
