@@ -60,7 +60,7 @@ TEST(BattleRun, CrowdWavesCapAndBacklogWithTheHeroKeptInside) {
     ASSERT_FALSE(wave.empty()) << "no wave arrived";
     for (auto& r : wave)
         EXPECT_TRUE(r && r->bInState_inMap) << "a wave enemy never reached the map";
-    // Nothing dies yet, so once over the cap the count stays put and batches pile up.
+    // Over the cap, kills thin the crowd more slowly than batches come, so they pile up.
     EXPECT_LE(most, static_cast<size_t>(h.map->enemyAmountLimit) + 1 + 5 + 119);
     EXPECT_GT(backlogAt20, 0);
     EXPECT_GT(h.map->enemyAmount_Prepared, backlogAt20);
