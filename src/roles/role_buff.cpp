@@ -11,6 +11,8 @@
 #include "roles/role_controller.h"
 
 namespace {
+constexpr float kTickTolerance = 1e-4f;
+
 int32_t Truncate(float v) {
     if (!std::isfinite(v)) return 0;
     return static_cast<int32_t>(std::clamp(v, -2147483520.f, 2147483520.f));
@@ -88,8 +90,11 @@ void RoleBuff::Update_Buff(float dt) {
     }
     if (poisonDuration > 0) {
         // The tick comes before the end, so a full poison ticks at 1 s, 2 s and on its last frame.
+        // Both clocks add up the same frames, but in float the one-second count can fall a hair
+        // short of 1 on the frame the three seconds run out; a tolerance far below a frame
+        // keeps that third tick.
         timeCount_poison += dt;
-        if (timeCount_poison >= 1) {
+        if (timeCount_poison >= 1 - kTickTolerance) {
             if (a) a->SufferDamage_Poison(poisonLostHealthValue);
             timeCount_poison -= 1;
             if (RoleController* by = poisonAttacker.get())
