@@ -242,6 +242,7 @@ Node* PhantomTemplate(Node* templates, const char* name, Color ink, float trailW
     n->AddComponentWith<engine::Trail>([&](engine::Trail& t) {
         t.time = 0.16f;
         t.startWidth = trailWidth;
+        t.endWidth = 0;
         t.startColor = Color{ink.r, ink.g, ink.b, 0.85f};
         t.minVertexDistance = 4;
         t.enabled(false);
@@ -354,7 +355,7 @@ Node* RoleTemplate(Node* templates, MapController& map) {
     constexpr Color kInkPhantom = Color::FromBytes(0x1F, 0x1B, 0x16);
     auto* slash = role->AddComponent<Phantom_Slash>();
     slash->phantomContainer = phantoms;
-    slash->phantomTemplate = PhantomTemplate(templates, "SlashPhantomTemplate", kInkPhantom, 26);
+    slash->phantomTemplate = PhantomTemplate(templates, "SlashPhantomTemplate", kInkPhantom, 14);
     slash->slashAminContainer = map.attackAnimContainer;
     slash->slashAnimTemplate = {
         SlashTemplate(templates, "SlashHeroTemplate", "slash/hero", 190),
