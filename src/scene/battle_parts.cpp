@@ -236,11 +236,11 @@ constexpr auto kBattle = BaseAnimation::Anim_Speed_Group::Battle;
 // The afterimage that flies from a role to its target: a faint wash of ink with a trail, the
 // trail off until a flight switches it on.
 Node* PhantomTemplate(Node* templates, const char* name, Color ink, float trailWidth) {
-    Node* n = FlatImage(templates, name, Color{ink.r, ink.g, ink.b, 0.18f});
+    Node* n = FlatImage(templates, name, Color{ink.r, ink.g, ink.b, 0.12f});
     n->GetComponent<Image>()->shape = Image::Shape::Ellipse;
     n->sizeDelta = {120, 120};
     n->AddComponentWith<engine::Trail>([&](engine::Trail& t) {
-        t.time = 0.16f;
+        t.time = 0.1f;
         t.startWidth = trailWidth;
         t.endWidth = 0;
         t.startColor = Color{ink.r, ink.g, ink.b, 0.85f};
@@ -355,7 +355,7 @@ Node* RoleTemplate(Node* templates, MapController& map) {
     constexpr Color kInkPhantom = Color::FromBytes(0x1F, 0x1B, 0x16);
     auto* slash = role->AddComponent<Phantom_Slash>();
     slash->phantomContainer = phantoms;
-    slash->phantomTemplate = PhantomTemplate(templates, "SlashPhantomTemplate", kInkPhantom, 14);
+    slash->phantomTemplate = PhantomTemplate(templates, "SlashPhantomTemplate", kInkPhantom, 10);
     slash->slashAminContainer = map.attackAnimContainer;
     slash->slashAnimTemplate = {
         SlashTemplate(templates, "SlashHeroTemplate", "slash/hero", 190),
