@@ -143,8 +143,8 @@ TEST_F(Attack, AStrikeIsDroppedWhenItsAttackerOrTargetFallsInFlight) {
 TEST_F(Attack, TheSlashLookAndItsTurn) {
     RoleController* enemy = Stand({0, reach * 0.4f});  // straight above the hero
     Sure(enemy);
-    auto* phantom = hero->node()->GetComponent<Phantom_Slash>();
-    ASSERT_NE(phantom, nullptr);
+    // Only the strikes the test makes: neither cycle comes round.
+    hero->attack()->timeCount_attack = enemy->attack()->timeCount_attack = -1000;
     struct Case {
         RoleController* attacker;
         bool wind;
@@ -176,6 +176,8 @@ TEST_F(Attack, TheSlashLookAndItsTurn) {
         const float z = std::fmod(slash->localEulerAngles.z + 360, 360.f);
         EXPECT_NEAR(std::min(z, 360 - z), std::min(c.turn, 360 - c.turn), 0.5f) << c.look;
         EXPECT_EQ(slash->anchoredPosition, target->position());
+        Tick(Frames(0.5f));
+        EXPECT_EQ(map->attackAnimContainer->childCount(), 0u) << "a slash removes itself";
     }
 }
 
