@@ -6,6 +6,7 @@
 #include "kit/anim/delay_execute.h"
 #include "kit/tools/random_tools.h"
 #include "kit/widgets/basis_position.h"
+#include "map/map_controller.h"
 #include "roles/phantom_slash.h"
 #include "roles/role_attribute.h"
 #include "roles/role_controller.h"
@@ -40,19 +41,26 @@ bool RoleAttack::Attack(const std::vector<engine::Ref<RoleController>>& roles) {
     RoleController* self = controller();
     if (!self || !self->Can_Attack()) return false;
     if (self->TryUseSkill()) return true;
+    const auto isTarget = [self](const RoleController* r) {
+        return r && r->isPlayer() != self->isPlayer() && !r->bInState_disappear &&
+               !r->bInState_bornPopOut && r->bInState_inMap &&
+               self->isTargetInMyAttackArea(r->basisPosition());
+    };
+    // An enemy's one opponent is the hero (the map makes one only): while the hero is out of its
+    // reach there is nothing to collect, and a crowd waiting at its gaps skips the scan.
+    if (!self->isPlayer() && self->map) {
+        const RoleController* hero = self->map->PlayerRole();
+        if (hero && hero->isPlayer() && !isTarget(hero)) return false;
+    }
     const BasisPosition* own = basisPosition();
     const engine::Vec2 from = own ? own->Position() : self->position();
     targets.clear();
     distances_.clear();
     for (const auto& ref : roles) {
         RoleController* r = ref.get();
-        // The side test first: it rules out nearly every role for an enemy at no cost.
-        if (!r || r->isPlayer() == self->isPlayer()) continue;
-        if (r->bInState_disappear || r->bInState_bornPopOut || !r->bInState_inMap) continue;
-        const BasisPosition* b = r->basisPosition();
-        if (!self->isTargetInMyAttackArea(b)) continue;
+        if (!isTarget(r)) continue;
         targets.emplace_back(r);
-        distances_.push_back((b->Position() - from).Length());
+        distances_.push_back((r->basisPosition()->Position() - from).Length());
     }
     // Nearest first; equal distances keep the list's order.
     std::vector<size_t> order(targets.size());

@@ -100,6 +100,30 @@ TEST_F(Attack, OnlyOpponentsThatCanBeStruckAreTargets) {
     EXPECT_EQ(Hp(b), Full(b));
 }
 
+// An enemy looks at the hero alone before it scans the list: over random crowds, its cycle finds
+// a target exactly when a scan of the whole list would.
+TEST_F(Attack, AnEnemysShortCutAgreesWithTheListScan) {
+    std::vector<RoleController*> crowd;
+    for (int i = 0; i < 40; ++i)
+        crowd.push_back(
+            Stand({engine::Random::Range(-300.f, 300.f), engine::Random::Range(-200.f, 200.f)}));
+    int found = 0;
+    for (int round = 0; round < 20; ++round) {
+        hero->position(
+            {engine::Random::Range(-250.f, 250.f), engine::Random::Range(-150.f, 150.f)});
+        hero->bInState_disappear = round % 5 == 4;
+        for (RoleController* e : crowd) {
+            bool scan = false;
+            for (auto& r : map->roles)
+                scan = scan || (r && r->isPlayer() && !r->bInState_disappear &&
+                                e->isTargetInMyAttackArea(r->basisPosition()));
+            EXPECT_EQ(e->attack()->Attack(map->roles), scan);
+            found += scan;
+        }
+    }
+    EXPECT_GT(found, 20) << "the crowd should reach the hero now and then";
+}
+
 TEST_F(Attack, ACycleWithTargetsButNoStrikesAllowedIsStillSpent) {
     Stand({reach * 0.5f, 0});
     hero->attribute()->attackEnemyAmount_one_attackCycle_growthValue =
