@@ -22,6 +22,7 @@ class Rigidbody2D;
 class CircleCollider2D;
 }  // namespace engine
 class BattleMap;
+struct BattleBindings;
 class RoleAttribute;
 class RoleAttack;
 class RoleUnderAttack;
@@ -29,7 +30,7 @@ class RoleBuff;
 class RoleAnimation;
 class BasisPosition;
 class Skill_Base;
-class RoleScaleTween;
+class ScaleElastic;
 struct RoleParams_Attack;
 
 class RoleController : public BaseNode {
@@ -102,9 +103,11 @@ class RoleController : public BaseNode {
     RoleUnderAttack* underAttack() const;
     RoleBuff* buff() const;
     RoleAnimation* roleAnimation() const;
+    // The bindings of the role's battle (none for a role off any map).
+    const BattleBindings* bindings() const;
     engine::Rigidbody2D* body() const;
     engine::CircleCollider2D* circleCollider() const;
-    RoleScaleTween* scaleEffect() const;
+    ScaleElastic* scaleEffect() const;
 
     // ---- properties
     bool isPlayer() const { return bPlayer; }
@@ -208,7 +211,12 @@ class RoleController : public BaseNode {
     mutable engine::Ref<RoleAnimation> roleAnimation_;
     mutable engine::Ref<engine::Rigidbody2D> body_;
     mutable engine::Ref<engine::CircleCollider2D> collider_;
-    mutable engine::Ref<RoleScaleTween> scaleEffect_;
+    mutable engine::Ref<ScaleElastic> scaleEffect_;
     engine::Ref<engine::Node> rt_shadow;
     engine::Ref<engine::Node> rt_attackArea;
 };
+
+// The bindings of a role's battle, or none (no role, or a role off any map).
+inline const BattleBindings* BindingsOf(const RoleController* rc) {
+    return rc ? rc->bindings() : nullptr;
+}

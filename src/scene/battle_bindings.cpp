@@ -60,6 +60,11 @@ void ConnectBattleBindings(MapController& map) {
         if (GameAnimationController* p = Pops())
             p->PlayAnim_PopText_With_MoneyIcon(text, position, container);
     };
+    b.popBuffText = [](const std::string& text, engine::Color color, engine::Vec2 position,
+                       engine::Node* container, float duration) -> engine::Node* {
+        GameAnimationController* p = Pops();
+        return p ? p->PlayAnim_BuffTextAnim(text, color, position, container, duration) : nullptr;
+    };
     b.playResultTextAnim = [](bool bWin, engine::Node* container, std::function<void()> done) {
         GameAnimationController* p = Pops();
         // Without the pop-up service the window still opens.

@@ -106,6 +106,20 @@ std::string BattleStatsText(const engine::Scene& scene) {
         out += fmt::format("battle hero: at ({:.1f}, {:.1f}), health {}, level {}, money {}\n",
                            hero->position().x, hero->position().y, a ? a->Health() : 0,
                            a ? a->Level() : 0, a ? a->Money() : 0);
+        // Kills by the enemy's tier (1 ordinary, 2 elite, 3 the boss).
+        int64_t kills = 0, tier[3] = {0, 0, 0};
+        const TextAsset_Role* table = TextAsset_Role::instance.get();
+        for (const auto& entry : hero->record_killedEnemy_name_and_amount_list) {
+            kills += entry.intValue;
+            const auto row = table ? table->GetEnemy_By_Name(entry.stringValue) : nullptr;
+            if (row && row->rare >= 1 && row->rare <= 3) tier[row->rare - 1] += entry.intValue;
+        }
+        if (!hero->record_killedBoss_name.empty()) {
+            ++kills;
+            ++tier[2];
+        }
+        out += fmt::format("battle kills: {} (tier 1: {}, tier 2: {}, tier 3: {})\n", kills,
+                           tier[0], tier[1], tier[2]);
         // The record as a player reads it, without its colour and underline tags.
         std::string record;
         for (const auto& run : engine::text::ParseRichText(hero->GetBattleRecord(), 36, 0, true))

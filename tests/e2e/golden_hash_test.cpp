@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr const char* kGoldenHash = "e1cc0e74c1e41a58";
+constexpr const char* kGoldenHash = "1f8602e3539cc052";
 
 TEST(GoldenBattle, TheSeededSixtySecondBattleEndsInItsRecordedState) {
     const std::filesystem::path prefs =

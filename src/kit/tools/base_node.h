@@ -76,7 +76,7 @@ class BaseNode : public engine::Component {
     // A copy of the template, activated, appended to `container` keeping its world rotation,
     // at local scale 1 and local position 0. The template is not changed.
     static Node* CloneNode(const Node* templateObject, Node* container);
-    // An independent copy with equal field values (see kit/widgets/pack.h for what is followed).
+    // An independent copy with equal field values (see kit/tools/pack.h for what is followed).
     template <class T>
     static T CloneObject(const T& obj) {
         return kit::DeepCopy(obj);

@@ -36,6 +36,10 @@ struct BattleBindings {
         popText;
     std::function<void(const std::string& text, engine::Vec2 position, engine::Node* container)>
         popTextWithMoneyIcon;
+    // A buff icon ("毒") in `container` that removes itself after `duration` seconds.
+    std::function<engine::Node*(const std::string& text, engine::Color color, engine::Vec2 position,
+                                engine::Node* container, float duration)>
+        popBuffText;
     // The win or lose result text; `done` runs when it has finished.
     std::function<void(bool bWin, engine::Node* container, std::function<void()> done)>
         playResultTextAnim;
@@ -58,6 +62,7 @@ struct BattleBindings {
         fn("popTextPlaceName", self.popTextPlaceName);
         fn("popText", self.popText);
         fn("popTextWithMoneyIcon", self.popTextWithMoneyIcon);
+        fn("popBuffText", self.popBuffText);
         fn("playResultTextAnim", self.playResultTextAnim);
         fn("playEffectCure", self.playEffectCure);
         fn("playEffectCritical", self.playEffectCritical);
