@@ -179,6 +179,8 @@ class MapController : public BaseNode {
     // Roles by position, rebuilt at most once per frame on first use after the move pass:
     // range queries without scanning every role.
     const RoleSpatialGrid& RoleGrid();
+    // A role was put somewhere by code after the grid was built: the next use rebuilds it.
+    void RoleGridOutdated() { gridFrame_ = -1; }
     // Every role's position and health and the spawner's counters, folded into one number:
     // equal seeds give equal values.
     uint64_t StateHash() const;

@@ -7,6 +7,7 @@
 
 #include "engine/core/object.h"
 #include "kit/widgets/base_node.h"
+#include "roles/role_params_attack.h"
 
 class RoleController;
 
@@ -20,6 +21,8 @@ class RoleAttack : public BaseNode {
 
     // One step of the attack cycle, with every role on the map as possible targets.
     void UpdateAttack(const std::vector<engine::Ref<RoleController>>& roles, float dt);
+    // A fresh snapshot of this role's numbers.
+    RoleParams_Attack AttackParams() const;
 
   protected:
     bool WantsUpdate() const override { return false; }

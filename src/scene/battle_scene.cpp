@@ -15,6 +15,7 @@
 #include "roles/role_attribute.h"
 #include "roles/role_controller.h"
 #include "scene/battle_parts.h"
+#include "scene/skill_templates.h"
 
 using engine::Node;
 using engine::Vec2;
@@ -78,6 +79,7 @@ MapController* BuildBattleLayer(Node* gameLayerNode) {
     map->roleTemplate = battle_parts::RoleTemplate(templates, *map);
     map->roleShadowTemplate = battle_parts::ShadowTemplate(templates);
     map->attackAreaTemplate = battle_parts::AttackAreaTemplate(templates);
+    BuildSkillTemplates(templates, *map, map->roleTemplate.get());
 
     BindBattlePopUps();
     map->InitBorderFog();
