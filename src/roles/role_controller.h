@@ -159,6 +159,9 @@ class RoleController : public BaseNode {
     void WakeUpSkills();
     void ClearSkillRemains();
     void PopText_SkillName(const std::string& sn);
+    // Whom the skills aim at: the locked enemy, or for the hero (who locks none) the nearest
+    // opponent that can be struck. Nothing when there is none.
+    RoleController* SkillTarget() const;
 
     // ---- attachments
     void AddShadow(engine::Node* shadowObj);

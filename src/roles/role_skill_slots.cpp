@@ -51,7 +51,7 @@ bool RoleController::TryUseSkill() {
             used = s->TryUseSkill();
         } else if (n == SD::skill_string_hu_jian_xing || n == SD::skill_string_zhui_ying ||
                    n == SD::skill_string_san_hun_biao || n == SD::skill_string_zong_tian_lei) {
-            const RoleController* enemy = lockedEnemy.get();
+            const RoleController* enemy = SkillTarget();
             const BasisPosition* b = enemy ? enemy->basisPosition() : nullptr;
             if (b) used = s->TryUseSkill(b->Position());
         }
@@ -83,4 +83,30 @@ void RoleController::ClearSkillRemains() {
 
 void RoleController::PopText_SkillName(const std::string& sn) {
     if (RoleAnimation* anim = roleAnimation()) anim->PopText_SkillName(sn);
+}
+
+RoleController* RoleController::SkillTarget() const {
+    if (!bPlayer) return lockedEnemy.get();
+    MapController* m = map.get();
+    const BasisPosition* own = basisPosition();
+    if (!m || !own) return nullptr;
+    const engine::Vec2 at = own->Position();
+    const engine::Vec2 size = m->MapSize();
+    const float reach = size.x + size.y;
+    // Rings that double: the nearest within the first ring that holds anyone is the nearest.
+    RoleController* best = nullptr;
+    float bestD2 = 0;
+    for (float r = 400; r < 2 * reach && !best; r *= 2)
+        m->RoleGrid().ForEachInRadius(at, r, [&](const RoleSpatialGrid::Entry& e) {
+            RoleController* o = e.role;
+            if (!o || o == this || o->bPlayer || o->bInState_disappear || o->bInState_bornPopOut ||
+                !o->bInState_inMap)
+                return;
+            const float d2 = (e.position - at).SqrLength();
+            if (!best || d2 < bestD2) {
+                best = o;
+                bestD2 = d2;
+            }
+        });
+    return best;
 }

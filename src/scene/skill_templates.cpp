@@ -130,6 +130,8 @@ Node* Dart(Node* templates) {
     auto* body = n->AddComponent<engine::Rigidbody2D>();
     body->freezeRotation(false);
     body->mass(0.1f);
+    // It spins at one rate the whole flight.
+    body->angularDamping(0);
     auto* trigger = n->AddComponent<engine::CircleCollider2D>();
     trigger->isTrigger(true);
     trigger->radius(100);

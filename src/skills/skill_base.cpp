@@ -118,7 +118,7 @@ SkillAttackFunc Skill_Base::CommonAttack(float factor) const {
 
 bool Skill_Base::DistanceToLockedEnemy(float& d) const {
     const RoleController* r = role.get();
-    const RoleController* enemy = r ? r->LockedEnemy() : nullptr;
+    const RoleController* enemy = r ? r->SkillTarget() : nullptr;
     if (!enemy) return false;
     const BasisPosition* a = r->basisPosition();
     const BasisPosition* b = enemy->basisPosition();

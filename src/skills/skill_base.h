@@ -54,8 +54,8 @@ class Skill_Base : public BaseNode {
     bool WantsUpdate() const override { return false; }
     // The common part of every use: the name over the caster, the cooldown from 0.
     void UseSkill_Have_To_Do();
-    // Distance between the basis points of the caster and its locked enemy, or nothing when
-    // either is gone.
+    // Distance between the basis points of the caster and its target (the locked enemy; for
+    // the hero the nearest opponent); false when either is gone.
     bool DistanceToLockedEnemy(float& d) const;
     // A copy of the area template at `at`, turned by `rotation` degrees, set up from `params`
     // with the map's roles as targets unless `bTargets` is false; added to attackAreas.
