@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "data/game_tables.h"
+#include "data/string_definition.h"
 #include "engine/app/app.h"
 #include "engine/app/options.h"
 #include "engine/core/log.h"
@@ -16,6 +17,7 @@
 #include "roles/role_controller.h"
 #include "scene/battle_parts.h"
 #include "scene/skill_templates.h"
+#include "skills/skill_cast_record.h"
 
 using engine::Node;
 using engine::Vec2;
@@ -102,6 +104,22 @@ std::string BattleStatsText() {
         "batch timer: {:.3f}\n",
         map->roles.size(), map->enemyAmount_Prepared, map->howMany_commonEnemy_generated,
         map->generateEliteEnemy_after_howManyCommonEnemy, map->timeCount_generateEnemy_once);
+    {
+        // Every skill in a fixed order, so runs compare line by line.
+        const SkillCastRecord* casts = SkillCastRecord::Of(map, false);
+        std::string line = "battle skill casts:";
+        const char* sep = " ";
+        for (const std::string* name : {&StringDefinition::skill_string_fei_long_jian,
+                                        &StringDefinition::skill_string_heng_shan_yue,
+                                        &StringDefinition::skill_string_hu_jian_xing,
+                                        &StringDefinition::skill_string_zhui_ying,
+                                        &StringDefinition::skill_string_san_hun_biao,
+                                        &StringDefinition::skill_string_zong_tian_lei}) {
+            line += fmt::format("{}{} {}", sep, *name, casts ? casts->Count(*name) : 0);
+            sep = ", ";
+        }
+        out += line + "\n";
+    }
     if (RoleController* hero = map->PlayerRole()) {
         const RoleAttribute* a = hero->attribute();
         out += fmt::format("battle hero: at ({:.1f}, {:.1f}), health {}, level {}, money {}\n",
