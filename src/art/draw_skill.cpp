@@ -1,5 +1,6 @@
 // The strikes of the skills: where a warning ends, something plainly different from the wash
 // that warned of it. Hard ink strokes with paper-white cores, never a soft fill.
+#include <algorithm>
 #include <cmath>
 
 #include "art/paint_kit.h"
@@ -96,13 +97,17 @@ void StrikeClaw(Sheet& s) {
 // game turns it along the band.
 void Thunder(Sheet& s) {
     const float w = float(s.canvas.width()), h = float(s.canvas.height());
+    // Kinks of uneven length and swing, mostly to alternate sides: lightning, not a coil.
     std::vector<Vec2> pts;
-    const int n = 13;
+    const int n = 8;
+    float x = 8, sign = 1;
     for (int i = 0; i <= n; ++i) {
-        const float t = float(i) / float(n);
-        const float side =
-            (i % 2 ? 1.f : -1.f) * s.rng.Range(0.05f, 0.12f) * h * (i == 0 || i == n ? 0.f : 1.f);
-        pts.push_back({8 + (w - 16) * t, h * 0.5f + side});
+        const bool end = i == 0 || i == n;
+        const float side = end ? 0.f : sign * s.rng.Range(0.04f, 0.17f) * h;
+        pts.push_back({i == n ? w - 8 : x, h * 0.5f + side});
+        x += (w - 16) / float(n) * s.rng.Range(0.7f, 1.3f);
+        x = std::min(x, w - 24);
+        if (s.rng.Range(0, 1) < 0.8f) sign = -sign;
     }
     Mask glow = Stroke(pts, MakeBrush(h * 0.22f, 0, 0.2f, 0.2f), s.rng);
     glow.Blur(12);
@@ -112,7 +117,7 @@ void Thunder(Sheet& s) {
     b.entry = 0.6f;
     b.rag = 0.2f;
     Ink(s, pts, b, kInk);
-    for (int f : {3, 6, 10}) {
+    for (int f : {2, 4, 6}) {
         const Vec2 a = pts[size_t(f)];
         const float side = a.y > h * 0.5f ? 1.f : -1.f;
         Brush fb = MakeBrush(h * 0.03f, 0.4f, 0.6f, 0.1f);

@@ -91,9 +91,9 @@ class SkillsShowcase : public BaseNode {
         }
     }
 
-    // A caster that dashed or leapt onto the hero walks back to its post; the others stand.
+    // A caster that dashed or leapt onto the hero walks back to its post (stepping round the
+    // hero, who does not give way); the others stand.
     void KeepPosts(RoleController& hero) {
-        (void)hero;
         for (auto& [ref, home] : posts_) {
             RoleController* r = ref.get();
             if (!r || r->bInState_chargeUp || r->bInState_sprint || r->bInState_disappear) continue;
@@ -101,7 +101,13 @@ class SkillsShowcase : public BaseNode {
             const float d = to.Length();
             const RoleAttribute* a = r->attribute();
             const float speed = a ? a->FinalMoveSpeed() : 0.f;
-            r->SetRoleVelocity(d > 8 ? to / d * speed : Vec2{});
+            if (d <= 8) {
+                r->SetRoleVelocity({});
+                continue;
+            }
+            Vec2 dir = to / d;
+            if ((r->position() - hero.position()).Length() < 200) dir = dir + Vec2{dir.y, -dir.x};
+            r->SetRoleVelocity(dir.Normalized() * speed);
         }
     }
 
