@@ -205,3 +205,25 @@ TEST_F(SkillEffects, PausedDartsSleepAndWakeWithTheirSpin) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SkillEffects, DartsOutliveTheirCasterAndStillStrike) {
+    RoleController* r = Caster(SD::skill_string_san_hun_biao, {0, 500});
+    Tick();
+    const int32_t share = Share(r, 0.9f);
+    ASSERT_TRUE(Cast(r));
+    Seconds(1.05f);
+    ASSERT_EQ(map->skillAttackAnimContainer->childCount(), 5);
+    r->DestroyRole();
+    // Frozen with the map, like darts whose skill still drives them.
+    map->isPause(true);
+    Seconds(1);
+    EXPECT_EQ(Lost(hero), 0);
+    map->isPause(false);
+    Seconds(2.5f);
+    EXPECT_EQ(Lost(hero), share);
+    EXPECT_EQ(map->skillAttackAnimContainer->childCount(), 0);
+}
+
+}  // namespace
