@@ -188,8 +188,14 @@ void BuildSkillTemplates(Node* templates, MapController& map, Node* roleTemplate
     zongTianLei->bulletContainer = map.skillAttackAnimContainer;
     rc->skillTemplate_ZongTianLei = thunder;
 
-    // The phantom that carries 飞龙剑's areas; the role's own phantom parts may already have it.
-    if (!roleTemplate->GetComponent<Phantom_SkillAttackArea>())
-        roleTemplate->AddComponent<Phantom_SkillAttackArea>()->phantomContainer =
-            map.tempNodeContainer;
+    // The phantom that carries 飞龙剑's areas, a blot of ink flying out; the role's own phantom
+    // parts may already have one.
+    if (!roleTemplate->GetComponent<Phantom_SkillAttackArea>()) {
+        auto* phantom = roleTemplate->AddComponent<Phantom_SkillAttackArea>();
+        phantom->phantomContainer = map.tempNodeContainer;
+        Node* blot = root->CreateChild("SkillAreaPhantom");
+        blot->sizeDelta = {160, 110};
+        Picture(blot, "skill/area_fill_circle", Color::FromBytes(0x1F, 0x1B, 0x16, 0xB0));
+        phantom->phantomTemplate = blot;
+    }
 }
