@@ -59,7 +59,8 @@ TEST_F(SkillEffects, HuJianXingStrikesTheCorridorThenSprintsOntoTheTarget) {
     Seconds(0.25f);
     EXPECT_FALSE(r->bInState_sprint);
     EXPECT_FALSE(r->body()->isKinematic());
-    EXPECT_LT((r->position() - target).Length(), 50);
+    // Within one frame's dash (5000 / 120): the last frame's velocity still applies.
+    EXPECT_LT((r->position() - target).Length(), 5000.f / 120);
 }
 
 TEST_F(SkillEffects, ZhuiYingVanishesAndLandsOnTheTargetHurtingNobody) {
@@ -78,33 +79,41 @@ TEST_F(SkillEffects, ZhuiYingVanishesAndLandsOnTheTargetHurtingNobody) {
     EXPECT_EQ(hero->record_sufferDamage, 0);
 }
 
-TEST_F(SkillEffects, FiveDartsFanOverAHundredAndFortyFourDegreesAndPierce) {
-    // The hero throws at the nearest enemy; two more stand behind it on the aim line.
+TEST_F(SkillEffects, FiveDartsFanOverAHundredAndFortyFourDegreesAndEachPierces) {
+    // The hero throws at the nearest enemy.
     hero->AddSkillMod(SD::skill_string_san_hun_biao);
     hero->Refresh_SkillMod();
     Sure(hero);
-    RoleController* line[3] = {Target(Feet(hero) + Vec2{500, 0}), Target(Feet(hero) + Vec2{580, 0}),
-                               Target(Feet(hero) + Vec2{660, 0})};
+    RoleController* aimed = Target(Feet(hero) + Vec2{500, 0});
     Tick();
+    const Vec2 q = hero->position();
+    // Aimed from the thrower's centre at the target's feet, then turned.
+    const Vec2 aim = Feet(aimed) - q;
+    const float aimDeg = std::atan2(aim.y, aim.x) * 180 / engine::kPi;
     ASSERT_TRUE(Cast(hero));
     EXPECT_TRUE(hero->bInState_chargeUp);
+    // Two more enemies on each dart's path, come while the hero takes aim.
+    const float turns[5] = {0, -36, 36, -72, 72};
+    std::vector<RoleController*> onPaths;
+    for (float turn : turns) {
+        const float a = (aimDeg + turn) * engine::kPi / 180;
+        for (float along : {300.f, 450.f})
+            onPaths.push_back(Target(q + Vec2{std::cos(a), std::sin(a)} * along));
+    }
     Seconds(1.02f);
     EXPECT_FALSE(hero->bInState_chargeUp);
     auto* skill = dynamic_cast<Skill_SanHunBiao*>(SkillOf(hero));
     ASSERT_EQ(skill->bullets.size(), 5u);
-    // Aimed from the thrower's centre at the target's feet, then turned.
-    const Vec2 aim = Feet(line[0]) - hero->position();
-    const float aimDeg = std::atan2(aim.y, aim.x) * 180 / engine::kPi;
-    const float turns[5] = {0, -36, 36, -72, 72};
     for (int i = 0; i < 5; ++i) {
         const Vec2 d = skill->bullets[size_t(i)]->bulletParams.direction;
         EXPECT_NEAR(std::atan2(d.y, d.x) * 180 / engine::kPi - aimDeg, turns[i], 0.01f) << i;
         EXPECT_NEAR(d.Length(), 1, 1e-5f);
     }
     Seconds(2.5f);
-    // The straight dart went through all three, once each.
-    for (RoleController* t : line)
+    // Every dart went through both on its path, once each; the straight one on to the aimed.
+    for (RoleController* t : onPaths)
         EXPECT_EQ(Lost(t), Share(hero, 0.9f));
+    EXPECT_EQ(Lost(aimed), Share(hero, 0.9f));
     EXPECT_TRUE(skill->bullets.empty());
     EXPECT_EQ(map->skillAttackAnimContainer->childCount(), 0);
 }
