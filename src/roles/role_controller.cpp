@@ -364,22 +364,3 @@ bool RoleController::Can_Attack() const {
 bool RoleController::Can_Be_Attacked() const {
     return !bInState_disappear && !bInState_bornPopOut && bInState_inMap;
 }
-
-// ---------------------------------------------------------------- skill slots
-// The skill modules come with the skills; a role gets none yet, so its slots stay empty and
-// every walk over them is a no-op.
-
-void RoleController::AddSkillMod(const std::string&) {}
-void RoleController::Refresh_SkillMod() {
-    skills.clear();
-}
-bool RoleController::TryUseSkill() {
-    return false;
-}
-void RoleController::UpdateSkills(float) {}
-void RoleController::SleepSkills() {}
-void RoleController::WakeUpSkills() {}
-void RoleController::ClearSkillRemains() {}
-void RoleController::PopText_SkillName(const std::string& sn) {
-    if (RoleAnimation* anim = roleAnimation()) anim->PopText_SkillName(sn);
-}

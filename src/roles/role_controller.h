@@ -29,7 +29,7 @@ class RoleUnderAttack;
 class RoleBuff;
 class RoleAnimation;
 class BasisPosition;
-class Skill_Base;
+class RoleSkill;
 class ScaleElastic;
 struct RoleParams_Attack;
 
@@ -81,7 +81,7 @@ class RoleController : public BaseNode {
     engine::Ref<engine::Node> skillTemplate_feiLongJian, skillTemplate_huJianXing,
         skillTemplate_ZhuiYing, skillTemplate_SanHunBiao, skillTemplate_HengShanYue,
         skillTemplate_ZongTianLei;
-    std::vector<engine::Ref<Skill_Base>> skills;
+    std::vector<engine::Ref<RoleSkill>> skills;
     engine::Vec2 editor_offsetPosition_for_skill{600, 1200};
 
     // The battle record.
@@ -162,6 +162,9 @@ class RoleController : public BaseNode {
     void WakeUpSkills();
     void ClearSkillRemains();
     void PopText_SkillName(const std::string& sn);
+    // Whom the skills aim at: the locked enemy, or for the hero (who locks none) the nearest
+    // opponent that can be struck. Nothing when there is none.
+    RoleController* SkillTarget() const;
 
     // ---- attachments
     void AddShadow(engine::Node* shadowObj);

@@ -1,30 +1,36 @@
 #include "roles/smooth_move.h"
 
-#include <utility>
+#include <algorithm>
 
-#include "engine/core/node.h"
+using engine::Vec2;
 
 namespace {
 float Smooth(float t) {
-    const float u = engine::Clamp01(t);
-    return u * u * (3 - 2 * u);
+    const float s = std::clamp(t, 0.f, 1.f);
+    return s * s * (3 - 2 * s);
 }
 
-void Finish(engine::Node* n, bool destroy) {
-    if (!destroy || !n) return;
+// Deactivated now, gone at the end of the frame.
+void Remove(engine::Node* n) {
+    if (!n || n->IsDestroyed()) return;
     n->SetActive(false);
     engine::Node::Destroy(n);
 }
 
-void Arrive(std::function<void()>& callback) {
-    auto once = std::exchange(callback, nullptr);
-    if (once) once();
+// Calls the once-only callback, stops, and removes the node if asked; shared by both movers.
+template <class M>
+void Arrive(M& m, bool& playing) {
+    auto callback = std::move(m.moveCallback);
+    m.moveCallback = nullptr;
+    playing = false;
+    engine::Ref<engine::Node> self(m.node());
+    if (callback) callback();
+    if (m.bDestroyWhenFinished && self) Remove(self.get());
 }
 }  // namespace
 
-void SmoothMove_To_Position::Play(engine::Vec2 start, engine::Node* startNode,
-                                  engine::Vec2 targetPos, float duration,
-                                  std::function<void()> callback) {
+void SmoothMove_To_Position::Play(Vec2 start, engine::Node* startNode, Vec2 targetPos,
+                                  float duration, std::function<void()> callback) {
     startPoint = start;
     startObj = startNode;
     targetPosition = targetPos;
@@ -38,22 +44,18 @@ void SmoothMove_To_Position::Update(float) {
     if (!playing_) return;
     if (moveDuration <= 0) {
         playing_ = false;
-        Finish(node(), true);
+        Remove(node());
         return;
     }
     time_ += DeltaTime();
-    const engine::Vec2 p = startObj ? startObj->anchoredPosition : startPoint;
-    engine::Vec2 at = (targetPosition - p) * Smooth(time_ / moveDuration);
+    const Vec2 p = startObj ? startObj->anchoredPosition : startPoint;
+    Vec2 at = (targetPosition - p) * Smooth(time_ / moveDuration);
     if (!bRelativePosition) at = at + p;
     node()->anchoredPosition = at;
-    if (time_ >= moveDuration) {
-        playing_ = false;
-        Arrive(moveCallback);
-        if (!IsDestroyed()) Finish(node(), bDestroyWhenFinished);
-    }
+    if (time_ >= moveDuration) Arrive(*this, playing_);
 }
 
-void SmoothMove_To_Target::Play(engine::Vec2 start, engine::Node* startNode, engine::Node* target,
+void SmoothMove_To_Target::Play(Vec2 start, engine::Node* startNode, engine::Node* target,
                                 float duration, std::function<void()> callback) {
     startPoint = start;
     startObj = startNode;
@@ -66,20 +68,15 @@ void SmoothMove_To_Target::Play(engine::Vec2 start, engine::Node* startNode, eng
 
 void SmoothMove_To_Target::Update(float) {
     if (!playing_) return;
-    // A target that fell while the phantom flew takes the flight with it: no arrival.
     if (moveDuration <= 0 || !targetObj) {
         playing_ = false;
-        Finish(node(), true);
+        Remove(node());
         return;
     }
     time_ += DeltaTime();
-    const engine::Vec2 p = startObj ? startObj->anchoredPosition : startPoint;
-    engine::Vec2 at = (targetObj->anchoredPosition - startPoint) * Smooth(time_ / moveDuration);
+    const Vec2 p = startObj ? startObj->anchoredPosition : startPoint;
+    Vec2 at = (targetObj->anchoredPosition - startPoint) * Smooth(time_ / moveDuration);
     if (!bRelativePosition) at = at + p;
     node()->anchoredPosition = at;
-    if (time_ >= moveDuration) {
-        playing_ = false;
-        Arrive(moveCallback);
-        if (!IsDestroyed()) Finish(node(), bDestroyWhenFinished);
-    }
+    if (time_ >= moveDuration) Arrive(*this, playing_);
 }

@@ -87,4 +87,10 @@ void ConnectBattleBindings(MapController& map) {
     b.playEffectHit = [] {
         if (AudioController* a = Audio()) a->PlayEffect_Hit();
     };
+    b.playEffectSanHunBiao = [] {
+        if (AudioController* a = Audio()) a->PlayEffect_SanHunBiao();
+    };
+    b.playEffectZongTianLei = [] {
+        if (AudioController* a = Audio()) a->PlayEffect_ZongTianLei();
+    };
 }

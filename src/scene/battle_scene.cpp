@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "data/game_tables.h"
+#include "data/string_definition.h"
 #include "engine/app/app.h"
 #include "engine/app/options.h"
 #include "engine/core/log.h"
@@ -15,6 +16,8 @@
 #include "roles/role_attribute.h"
 #include "roles/role_controller.h"
 #include "scene/battle_parts.h"
+#include "scene/skill_templates.h"
+#include "skills/skill_cast_record.h"
 
 using engine::Node;
 using engine::Vec2;
@@ -77,6 +80,7 @@ MapController* BuildBattleLayer(Node* gameLayerNode) {
     map->roleTemplate = battle_parts::RoleTemplate(templates, *map);
     map->roleShadowTemplate = battle_parts::ShadowTemplate(templates);
     map->attackAreaTemplate = battle_parts::AttackAreaTemplate(templates);
+    BuildSkillTemplates(templates, *map, map->roleTemplate.get());
 
     ConnectBattleBindings(*map);
     map->InitBorderFog();
@@ -101,6 +105,22 @@ std::string BattleStatsText(const engine::Scene& scene) {
         map->spawner.howMany_commonEnemy_generated,
         map->spawner.generateEliteEnemy_after_howManyCommonEnemy,
         map->spawner.timeCount_generateEnemy_once);
+    {
+        // Every skill in a fixed order, so runs compare line by line.
+        const SkillCastRecord* casts = SkillCastRecord::Of(map, false);
+        std::string line = "battle skill casts:";
+        const char* sep = " ";
+        for (const std::string* name : {&StringDefinition::skill_string_fei_long_jian,
+                                        &StringDefinition::skill_string_heng_shan_yue,
+                                        &StringDefinition::skill_string_hu_jian_xing,
+                                        &StringDefinition::skill_string_zhui_ying,
+                                        &StringDefinition::skill_string_san_hun_biao,
+                                        &StringDefinition::skill_string_zong_tian_lei}) {
+            line += fmt::format("{}{} {}", sep, *name, casts ? casts->Count(*name) : 0);
+            sep = ", ";
+        }
+        out += line + "\n";
+    }
     if (RoleController* hero = map->PlayerRole()) {
         const RoleAttribute* a = hero->attribute();
         out += fmt::format("battle hero: at ({:.1f}, {:.1f}), health {}, level {}, money {}\n",

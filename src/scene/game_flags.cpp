@@ -1,13 +1,21 @@
 #include "scene/game_flags.h"
 
+#include <algorithm>
+#include <array>
 #include <string_view>
+
+namespace {
+// Every screen a run can start at; the usage line and the refusal list them in this order.
+constexpr std::array<std::string_view, 5> kScenes = {"title", "prepare", "battle", "skills",
+                                                     "gallery"};
+}  // namespace
 
 std::vector<engine::FlagHook> GameFlagHooks(GameFlags& into) {
     std::vector<engine::FlagHook> hooks;
-    hooks.push_back({"--scene", "NAME", "start at title, prepare, battle or gallery", "--stats",
-                     "--scene needs one of title, prepare, battle, gallery",
+    hooks.push_back({"--scene", "NAME", "start at title, prepare, battle, skills or gallery",
+                     "--stats", "--scene needs one of title, prepare, battle, skills, gallery",
                      [&into](std::string_view v) {
-                         if (v != "title" && v != "prepare" && v != "battle" && v != "gallery")
+                         if (std::find(kScenes.begin(), kScenes.end(), v) == kScenes.end())
                              return false;
                          into.scene = v;
                          return true;

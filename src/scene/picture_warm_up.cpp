@@ -13,7 +13,7 @@ std::vector<std::string> FirstScreen(const std::string& startScene) {
     if (startScene == "prepare")
         return {"card/hero_male", "card/hero_female", "ui/paper",
                 "ui/button_seal", "ui/button_ink",    "ui/panel"};
-    if (startScene == "battle")
+    if (startScene == "battle" || startScene == "skills")
         return {"ui/fog",         "ui/paper",         "avatar/hero_male", "avatar/hero_female",
                 "frame/ring",     "ui/joystick_base", "ui/joystick_knob", "ui/shadow",
                 "ui/attack_area", "ui/health_bar",    "ui/health_track",  "ui/money"};

@@ -6,6 +6,7 @@
 #include "scene/game_flags.h"
 #include "scene/shell_builders.h"
 #include "scene/shell_parts.h"
+#include "scene/skills_showcase.h"
 #include "shell/base_setting.h"
 #include "shell/game_layer.h"
 #include "shell/layer_controller.h"
@@ -35,7 +36,8 @@ MainController* BuildShellScene(Node* root, const ShellOptions& options) {
     main->bEnableKeyBoardInput = options.keyboard;
     main->bEnableMultiTouch = false;
     if (options.startScene == "prepare") main->startLayer = MainController::Start_Layer::Prepare;
-    if (options.startScene == "battle") main->startLayer = MainController::Start_Layer::Game;
+    if (options.startScene == "battle" || options.startScene == "skills")
+        main->startLayer = MainController::Start_Layer::Game;
     root->AddComponent<BaseSetting>();
 
     BuildAudio(root);
@@ -53,6 +55,7 @@ MainController* BuildShellScene(Node* root, const ShellOptions& options) {
     BuildWindows(root);
 
     if (options.autoplay && game && game->map) EnableAutoplay(game->map.get());
+    if (options.startScene == "skills" && game && game->map) EnableSkillsShowcase(game->map.get());
     root->SetActive(true);
     return main;
 }

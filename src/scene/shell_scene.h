@@ -11,7 +11,7 @@ class MainController;
 struct GameFlags;
 
 struct ShellOptions {
-    // "title" (or empty), "prepare" or "battle".
+    // "title" (or empty), "prepare", "battle" or "skills" (the battle as a skills showcase).
     std::string startScene;
     bool autoplay = false;
     // A desktop build steers with W, A, S and D too.

@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr const char* kGoldenHash = "1f8602e3539cc052";
+constexpr const char* kGoldenHash = "ab67121771a71f3c";
 
 TEST(GoldenBattle, TheSeededSixtySecondBattleEndsInItsRecordedState) {
     const std::filesystem::path prefs =

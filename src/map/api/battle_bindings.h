@@ -48,6 +48,8 @@ struct BattleBindings {
     std::function<void()> playEffectCure;
     std::function<void()> playEffectCritical;
     std::function<void()> playEffectHit;
+    std::function<void()> playEffectSanHunBiao;   // the darts leave the hand
+    std::function<void()> playEffectZongTianLei;  // the thunderbolt strikes
 
     // Every binding with its name, the one list of them: fn(name, binding). A binding added
     // above must be added here too (the scene's test checks that each one is connected, and
@@ -67,5 +69,7 @@ struct BattleBindings {
         fn("playEffectCure", self.playEffectCure);
         fn("playEffectCritical", self.playEffectCritical);
         fn("playEffectHit", self.playEffectHit);
+        fn("playEffectSanHunBiao", self.playEffectSanHunBiao);
+        fn("playEffectZongTianLei", self.playEffectZongTianLei);
     }
 };

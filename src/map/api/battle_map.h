@@ -50,6 +50,11 @@ class BattleMap : public BaseNode {
     virtual engine::Vec2 MerchantPosition() const = 0;
     // Roles by position, never older than the frame and the roster it was built from.
     virtual const RoleSpatialGrid& RoleGrid() = 0;
+    // A role was put somewhere by code after the grid was built: the next use rebuilds it.
+    virtual void RoleGridOutdated() = 0;
+    // The map's width and height in its own units.
+    virtual engine::Vec2 MapSize() const = 0;
+    std::vector<engine::Ref<RoleController>> RoleArray() const { return roles; }
 
   protected:
     bool bPause = false;
