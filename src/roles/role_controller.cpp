@@ -8,6 +8,7 @@
 #include "engine/render/image.h"
 #include "kit/anim/anim_scale.h"
 #include "kit/anim/color_change_and_restore.h"
+#include "kit/anim/melt_shader_controller.h"
 #include "kit/anim/move_between_points.h"
 #include "kit/anim/simple_fade_ugui.h"
 #include "kit/tools/random_tools.h"
@@ -298,6 +299,14 @@ void RoleController::DestroyRole() {
             fade->bDestroyWhenStop = true;
             fade->enabled(true);
             fade->Play();
+            // The fallen dissolve into ink over the same time as they fade.
+            if (!ghost->GetComponent<MeltShaderController>()) {
+                const float meltSpeed = fade->duration > 0 ? 1 / fade->duration : 1;
+                ghost->AddComponentWith<MeltShaderController>([meltSpeed](MeltShaderController& m) {
+                    m.bPlayAwake = true;
+                    m.meltSpeed = meltSpeed;
+                });
+            }
         }
     }
     if (shadow) Node::DestroyImmediate(shadow.get());

@@ -8,7 +8,7 @@
 #include "engine/core/scene.h"
 #include "engine/render/image.h"
 #include "engine/render/melt_effect.h"
-#include "shell/melt_shader_controller.h"
+#include "kit/anim/melt_shader_controller.h"
 
 using engine::Node;
 

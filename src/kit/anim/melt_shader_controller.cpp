@@ -1,4 +1,4 @@
-#include "shell/melt_shader_controller.h"
+#include "kit/anim/melt_shader_controller.h"
 
 #include "engine/render/image.h"
 #include "kit/tools/time_tools.h"
