@@ -13,7 +13,7 @@
 #include "shell/main_controller.h"
 #include "shell/original_layer.h"
 #include "shell/prepare_layer.h"
-#include "shell/resource_controller.h"
+#include "data/resource_controller.h"
 
 using engine::Node;
 

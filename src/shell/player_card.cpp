@@ -3,7 +3,7 @@
 #include "data/save_controller.h"
 #include "data/text_asset_role.h"
 #include "engine/render/image.h"
-#include "shell/resource_controller.h"
+#include "data/resource_controller.h"
 
 void PlayerCard::SetPicture(const std::string& sprite) {
     auto* image = node()->GetComponent<engine::Image>();

@@ -1,4 +1,4 @@
-#include "shell/resource_controller.h"
+#include "data/resource_controller.h"
 
 void ResourceController::OnDestroy() {
     if (instance.get() == this) instance = nullptr;
