@@ -4,15 +4,15 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <regex>
 #include <string>
+
+#include "support/temp_dir.h"
 
 namespace {
 
 TEST(SkillsShowcase, CastsEverySkillWithinTwentySeconds) {
-    const std::filesystem::path dir =
-        std::filesystem::temp_directory_path() / "inkblade_skills_showcase";
-    std::filesystem::remove_all(dir);
+    const test_support::TempDir temp;
+    const std::filesystem::path dir = temp.path();
     const std::string cmd = std::string(INKBLADE_BINARY) +
                             " --headless --scene skills --seconds 20 --stats --prefs-dir " +
                             (dir / "prefs").string() + " 2>/dev/null";
@@ -23,14 +23,17 @@ TEST(SkillsShowcase, CastsEverySkillWithinTwentySeconds) {
     while (size_t n = fread(buf, 1, sizeof buf, out))
         text.append(buf, n);
     EXPECT_EQ(pclose(out), 0);
-    std::smatch m;
-    ASSERT_TRUE(std::regex_search(
-        text, m,
-        std::regex("battle skill casts: 飞龙剑 (\\d+), 横山岳 (\\d+), 虎涧行 (\\d+), 追影 (\\d+), "
-                   "散魂镖 (\\d+), 纵天雷 (\\d+)")))
-        << text;
-    for (size_t i = 1; i < m.size(); ++i)
-        EXPECT_GT(std::stoi(m[i].str()), 0) << i;
+    // Each skill's count follows its name on the one stats line.
+    const std::string head = "battle skill casts: ";
+    const size_t line = text.find(head);
+    ASSERT_NE(line, std::string::npos) << text;
+    const std::string casts = text.substr(line, text.find('\n', line) - line);
+    for (const char* name : {"飞龙剑", "横山岳", "虎涧行", "追影", "散魂镖", "纵天雷"}) {
+        const size_t at = casts.find(std::string(name) + " ");
+        ASSERT_NE(at, std::string::npos) << name << " missing from: " << casts;
+        EXPECT_GT(std::stoi(casts.substr(at + std::string(name).size() + 1)), 0)
+            << name << " never cast: " << casts;
+    }
 }
 
 }  // namespace
