@@ -13,6 +13,7 @@ const std::vector<PictureDef>& FixedPictures() {
         AddEffectPictures(v);
         AddUiPictures(v);
         AddBuffIconPictures(v);
+        AddWindowPieces(v);
         return v;
     }();
     return all;

@@ -41,6 +41,7 @@ void AddItemPictures(std::vector<PictureDef>& out);
 void AddEffectPictures(std::vector<PictureDef>& out);
 void AddUiPictures(std::vector<PictureDef>& out);
 void AddBuffIconPictures(std::vector<PictureDef>& out);
+void AddWindowPieces(std::vector<PictureDef>& out);
 
 void PaintRoleAvatar(Sheet& s, std::string_view ch);
 void PaintRoleCard(Sheet& s, std::string_view ch);
