@@ -6,6 +6,7 @@
 #include "scene/battle_scene.h"
 #include "scene/shell_builders.h"
 #include "scene/shell_parts.h"
+#include "scene/window_scenes.h"
 #include "shell/base_setting.h"
 #include "shell/game_layer.h"
 #include "shell/layer_controller.h"
@@ -13,6 +14,7 @@
 #include "shell/original_layer.h"
 #include "shell/prepare_layer.h"
 #include "shell/resource_controller.h"
+#include "shell/shell_keys.h"
 
 using engine::Node;
 
@@ -35,7 +37,8 @@ MainController* BuildShellScene(Node* root, const ShellOptions& options) {
     main->bEnableKeyBoardInput = options.keyboard;
     main->bEnableMultiTouch = false;
     if (options.startScene == "prepare") main->startLayer = MainController::Start_Layer::Prepare;
-    if (options.startScene == "battle") main->startLayer = MainController::Start_Layer::Game;
+    if (options.startScene == "battle" || IsWindowScene(options.startScene))
+        main->startLayer = MainController::Start_Layer::Game;
     root->AddComponent<BaseSetting>();
 
     BuildAudio(root);
@@ -43,6 +46,7 @@ MainController* BuildShellScene(Node* root, const ShellOptions& options) {
 
     Node* layersNode = shell_parts::Stretch(root, "Layers");
     auto* layers = layersNode->AddComponent<LayerController>();
+    layersNode->AddComponent<ShellKeyListener>();
     layers->originalLayer = BuildTitleLayer(layersNode);
     layers->prepareLayer = BuildPrepareLayer(layersNode);
     GameLayer* game = BuildGameLayer(layersNode);
@@ -53,6 +57,7 @@ MainController* BuildShellScene(Node* root, const ShellOptions& options) {
     BuildWindows(root);
 
     if (options.autoplay && game && game->map) EnableAutoplay(game->map.get());
+    StartAtWindow(root, options.startScene);
     root->SetActive(true);
     return main;
 }

@@ -11,7 +11,7 @@ struct AppOptions;
 class MainController;
 
 struct ShellOptions {
-    // "title" (or empty), "prepare" or "battle".
+    // "title" (or empty), "prepare", "battle", or a window over a battle (see window_scenes.h).
     std::string startScene;
     bool autoplay = false;
     // A desktop build steers with W, A, S and D too.

@@ -36,7 +36,7 @@ TEST(Options, ReadsEveryFlag) {
 TEST(Options, RejectsBadUsage) {
     const std::vector<std::vector<const char*>> bad = {
         {"--frames"},      {"--frames", "-1"},  {"--frames", "12x"},       {"--seconds", "nan"},
-        {"--seed", "abc"}, {"--scene", "shop"}, {"--screenshot", "a.png"}, {"--screenshot", "@3"},
+        {"--seed", "abc"}, {"--scene", "nowhere"}, {"--screenshot", "a.png"}, {"--screenshot", "@3"},
         {"--bogus"},
     };
     for (auto& args : bad)

@@ -26,7 +26,9 @@ std::string UsageText() {
            "  --log FILE             write the developer log to FILE\n"
            "  --stats                print frame-time median, 99th percentile, peak nodes and\n"
            "                         the start-up time\n"
-           "  --scene NAME           start at title, prepare, battle or gallery\n"
+           "  --scene NAME           start at title, prepare, battle or gallery, or at a window\n"
+           "                         over a battle: role, enemy, shop, setting, event, lesson,\n"
+           "                         result-win, result-lose\n"
            "  --autoplay             let a bot steer the hero\n"
            "  --speed                in a window, run as fast as possible\n"
            "  --screenshot FILE@S    write a PNG at S seconds of game time (repeatable)\n"
@@ -81,8 +83,17 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
             if (!value(v) || v.empty()) return fail("--log needs a file");
             o.logFile = v;
         } else if (a == "--scene") {
-            if (!value(v) || (v != "title" && v != "prepare" && v != "battle" && v != "gallery"))
-                return fail("--scene needs one of title, prepare, battle, gallery");
+            static constexpr std::string_view kScenes[] = {
+                "title", "prepare", "battle", "gallery", "role",       "enemy",
+                "shop",  "setting", "event",  "lesson",  "result-win", "result-lose"};
+            bool known = false;
+            if (value(v))
+                for (std::string_view s : kScenes)
+                    known = known || v == s;
+            if (!known)
+                return fail(
+                    "--scene needs one of title, prepare, battle, gallery, role, enemy, shop, "
+                    "setting, event, lesson, result-win, result-lose");
             o.scene = v;
         } else if (a == "--export-audio") {
             if (!value(v) || v.empty()) return fail("--export-audio needs a folder");
