@@ -74,11 +74,14 @@ class WindowFixture : public ::testing::Test {
         engine::Input::InjectClick(0, {p.x, p.y});
         scene->Tick(kDt);
     }
+    // A key pressed for one frame and released in the next, as the app loop would see it.
     void Key(engine::KeyCode key) {
         engine::Input::InjectKey(key, true);
         scene->Tick(kDt);
+        engine::Input::BeginFrame();
         engine::Input::InjectKey(key, false);
         scene->Tick(kDt);
+        engine::Input::BeginFrame();
     }
     RoleController* Hero() const { return map->PlayerRole(); }
     RoleAttribute* HeroAttr() const { return Hero()->attribute(); }
