@@ -35,8 +35,14 @@ TEST(Options, ReadsEveryFlag) {
 
 TEST(Options, RejectsBadUsage) {
     const std::vector<std::vector<const char*>> bad = {
-        {"--frames"},      {"--frames", "-1"},  {"--frames", "12x"},       {"--seconds", "nan"},
-        {"--seed", "abc"}, {"--scene", "nowhere"}, {"--screenshot", "a.png"}, {"--screenshot", "@3"},
+        {"--frames"},
+        {"--frames", "-1"},
+        {"--frames", "12x"},
+        {"--seconds", "nan"},
+        {"--seed", "abc"},
+        {"--scene", "nowhere"},
+        {"--screenshot", "a.png"},
+        {"--screenshot", "@3"},
         {"--bogus"},
     };
     for (auto& args : bad)
