@@ -6,7 +6,7 @@
 #include "engine/input/input.h"
 #include "engine/input/raycast.h"
 #include "engine/render/image.h"
-#include "engine/render/text.h"
+#include "engine/text/text.h"
 
 namespace {
 

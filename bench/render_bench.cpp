@@ -9,7 +9,7 @@
 #include "engine/core/scene.h"
 #include "engine/platform/sdl_platform.h"
 #include "engine/render/image.h"
-#include "engine/render/text.h"
+#include "engine/text/text.h"
 
 namespace {
 

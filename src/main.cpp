@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "art/sprite_registry.h"
+#include "art/register_pictures.h"
 #include "audio_content/clip_library.h"
 #include "audio_content/export_audio.h"
 #include "data/game_tables.h"
@@ -14,8 +14,10 @@
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
 #include "engine/platform/sdl_platform.h"
+#include "engine/render/sprite_registry.h"
 #include "scene/battle_scene.h"
 #include "scene/gallery.h"
+#include "scene/game_flags.h"
 #include "scene/picture_warm_up.h"
 #include "scene/shell_scene.h"
 
@@ -25,21 +27,23 @@ constexpr int kExitNoDisplay = 1;
 }  // namespace
 
 int main(int argc, char** argv) {
-    engine::ParseResult parsed = engine::ParseOptions(argc, argv);
+    GameFlags flags;
+    const std::vector<engine::FlagHook> flagHooks = GameFlagHooks(flags);
+    engine::ParseResult parsed = engine::ParseOptions(argc, argv, flagHooks);
     if (!parsed.ok) {
         std::fprintf(stderr, "inkblade: %s\n\n%s", parsed.error.c_str(),
-                     engine::UsageText().c_str());
+                     engine::UsageText(flagHooks).c_str());
         return engine::kExitUsage;
     }
     if (parsed.options.help) {
-        std::printf("%s", engine::UsageText().c_str());
+        std::printf("%s", engine::UsageText(flagHooks).c_str());
         return engine::kExitOk;
     }
-    if (!parsed.options.exportAudio.empty())
-        return audio_content::ExportAudio(parsed.options.exportAudio);
+    if (!flags.exportAudio.empty()) return audio_content::ExportAudio(flags.exportAudio);
 
+    art::RegisterPictures();
     // The first screen's pictures are painted while the window opens.
-    if (parsed.options.scene != "gallery") WarmUpPictures(parsed.options.scene);
+    if (flags.scene != "gallery") WarmUpPictures(flags.scene);
 
     std::unique_ptr<engine::Platform> platform;
     std::string error;
@@ -60,11 +64,11 @@ int main(int argc, char** argv) {
     engine::GameHooks hooks;
     // The scene the game was built in, for the battle's --stats lines.
     const engine::Scene* built = nullptr;
-    hooks.build = [&app, &built](engine::Scene& scene, const engine::AppOptions& options) {
+    hooks.build = [&app, &flags, &built](engine::Scene& scene, const engine::AppOptions&) {
         built = &scene;
         // The game cannot start without its tables; every fault has been printed already.
         std::vector<std::string> faults;
-        if (options.scene == "gallery") {
+        if (flags.scene == "gallery") {
             if (!LoadGameTables(app.dataDir(), faults, scene.root()))
                 return static_cast<int>(engine::kExitContent);
             BuildGallery(scene);
@@ -74,7 +78,7 @@ int main(int argc, char** argv) {
         engine::Node* root = CreateShellRoot(scene);
         if (!LoadGameTables(app.dataDir(), faults, root))
             return static_cast<int>(engine::kExitContent);
-        BuildShellScene(root, ShellOptionsFrom(options));
+        BuildShellScene(root, ShellOptionsFrom(flags));
         WarmUpRolePictures();
         return static_cast<int>(engine::kExitOk);
     };
@@ -101,7 +105,7 @@ int main(int argc, char** argv) {
         };
     }
     int rc = app.Run(*platform, hooks);
-    art::SpriteRegistry::StopWarmUp();
+    engine::SpriteRegistry::StopWarmUp();
     engine::audio::Shutdown();
     return rc;
 }

@@ -5,10 +5,12 @@
 #include <algorithm>
 #include <vector>
 
-#include "art/sprite_registry.h"
 #include "engine/core/math.h"
+#include "engine/render/picture.h"
 
 namespace art {
+
+using engine::Picture;
 
 using engine::Color;
 using engine::Vec2;

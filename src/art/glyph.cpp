@@ -1,87 +1,16 @@
 #include "art/glyph.h"
 
-#include <SDL_ttf.h>
-
+#include <algorithm>
 #include <cmath>
-#include <cstring>
-#include <mutex>
-#include <string>
 
 #include "art/brush.h"
-#include "engine/core/log.h"
-#include "engine/text/text_draw.h"
+#include "engine/text/glyph_raster.h"
+#include "engine/text/utf8.h"
 
 namespace art {
 
 namespace {
-// Pictures are painted on the main thread and on the warm-up thread; the one face is resized
-// per glyph, so one glyph at a time uses it.
-std::mutex& FaceMutex() {
-    static std::mutex m;
-    return m;
-}
-
-// The calligraphy face, opened once for the life of the program; resized per glyph.
-TTF_Font* Face() {
-    std::lock_guard<std::mutex> lock(FaceMutex());
-    static bool tried = false;
-    static TTF_Font* font = nullptr;
-    if (tried) return font;
-    tried = true;
-    engine::text::FontFace face = engine::text::FontFile(engine::Text::Font::Serif, true);
-    if (face.path.empty()) {
-        engine::Log::Error("art: no calligraphy face; characters are drawn as brush marks");
-        return nullptr;
-    }
-    if (!TTF_WasInit() && TTF_Init() != 0) {
-        engine::Log::Error(std::string("art: SDL_ttf would not start (") + TTF_GetError() +
-                           "); characters are drawn as brush marks");
-        return nullptr;
-    }
-    font = TTF_OpenFontIndex(face.path.c_str(), 64, face.index);
-    if (!font)
-        engine::Log::Error("art: cannot open the font " + face.path + " (" + TTF_GetError() +
-                           "); characters are drawn as brush marks");
-    return font;
-}
-
-// The alpha of a rendered run, cropped to its ink.
-Mask RenderRun(TTF_Font* font, std::string_view utf8, int px) {
-    if (TTF_SetFontSize(font, px) != 0) return {};
-    std::string text(utf8);
-    SDL_Surface* s = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
-    if (!s) return {};
-    SDL_Surface* conv = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(s);
-    if (!conv) return {};
-    Mask m;
-    if (SDL_LockSurface(conv) == 0) {
-        int minx = conv->w, miny = conv->h, maxx = -1, maxy = -1;
-        auto alpha = [&](int x, int y) {
-            auto* row = static_cast<const uint8_t*>(conv->pixels) + size_t(y) * conv->pitch;
-            uint32_t v;
-            std::memcpy(&v, row + size_t(x) * 4, 4);
-            return float(v >> 24) / 255.f;
-        };
-        for (int y = 0; y < conv->h; ++y)
-            for (int x = 0; x < conv->w; ++x)
-                if (alpha(x, y) > 0) {
-                    minx = std::min(minx, x);
-                    maxx = std::max(maxx, x);
-                    miny = std::min(miny, y);
-                    maxy = std::max(maxy, y);
-                }
-        if (maxx >= 0) {
-            m = Mask(0, 0, maxx - minx + 1, maxy - miny + 1);
-            for (int y = 0; y < m.h; ++y)
-                for (int x = 0; x < m.w; ++x)
-                    m.At(x, y) = alpha(x + minx, y + miny);
-        }
-        SDL_UnlockSurface(conv);
-    }
-    SDL_FreeSurface(conv);
-    return m;
-}
+constexpr auto kFace = engine::Text::Font::Serif;
 
 // A stand-in character of three or four brush strokes, chosen by the code point.
 Mask BrushMark(uint32_t cp, float size, Vec2 c, Rng& rng) {
@@ -118,32 +47,27 @@ Mask BrushMark(uint32_t cp, float size, Vec2 c, Rng& rng) {
 
 CodePoint DecodeUtf8(std::string_view s) {
     if (s.empty()) return {};
-    auto b0 = static_cast<unsigned char>(s[0]);
-    int n = b0 < 0x80 ? 1 : (b0 >> 5) == 6 ? 2 : (b0 >> 4) == 14 ? 3 : (b0 >> 3) == 30 ? 4 : 0;
-    if (n == 0 || int(s.size()) < n) return {};
-    uint32_t v = n == 1 ? b0 : n == 2 ? (b0 & 0x1F) : n == 3 ? (b0 & 0x0F) : (b0 & 0x07);
-    for (int i = 1; i < n; ++i) {
-        auto b = static_cast<unsigned char>(s[size_t(i)]);
-        if ((b >> 6) != 2) return {};
-        v = (v << 6) | (b & 0x3F);
-    }
-    static constexpr uint32_t kMin[] = {0, 0, 0x80, 0x800, 0x10000};
-    if (v < kMin[n] || v > 0x10FFFF || (v >= 0xD800 && v <= 0xDFFF)) return {};
-    return {v, n};
+    const engine::text::Utf8Char c = engine::text::DecodeUtf8At(s, 0);
+    if (!c.valid) return {};
+    return {static_cast<uint32_t>(c.value), static_cast<int>(c.length)};
 }
 
 bool GlyphFontAvailable() {
-    return Face() != nullptr;
+    return engine::text::RasterFaceAvailable(kFace, true);
 }
 
 Mask GlyphMask(std::string_view utf8, float size, Vec2 c, Rng& rng, float rough) {
     CodePoint cp = DecodeUtf8(utf8);
-    TTF_Font* font = Face();
     Mask g;
-    if (font) {
-        std::lock_guard<std::mutex> lock(FaceMutex());
-        if (cp.bytes > 0 && TTF_GlyphIsProvided32(font, cp.value))
-            g = RenderRun(font, utf8, std::max(4, int(std::lround(size))));
+    if (cp.bytes > 0) {
+        engine::text::Coverage run =
+            engine::text::RasterizeRun(kFace, true, utf8, std::max(4, int(std::lround(size))));
+        if (!run.Empty()) {
+            g = Mask(0, 0, run.width, run.height);
+            for (int y = 0; y < g.h; ++y)
+                for (int x = 0; x < g.w; ++x)
+                    g.At(x, y) = run.alpha[size_t(y) * size_t(run.width) + size_t(x)];
+        }
     }
     if (g.Empty()) return BrushMark(cp.value, size, c, rng);
     g.x0 = int(std::lround(c.x - float(g.w) * 0.5f));

@@ -11,6 +11,7 @@ const std::vector<PictureDef>& FixedPictures() {
         AddSceneryPictures(v);
         AddItemPictures(v);
         AddEffectPictures(v);
+        AddSkillPictures(v);
         AddUiPictures(v);
         AddBuffIconPictures(v);
         AddWindowPieces(v);

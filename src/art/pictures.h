@@ -39,6 +39,7 @@ void AddPortraitPictures(std::vector<PictureDef>& out);
 void AddSceneryPictures(std::vector<PictureDef>& out);
 void AddItemPictures(std::vector<PictureDef>& out);
 void AddEffectPictures(std::vector<PictureDef>& out);
+void AddSkillPictures(std::vector<PictureDef>& out);
 void AddUiPictures(std::vector<PictureDef>& out);
 void AddBuffIconPictures(std::vector<PictureDef>& out);
 void AddWindowPieces(std::vector<PictureDef>& out);

@@ -5,6 +5,8 @@
 #include <iterator>
 #include <sstream>
 
+#include "engine/text/utf8.h"
+
 namespace fs = std::filesystem;
 
 std::string DataFolder::Root() {
@@ -25,31 +27,10 @@ bool IsInside(const fs::path& base, const fs::path& p) {
 
 // Byte offset of the first invalid UTF-8 sequence, or npos.
 size_t FirstInvalidUtf8(const std::string& s) {
-    const auto* p = reinterpret_cast<const unsigned char*>(s.data());
-    size_t n = s.size(), i = 0;
-    while (i < n) {
-        unsigned c = p[i];
-        size_t len;
-        unsigned min;
-        if (c < 0x80) {
-            ++i;
-            continue;
-        } else if ((c & 0xE0) == 0xC0) {
-            len = 2, min = 0x80, c &= 0x1F;
-        } else if ((c & 0xF0) == 0xE0) {
-            len = 3, min = 0x800, c &= 0x0F;
-        } else if ((c & 0xF8) == 0xF0) {
-            len = 4, min = 0x10000, c &= 0x07;
-        } else {
-            return i;
-        }
-        if (i + len > n) return i;
-        for (size_t k = 1; k < len; ++k) {
-            if ((p[i + k] & 0xC0) != 0x80) return i;
-            c = (c << 6) | (p[i + k] & 0x3F);
-        }
-        if (c < min || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return i;
-        i += len;
+    for (size_t i = 0; i < s.size();) {
+        const engine::text::Utf8Char c = engine::text::DecodeUtf8At(s, i);
+        if (!c.valid) return i;
+        i += c.length;
     }
     return std::string::npos;
 }

@@ -97,7 +97,8 @@ std::string StringDefinition::GetEffectString_EWaiGongJi(float v) {
     return d == "0.0" ? std::string() : "造成" + d + "%伤害的额外攻击";
 }
 std::string StringDefinition::GetEffectString_TongShiGongJiDiRenShu(float v) {
-    int32_t n = Rounded(v);
+    // What the hero gets: the attribute floors the value, so 1.5 adds one enemy, not two.
+    int32_t n = Truncated(std::floor(v));
     return n == 0 ? std::string() : fmt::format("每次攻击可多伤害{0}名敌人", n);
 }
 std::string StringDefinition::GetEffectString_ShengMingHuiFu(float v) {

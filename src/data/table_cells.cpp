@@ -3,42 +3,32 @@
 #include <charconv>
 #include <cmath>
 
+#include "kit/tools/number_parse.h"
+
 namespace table_cells {
+
+// Cells are read whole: a blank or a sign the tables do not use makes the cell a fault.
+constexpr auto kWhole = kit::NumberText::Whole;
 
 bool ParseInt(const std::string& cell, int32_t& out, std::optional<int32_t> emptyValue) {
     if (cell.empty()) {
         if (emptyValue) out = *emptyValue;
         return emptyValue.has_value();
     }
-    int32_t v = 0;
-    auto [end, ec] = std::from_chars(cell.data(), cell.data() + cell.size(), v, 10);
-    if (ec != std::errc() || end != cell.data() + cell.size()) return false;
-    out = v;
-    return true;
+    return kit::ParseInt(cell, out, kWhole);
 }
-
-namespace {
-bool ParseDouble(const std::string& cell, double& out) {
-    auto [end, ec] =
-        std::from_chars(cell.data(), cell.data() + cell.size(), out, std::chars_format::general);
-    return ec == std::errc() && end == cell.data() + cell.size() && std::isfinite(out);
-}
-}  // namespace
 
 bool ParseFloat(const std::string& cell, float& out, std::optional<float> emptyValue) {
     if (cell.empty()) {
         if (emptyValue) out = *emptyValue;
         return emptyValue.has_value();
     }
-    double v = 0;
-    if (!ParseDouble(cell, v) || std::fabs(v) > 3.0e38) return false;
-    out = static_cast<float>(v);
-    return true;
+    return kit::ParseFloat(cell, out, kWhole);
 }
 
 bool ParseTruncatedInt(const std::string& cell, int32_t& out) {
     double v = 0;
-    if (cell.empty() || !ParseDouble(cell, v)) return false;
+    if (!kit::ParseDouble(cell, v, kWhole)) return false;
     v = std::trunc(v);
     if (v < -2147483648.0 || v > 2147483647.0) return false;
     out = static_cast<int32_t>(v);

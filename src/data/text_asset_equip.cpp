@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "art/sprite_registry.h"
 #include "data/color_style.h"
 #include "data/csv_reader.h"
 #include "data/item_row_checks.h"
 #include "data/string_definition.h"
 #include "data/table_cells.h"
 #include "data/table_sheet.h"
+#include "engine/render/sprite_registry.h"
 #include "kit/tools/random_tools.h"
 
 using table_cells::ParseFloat;
@@ -66,7 +66,7 @@ bool TextItem_Equip::SetEffectProb_GrowValue_Per_Level_1(const std::string& s) {
 void TextItem_Equip::SetIconFileName(const std::string& s) {
     CheckInput(s);
     iconName = s;
-    iconImage = !s.empty() && art::SpriteRegistry::Has(s) ? s : std::string();
+    iconImage = !s.empty() && engine::SpriteRegistry::Has(s) ? s : std::string();
 }
 
 std::array<const std::string*, 5> TextItem_Equip::EffectNames() const {

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <climits>
 
-#include "art/sprite_registry.h"
 #include "data/csv_reader.h"
 #include "data/string_definition.h"
 #include "data/table_cells.h"
 #include "data/table_sheet.h"
 #include "engine/core/random.h"
+#include "engine/render/sprite_registry.h"
 #include "kit/tools/random_tools.h"
 
 using table_cells::ParseFloat;
@@ -21,12 +21,12 @@ void TextItem_Role::SetName(const std::string& s) {
 void TextItem_Role::SetAvatarFileName(const std::string& s) {
     CheckInput(s);
     avatarFileName = s;
-    avatarImage = !s.empty() && art::SpriteRegistry::Has(s) ? s : std::string();
+    avatarImage = !s.empty() && engine::SpriteRegistry::Has(s) ? s : std::string();
 }
 void TextItem_Role::SetCardFileName(const std::string& s) {
     CheckInput(s);
     cardFileName = s;
-    cardImage = !s.empty() && art::SpriteRegistry::Has(s) ? s : std::string();
+    cardImage = !s.empty() && engine::SpriteRegistry::Has(s) ? s : std::string();
 }
 bool TextItem_Role::SetOutterFrameColor(const std::string& s) {
     CheckInput(s);

@@ -69,12 +69,16 @@ Vec2 AutoplayBot::Decide(MapController& map) {
     std::vector<Threat> threats;
     float totalWeight = 0;
     float nearest = lookRadius;
+    Vec2 nearestDir;
     map.RoleGrid().ForEachInRadius(at, lookRadius, [&](const RoleSpatialGrid::Entry& e) {
         if (e.role == hero) return;
         const Vec2 d = e.position - at;
         const float dist = d.Length();
         if (dist < 1) return;
-        nearest = std::min(nearest, dist);
+        if (dist < nearest) {
+            nearest = dist;
+            nearestDir = d / dist;
+        }
         float w = 1 - dist / lookRadius;
         w = w * w + (dist < 250 ? 0.5f : 0.f);
         const RoleAttribute* a = e.role->attribute();
@@ -125,6 +129,9 @@ Vec2 AutoplayBot::Decide(MapController& map) {
     constexpr int kSteps = 4;
     constexpr float kStepTime = 0.5f;
     const float crowd = std::min(totalWeight, 3.f) / 3;  // 0: open field, 1: pressed
+    const float reach = ha ? ha->FinalAttackArea() : 0.f;
+    // A thin crowd may come near enough to be struck; a pressing one is kept at a distance.
+    const float safe = safeDistance * fightSafeRate;
     Vec2 best;
     float bestScore = -1e30f;
     for (const Vec2& dir : Headings()) {
@@ -138,7 +145,7 @@ Vec2 AutoplayBot::Decide(MapController& map) {
                 const float gap = to.Length();
                 const float step = t.speed * kStepTime;
                 e = gap > step ? e + to * (step / gap) : h;
-                const float close = std::max(0.f, 1 - std::max(0.f, gap - step) / safeDistance);
+                const float close = std::max(0.f, 1 - std::max(0.f, gap - step) / safe);
                 // Nearer moments weigh more: later ones the hero can still dodge.
                 pressure += close * close * (1.5f - 0.25f * static_cast<float>(k));
             }
@@ -152,6 +159,10 @@ Vec2 AutoplayBot::Decide(MapController& map) {
             score -= 1.2f * cramped * cramped;
         }
         score += 0.2f * Vec2::Dot(dir, lastWant_);
+        // A fighter, not only a runner: while the crowd is thin, the nearest enemy out of reach
+        // draws the hero on until it stands at the edge of the hero's blow.
+        if (nearest > engageReach * reach && nearest < lookRadius)
+            score += engage * Vec2::Dot(dir, nearestDir);
         if (score > bestScore) {
             bestScore = score;
             best = dir;

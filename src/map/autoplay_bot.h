@@ -9,7 +9,7 @@
 #include <cstdint>
 
 #include "engine/core/math.h"
-#include "kit/widgets/base_node.h"
+#include "kit/tools/base_node.h"
 
 class MapController;
 
@@ -27,6 +27,12 @@ class AutoplayBot : public BaseNode {
     // The loop turns round at most this often (seconds).
     static inline float reverseCooldown = 3;
 
+    // How strongly the nearest enemy out of reach draws the hero in, and at what fraction of the
+    // hero's attack reach it stops drawing.
+    static inline float engage = 2.0f;
+    static inline float engageReach = 0.8f;
+    // The safe distance in an open field, as a fraction of `safeDistance`.
+    static inline float fightSafeRate = 0.35f;
     // The stick eases off to `minPace` with the nearest enemy at `farPace` or farther, and is
     // pressed fully with one at `fullPace` or nearer.
     static inline float minPace = 0.55f;

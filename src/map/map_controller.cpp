@@ -5,12 +5,12 @@
 #include <algorithm>
 #include <cstring>
 
+#include "data/save_controller.h"
 #include "data/string_definition.h"
 #include "engine/physics/rigidbody_2d.h"
 #include "kit/widgets/basis_position.h"
 #include "roles/role_attribute.h"
 #include "roles/role_controller.h"
-#include "shell/save_controller.h"
 
 using engine::Ref;
 using engine::Vec2;

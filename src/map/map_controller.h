@@ -17,12 +17,13 @@
 #include "data/text_asset_role.h"
 #include "engine/core/math.h"
 #include "engine/core/object.h"
+#include "kit/tools/base_node.h"
 #include "kit/tools/group2.h"
-#include "map/battle_map.h"
+#include "map/api/battle_map.h"
+#include "map/api/role_spatial_grid.h"
 #include "map/map_course.h"
 #include "map/map_spawner.h"
 #include "map/map_view.h"
-#include "map/role_spatial_grid.h"
 
 class RoleController;
 class BasisPosition;
@@ -67,7 +68,6 @@ class MapController : public BattleMap {
     void isStop(bool value) override;
     bool isPlayerRole_Exists() const override;
     RoleController* PlayerRole() const override;
-    std::vector<engine::Ref<RoleController>> RoleArray() const { return roles; }
 
     // ---- the loop and the role factory
     void UpdateRoles(float dt);
@@ -90,7 +90,7 @@ class MapController : public BattleMap {
         return view.GetValidMapPositionRange(*this, leftBottom, rightTop);
     }
     void CheckRolePosition(RoleController* r) const { view.CheckRolePosition(*this, r); }
-    engine::Vec2 MapSize() const;
+    engine::Vec2 MapSize() const override;
     float Zoom() const;
 
     // ---- steering
@@ -145,6 +145,8 @@ class MapController : public BattleMap {
     // Roles by position, rebuilt on first use after the move pass of each frame and again
     // whenever a role has joined or left since: range queries without scanning every role.
     const RoleSpatialGrid& RoleGrid() override;
+    // A role was put somewhere by code after the grid was built: the next use rebuilds it.
+    void RoleGridOutdated() override { gridFrame_ = -1; }
     // Every role's position and health and the spawner's counters, folded into one number:
     // equal seeds give equal values.
     uint64_t StateHash() const;

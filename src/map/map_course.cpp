@@ -6,10 +6,10 @@
 
 #include "data/string_definition.h"
 #include "engine/render/image.h"
-#include "engine/render/text.h"
+#include "engine/text/text.h"
 #include "kit/anim/scale_larger_and_smaller.h"
 #include "kit/tools/time_tools.h"
-#include "kit/widgets/base_node.h"
+#include "kit/tools/base_node.h"
 #include "map/map_controller.h"
 #include "roles/role_attribute.h"
 #include "roles/role_controller.h"

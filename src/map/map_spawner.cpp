@@ -2,11 +2,11 @@
 
 #include <cmath>
 
+#include "data/save_controller.h"
 #include "kit/tools/random_tools.h"
-#include "kit/widgets/base_node.h"
+#include "kit/tools/base_node.h"
 #include "map/map_controller.h"
 #include "roles/role_controller.h"
-#include "shell/save_controller.h"
 
 using engine::Vec2;
 using Rare = TextAsset_Role::Enemy_Rare;

@@ -1,12 +1,13 @@
 #pragma once
-// The floating texts of a role (damage, cure, money, skill names), drawn by the map's pop-up
-// service into the map's text layer.
+// The floating texts of a role (damage, critical damage, poison, bleed, extra attack, dodge, the
+// attack effects, cure, money, skill names), drawn by the map's pop-up service into the map's
+// text layer, and the buff icons of the role's row. No combat rules here: it only shows.
 #include <cstdint>
 #include <string>
 
 #include "engine/core/math.h"
 #include "engine/core/object.h"
-#include "kit/widgets/base_node.h"
+#include "kit/tools/base_node.h"
 
 class RoleController;
 
@@ -21,6 +22,16 @@ class RoleAnimation : public BaseNode {
     void PopText_Cure(int32_t num);
     void PopText_ObtainMoney(int32_t obtainAmount);
     void PopText_SkillName(const std::string& skillName);
+    void PopUnderAttackEffectText_Dodge();
+    // Nothing calls it: blinding shows only its icon.
+    void PopAttackEffectText_Blind();
+    void PopAttackEffectText_Poison();
+    void PopAttackEffectText_Bleed();
+    void PopAttackEffectText_BeatOff();
+    // A buff icon in `container` that removes itself after `duration`; nullptr without the
+    // pop-up service.
+    engine::Node* AddText_Buff(const std::string& buffName, float duration,
+                               engine::Node* container);
 
   protected:
     bool WantsUpdate() const override { return false; }

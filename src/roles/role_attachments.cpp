@@ -3,12 +3,13 @@
 #include <cmath>
 
 #include "data/color_style.h"
+#include "data/resource_controller.h"
+#include "data/save_controller.h"
 #include "engine/physics/circle_collider_2d.h"
 #include "engine/render/image.h"
-#include "map/battle_map.h"
+#include "map/api/battle_map.h"
 #include "roles/role_attribute.h"
 #include "roles/role_controller.h"
-#include "shell/save_controller.h"
 
 using engine::Vec2;
 
@@ -121,9 +122,14 @@ void RoleController::RefreshColliderSize() {
 void RoleController::RefreshPlayerAvatar() {
     if (avatar) {
         if (bPlayer) {
-            avatar->sprite = SaveController::GetGender() == SaveController::Player_Gender::Female
-                                 ? "avatar/hero_female"
-                                 : "avatar/hero_male";
+            const bool female =
+                SaveController::GetGender() == SaveController::Player_Gender::Female;
+            // The shared pictures hold the hero's faces; a battle built without them (tests)
+            // falls back to the faces' own names.
+            if (const ResourceController* res = ResourceController::instance.get())
+                avatar->sprite = female ? res->avatar_female : res->avatar_male;
+            else
+                avatar->sprite = female ? "avatar/hero_female" : "avatar/hero_male";
         } else {
             avatar->sprite = textItemRole ? textItemRole->avatarImage : std::string();
             avatar->color = engine::Color32::FromPacked(originalAvatarColor).ToColor();

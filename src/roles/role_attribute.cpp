@@ -5,13 +5,13 @@
 #include <cmath>
 #include <limits>
 
+#include "data/save_controller.h"
 #include "data/string_definition.h"
 #include "kit/tools/random_tools.h"
-#include "map/battle_map.h"
+#include "map/api/battle_map.h"
 #include "roles/role_animation.h"
 #include "roles/role_buff.h"
 #include "roles/role_controller.h"
-#include "shell/save_controller.h"
 
 namespace {
 // Level 1 needs 300; each later level adds 100 up to 10, 200 up to 20, 300 up to 29, 400 to 36.
@@ -98,20 +98,13 @@ int32_t RoleAttribute::KillEnemy_And_ObtainMoney(const TextItem_Role& role) {
     return gained;
 }
 
-namespace {
-// The bindings of the role's battle (none for a role off any map).
-const BattleBindings* Bindings(RoleController* rc) {
-    return rc && rc->map ? &rc->map->bindings : nullptr;
-}
-}  // namespace
-
 void RoleAttribute::ReduceLevel() {
     level -= 1;
     if (level <= 0) {
         SetRoleLevel_Max();
     } else {
         exp = exp_levelup_need = GetExp_LevelUpNeed(level);
-        if (const BattleBindings* b = Bindings(roleController()); b && b->popMessage)
+        if (const BattleBindings* b = BindingsOf(roleController()); b && b->popMessage)
             b->popMessage(fmt::format("{0}{1}", StringDefinition::tips_string_level_reduce, level));
         LoseAttributePoint(attribute_point_per_level);
         LoseSkillPoint(1);
@@ -131,11 +124,11 @@ void RoleAttribute::SetRoleLevel_Max() {
     ApplyEffect_All();
     Health(MaxHealth());
     if (SaveController::hasLevelReduceTeachingDone()) {
-        if (const BattleBindings* b = Bindings(roleController()); b && b->popMessage)
+        if (const BattleBindings* b = BindingsOf(roleController()); b && b->popMessage)
             b->popMessage(StringDefinition::tips_string_set_level_max);
     } else {
         RoleController* rc = roleController();
-        if (const BattleBindings* b = Bindings(rc); b && b->openLevelReduceTeachingWindow)
+        if (const BattleBindings* b = BindingsOf(rc); b && b->openLevelReduceTeachingWindow)
             b->openLevelReduceTeachingWindow(rc->map.get(), rc);
         SaveController::DoLevelReduceTeaching();
     }
@@ -472,7 +465,7 @@ void RoleAttribute::Cure(int32_t num) {
     int32_t d = currentHealth - before;
     if (d > 0) {
         if (RoleAnimation* anim = roleAnimation()) anim->PopText_Cure(d);
-        if (const BattleBindings* b = Bindings(roleController()); b && b->playEffectCure)
+        if (const BattleBindings* b = BindingsOf(roleController()); b && b->playEffectCure)
             b->playEffectCure();
     }
 }

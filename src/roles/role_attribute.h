@@ -13,9 +13,10 @@
 #include "data/text_asset_equip.h"
 #include "data/text_asset_role.h"
 #include "data/text_asset_skill.h"
+#include "engine/core/callback.h"
 #include "engine/core/math.h"
 #include "engine/core/object.h"
-#include "kit/widgets/base_node.h"
+#include "kit/tools/base_node.h"
 #include "roles/role_attack.h"
 
 class RoleController;
@@ -95,10 +96,10 @@ class RoleAttribute : public BaseNode {
     int32_t att_xieTiao = 0;
     int32_t att_rouRen = 0;
 
-    std::function<void()> onExpChange;
-    std::function<void()> onMoneyChange;
-    std::function<void()> onHealthChange;
-    std::function<void(float)> onAttackAreaChange;
+    engine::Callback<void()> onExpChange;
+    engine::Callback<void()> onMoneyChange;
+    engine::Callback<void()> onHealthChange;
+    engine::Callback<void(float)> onAttackAreaChange;
 
     // ---- set-up and progression
     void Init(std::shared_ptr<TextItem_Role> role);

@@ -6,16 +6,18 @@
 #include "engine/physics/circle_collider_2d.h"
 #include "engine/physics/rigidbody_2d.h"
 #include "engine/render/image.h"
+#include "kit/anim/anim_scale.h"
 #include "kit/anim/color_change_and_restore.h"
+#include "kit/anim/melt_shader_controller.h"
+#include "kit/anim/move_between_points.h"
+#include "kit/anim/simple_fade_ugui.h"
 #include "kit/tools/random_tools.h"
 #include "kit/widgets/basis_position.h"
-#include "map/battle_map.h"
-#include "roles/afterimage_fade.h"
+#include "map/api/battle_map.h"
 #include "roles/role_animation.h"
 #include "roles/role_attack.h"
 #include "roles/role_attribute.h"
 #include "roles/role_buff.h"
-#include "roles/role_scale_tween.h"
 #include "roles/role_under_attack.h"
 
 using engine::Vec2;
@@ -43,6 +45,9 @@ RoleUnderAttack* RoleController::underAttack() const {
 RoleBuff* RoleController::buff() const {
     return Sibling(node(), buff_);
 }
+const BattleBindings* RoleController::bindings() const {
+    return map ? &map->bindings : nullptr;
+}
 RoleAnimation* RoleController::roleAnimation() const {
     return Sibling(node(), roleAnimation_);
 }
@@ -52,7 +57,7 @@ engine::Rigidbody2D* RoleController::body() const {
 engine::CircleCollider2D* RoleController::circleCollider() const {
     return Sibling(node(), collider_);
 }
-RoleScaleTween* RoleController::scaleEffect() const {
+ScaleElastic* RoleController::scaleEffect() const {
     return Sibling(node(), scaleEffect_);
 }
 
@@ -129,16 +134,17 @@ void RoleController::Born_PopOut(float delayDuration, std::function<void()> call
         r->bInState_bornPopOut = false;
         r->ShowShadow(true);
         r->ShowAttackArea(true);
-        if (RoleScaleTween* fx = r->scaleEffect()) fx->enabled(false);
+        if (ScaleElastic* fx = r->scaleEffect()) fx->enabled(false);
         if (callback) callback();
     };
-    RoleScaleTween* fx = scaleEffect();
+    ScaleElastic* fx = scaleEffect();
     if (!fx) {
         finish();
         return;
     }
-    fx->delay = delayDuration;
-    fx->Play({0, 0, 0}, {1, 1, 0}, std::move(finish));
+    fx->delayTime = delayDuration;
+    fx->enabled(true);
+    fx->SetLocus({0, 0, 0}, {1, 1, 0}, std::move(finish));
 }
 
 void RoleController::Move(Vec2 direction) {
@@ -286,10 +292,21 @@ void RoleController::DestroyRole() {
             ghost->anchorMin = ghost->anchorMax = {0.5f, 0.5f};
             ghost->anchoredPosition = position();
             SetNodeSize(ghost, self->size());
-            auto* fade = ghost->GetComponent<AfterimageFade>();
-            if (!fade) fade = ghost->AddComponent<AfterimageFade>();
+            if (auto* sway = ghost->GetComponent<MoveGoAndBack>()) sway->enabled(false);
+            auto* fade = ghost->GetComponent<SimpleFadeUGUI>();
+            if (!fade) fade = ghost->AddComponent<SimpleFadeUGUI>();
+            fade->animSpeedGroup = BaseAnimation::Anim_Speed_Group::Battle;
             fade->bDestroyWhenStop = true;
+            fade->enabled(true);
             fade->Play();
+            // The fallen dissolve into ink over the same time as they fade.
+            if (!ghost->GetComponent<MeltShaderController>()) {
+                const float meltSpeed = fade->duration > 0 ? 1 / fade->duration : 1;
+                ghost->AddComponentWith<MeltShaderController>([meltSpeed](MeltShaderController& m) {
+                    m.bPlayAwake = true;
+                    m.meltSpeed = meltSpeed;
+                });
+            }
         }
     }
     if (shadow) Node::DestroyImmediate(shadow.get());
@@ -325,18 +342,21 @@ void RoleController::ToState_Sprint(Vec2 targetPos, float duration) {
     sprintDuration = duration;
     sprintSpeed = duration > 0 ? (targetPos - position()) / duration : Vec2{};
 }
+// The effect keeps the last delay it was given; the birth's delay must not hold up a vanish.
 void RoleController::ToState_Disapper() {
     bInState_disappear = true;
-    if (RoleScaleTween* fx = scaleEffect()) {
-        fx->delay = 0;
-        fx->Play({1, 1, 1}, {0, 0, 0}, nullptr);
+    if (ScaleElastic* fx = scaleEffect()) {
+        fx->delayTime = 0;
+        fx->enabled(true);
+        fx->SetLocus({1, 1, 1}, {0, 0, 0}, nullptr);
     }
 }
 void RoleController::ExitState_Disapper() {
     bInState_disappear = false;
-    if (RoleScaleTween* fx = scaleEffect()) {
-        fx->delay = 0;
-        fx->Play({0, 0, 0}, {1, 1, 1}, nullptr);
+    if (ScaleElastic* fx = scaleEffect()) {
+        fx->delayTime = 0;
+        fx->enabled(true);
+        fx->SetLocus({0, 0, 0}, {1, 1, 1}, nullptr);
     }
 }
 
@@ -352,23 +372,4 @@ bool RoleController::Can_Attack() const {
 }
 bool RoleController::Can_Be_Attacked() const {
     return !bInState_disappear && !bInState_bornPopOut && bInState_inMap;
-}
-
-// ---------------------------------------------------------------- skill slots
-// The skill modules come with the skills; a role gets none yet, so its slots stay empty and
-// every walk over them is a no-op.
-
-void RoleController::AddSkillMod(const std::string&) {}
-void RoleController::Refresh_SkillMod() {
-    skills.clear();
-}
-bool RoleController::TryUseSkill() {
-    return false;
-}
-void RoleController::UpdateSkills(float) {}
-void RoleController::SleepSkills() {}
-void RoleController::WakeUpSkills() {}
-void RoleController::ClearSkillRemains() {}
-void RoleController::PopText_SkillName(const std::string& sn) {
-    if (RoleAnimation* anim = roleAnimation()) anim->PopText_SkillName(sn);
 }

@@ -13,8 +13,8 @@
 #include "data/text_asset_role.h"
 #include "engine/core/math.h"
 #include "engine/core/object.h"
+#include "kit/tools/base_node.h"
 #include "kit/tools/cd_records.h"
-#include "kit/widgets/base_node.h"
 
 namespace engine {
 class Image;
@@ -22,14 +22,15 @@ class Rigidbody2D;
 class CircleCollider2D;
 }  // namespace engine
 class BattleMap;
+struct BattleBindings;
 class RoleAttribute;
 class RoleAttack;
 class RoleUnderAttack;
 class RoleBuff;
 class RoleAnimation;
 class BasisPosition;
-class Skill_Base;
-class RoleScaleTween;
+class RoleSkill;
+class ScaleElastic;
 struct RoleParams_Attack;
 
 class RoleController : public BaseNode {
@@ -80,7 +81,7 @@ class RoleController : public BaseNode {
     engine::Ref<engine::Node> skillTemplate_feiLongJian, skillTemplate_huJianXing,
         skillTemplate_ZhuiYing, skillTemplate_SanHunBiao, skillTemplate_HengShanYue,
         skillTemplate_ZongTianLei;
-    std::vector<engine::Ref<Skill_Base>> skills;
+    std::vector<engine::Ref<RoleSkill>> skills;
     engine::Vec2 editor_offsetPosition_for_skill{600, 1200};
 
     // The battle record.
@@ -102,9 +103,11 @@ class RoleController : public BaseNode {
     RoleUnderAttack* underAttack() const;
     RoleBuff* buff() const;
     RoleAnimation* roleAnimation() const;
+    // The bindings of the role's battle (none for a role off any map).
+    const BattleBindings* bindings() const;
     engine::Rigidbody2D* body() const;
     engine::CircleCollider2D* circleCollider() const;
-    RoleScaleTween* scaleEffect() const;
+    ScaleElastic* scaleEffect() const;
 
     // ---- properties
     bool isPlayer() const { return bPlayer; }
@@ -159,6 +162,9 @@ class RoleController : public BaseNode {
     void WakeUpSkills();
     void ClearSkillRemains();
     void PopText_SkillName(const std::string& sn);
+    // Whom the skills aim at: the locked enemy, or for the hero (who locks none) the nearest
+    // opponent that can be struck. Nothing when there is none.
+    RoleController* SkillTarget() const;
 
     // ---- attachments
     void AddShadow(engine::Node* shadowObj);
@@ -208,7 +214,12 @@ class RoleController : public BaseNode {
     mutable engine::Ref<RoleAnimation> roleAnimation_;
     mutable engine::Ref<engine::Rigidbody2D> body_;
     mutable engine::Ref<engine::CircleCollider2D> collider_;
-    mutable engine::Ref<RoleScaleTween> scaleEffect_;
+    mutable engine::Ref<ScaleElastic> scaleEffect_;
     engine::Ref<engine::Node> rt_shadow;
     engine::Ref<engine::Node> rt_attackArea;
 };
+
+// The bindings of a role's battle, or none (no role, or a role off any map).
+inline const BattleBindings* BindingsOf(const RoleController* rc) {
+    return rc ? rc->bindings() : nullptr;
+}

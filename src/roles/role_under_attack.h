@@ -1,17 +1,34 @@
 #pragma once
-// Resolves a strike on its role (dodge, critical, effects, knock-back, damage). A stand-in that
-// receives the strikes until the damage intake is built.
+// Resolves one strike on its role, in a fixed order of rolls: dodge, critical (which the target
+// may avoid), slow-down, blind, poison, bleed, knock-back, the damage, then the extra attack,
+// which follows a dodge as well as a hit. Basic attacks and skills both land here.
 #include "engine/core/object.h"
-#include "kit/widgets/base_node.h"
+#include "kit/tools/base_node.h"
 
 class RoleController;
+class RoleAttribute;
+class RoleAnimation;
+class RoleBuff;
 struct RoleParams_Attack;
 
 class RoleUnderAttack : public BaseNode {
     INKBLADE_COMPONENT(RoleUnderAttack)
   public:
+    // `attacker` may already be gone (a skill's caster); then only its records and the critical
+    // sound are skipped.
     void DealUnderAttack(const RoleParams_Attack& attackParams, RoleController* attacker);
+
+    RoleController* controller() const;
+    RoleAttribute* attribute() const;
+    RoleAnimation* roleAnimation() const;
+    RoleBuff* buff() const;
 
   protected:
     bool WantsUpdate() const override { return false; }
+
+  private:
+    mutable engine::Ref<RoleController> controller_;
+    mutable engine::Ref<RoleAttribute> attribute_;
+    mutable engine::Ref<RoleAnimation> roleAnimation_;
+    mutable engine::Ref<RoleBuff> buff_;
 };

@@ -1,7 +1,7 @@
 // The battle's bindings, connected to what the shell and the windows offer. Each service is
 // looked up when a binding is called, so a battle built without the shell (tests, benchmarks)
 // simply shows and plays nothing.
-#include "engine/render/text.h"
+#include "engine/text/text.h"
 #include "map/map_controller.h"
 #include "scene/battle_scene.h"
 #include "shell/audio_controller.h"
@@ -60,6 +60,11 @@ void ConnectBattleBindings(MapController& map) {
         if (GameAnimationController* p = Pops())
             p->PlayAnim_PopText_With_MoneyIcon(text, position, container);
     };
+    b.popBuffText = [](const std::string& text, engine::Color color, engine::Vec2 position,
+                       engine::Node* container, float duration) -> engine::Node* {
+        GameAnimationController* p = Pops();
+        return p ? p->PlayAnim_BuffTextAnim(text, color, position, container, duration) : nullptr;
+    };
     b.playResultTextAnim = [](bool bWin, engine::Node* container, std::function<void()> done) {
         GameAnimationController* p = Pops();
         // Without the pop-up service the window still opens.
@@ -81,5 +86,11 @@ void ConnectBattleBindings(MapController& map) {
     };
     b.playEffectHit = [] {
         if (AudioController* a = Audio()) a->PlayEffect_Hit();
+    };
+    b.playEffectSanHunBiao = [] {
+        if (AudioController* a = Audio()) a->PlayEffect_SanHunBiao();
+    };
+    b.playEffectZongTianLei = [] {
+        if (AudioController* a = Audio()) a->PlayEffect_ZongTianLei();
     };
 }

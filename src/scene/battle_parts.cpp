@@ -4,21 +4,28 @@
 #include <cstdint>
 
 #include "data/color_style.h"
+#include "engine/anim/animator.h"
 #include "engine/physics/circle_collider_2d.h"
 #include "engine/physics/rigidbody_2d.h"
 #include "engine/render/image.h"
 #include "engine/render/material.h"
-#include "engine/render/text.h"
+#include "engine/render/trail.h"
+#include "engine/text/text.h"
+#include "kit/anim/anim_scale.h"
+#include "kit/anim/anim_state_ctr.h"
 #include "kit/anim/color_change_and_restore.h"
+#include "kit/anim/delay_execute.h"
 #include "kit/anim/scale_larger_and_smaller.h"
 #include "kit/widgets/basis_position.h"
+#include "kit/widgets/m_button.h"
+#include "kit/widgets/node_arranger.h"
 #include "map/map_controller.h"
+#include "roles/phantom_slash.h"
 #include "roles/role_animation.h"
 #include "roles/role_attack.h"
 #include "roles/role_attribute.h"
 #include "roles/role_buff.h"
 #include "roles/role_controller.h"
-#include "roles/role_scale_tween.h"
 #include "roles/role_under_attack.h"
 
 using engine::Color;
@@ -233,6 +240,63 @@ void Hud(MapController& map, Node* layer) {
               Text::Alignment::Center);
 }
 
+namespace {
+constexpr auto kBattle = BaseAnimation::Anim_Speed_Group::Battle;
+
+// The afterimage that flies from a role to its target: a faint wash of ink with a trail, the
+// trail off until a flight switches it on.
+Node* PhantomTemplate(Node* templates, const char* name, Color ink, float trailWidth) {
+    Node* n = FlatImage(templates, name, Color{ink.r, ink.g, ink.b, 0.12f});
+    n->GetComponent<Image>()->shape = Image::Shape::Ellipse;
+    n->sizeDelta = {120, 120};
+    n->AddComponentWith<engine::Trail>([&](engine::Trail& t) {
+        t.time = 0.1f;
+        t.startWidth = trailWidth;
+        t.endWidth = 0;
+        t.startColor = Color{ink.r, ink.g, ink.b, 0.85f};
+        t.minVertexDistance = 4;
+        t.enabled(false);
+    });
+    return n;
+}
+
+// A slash picture that swells out of the strike and fades, then removes itself.
+Node* SlashTemplate(Node* templates, const char* name, const char* sprite, float size) {
+    Image* img = SpriteImage(templates, name, sprite);
+    Node* n = img->node();
+    n->sizeDelta = {size, size};
+    auto* player = n->AddComponent<engine::Animator>();
+    player->AddState(
+        "Attack", 0.22f,
+        [](Node& node, float t) {
+            const float s = 0.75f + 0.4f * t;
+            node.localScale = {s, s, 1};
+            if (auto* image = node.GetComponent<Image>()) image->color.a = 1 - t * t * t;
+        },
+        false, "End");
+    player->AddState("End", 1, nullptr);
+    n->AddComponentWith<AnimStateCTR>([](AnimStateCTR& a) {
+        a.destroyStateName = "End";
+        a.animSpeedGroup = kBattle;
+    });
+    return n;
+}
+
+// The row of buff icons over the health bar, centred on the role.
+NodeArranger* BuffRow(Node* role) {
+    Node* row = role->CreateChild("BuffContainer");
+    row->anchorMin = row->anchorMax = {0.5f, 1};
+    row->anchoredPosition = {0, 62};
+    row->sizeDelta = {0, 0};
+    return row->AddComponentWith<NodeArranger>([](NodeArranger& a) {
+        a.arrangeAxis = NodeArranger::Arrange_Axis::Horizontal;
+        a.bUseHeadElement = false;
+        a.bFixedNodeSize = true;
+        a.nodePositionDelta = {46, 0};
+    });
+}
+}  // namespace
+
 Node* RoleTemplate(Node* templates, MapController& map) {
     Node* role = templates->CreateChild("RoleTemplate");
     role->sizeDelta = {120, 120};
@@ -240,14 +304,24 @@ Node* RoleTemplate(Node* templates, MapController& map) {
     role->AddComponent<RoleAttribute>();
     role->AddComponent<RoleAttack>();
     role->AddComponent<RoleUnderAttack>();
-    role->AddComponent<RoleBuff>();
+    auto* buff = role->AddComponent<RoleBuff>();
     role->AddComponent<RoleAnimation>();
     role->AddComponent<BasisPosition>()->basisPoint = {0.5f, 0};
     auto* body = role->AddComponent<engine::Rigidbody2D>();
     body->freezeRotation(true);
     body->mass(1);
     role->AddComponent<engine::CircleCollider2D>();
-    role->AddComponent<RoleScaleTween>()->enabled(false);
+    role->AddComponentWith<ScaleElastic>([](ScaleElastic& s) {
+        s.duration = 0.3f;
+        s.elasticMode = AnimParams::Elastic_Mode::End;
+        s.ratio = 0.08f;
+        s.animSpeedGroup = kBattle;
+        s.enabled(false);
+    });
+    // The strikes of one attack cycle wait here, a tenth of a second apart.
+    role->AddComponent<DelayExecute>()->animSpeedGroup = kBattle;
+    // Tapping a role opens its details (bound by the map).
+    role->AddComponent<MButton>();
 
     rc->originalAvatarColor = 0xFFFFFFFFu;
     rc->playerHealthBarColor = ColorStyle::green_health_bar;
@@ -278,11 +352,28 @@ Node* RoleTemplate(Node* templates, MapController& map) {
     fill->type = Image::Type::Filled;
     fill->fillMethod = Image::FillMethod::Horizontal;
     rc->healthBar = fill->node();
+    buff->buffContainer = BuffRow(role);
 
     Image* arrow = SpriteImage(role, "ArrowToMerchant", "npc/merchant_arrow");
     arrow->node()->sizeDelta = {56, 40};
     arrow->node()->SetActive(false);
     rc->arrowToMerchant = arrow->node();
+
+    // Phantoms leave from the role's centre: their movers place them relative to it.
+    Node* phantoms = role->CreateChild("PhantomContainer");
+    phantoms->sizeDelta = {0, 0};
+    constexpr Color kInkPhantom = Color::FromBytes(0x1F, 0x1B, 0x16);
+    auto* slash = role->AddComponent<Phantom_Slash>();
+    slash->phantomContainer = phantoms;
+    slash->phantomTemplate = PhantomTemplate(templates, "SlashPhantomTemplate", kInkPhantom, 10);
+    slash->slashAminContainer = map.attackAnimContainer;
+    slash->slashAnimTemplate = {
+        SlashTemplate(templates, "SlashHeroTemplate", "slash/hero", 190),
+        SlashTemplate(templates, "SlashEnemyTemplate", "slash/enemy", 170),
+        SlashTemplate(templates, "SlashWindTemplate", "slash/whirlwind", 230)};
+    auto* area = role->AddComponent<Phantom_SkillAttackArea>();
+    area->phantomContainer = phantoms;
+    area->phantomTemplate = PhantomTemplate(templates, "SkillPhantomTemplate", kInkPhantom, 40);
 
     rc->skillModContainer = role->CreateChild("SkillModContainer");
     return role;

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "data/game_tables.h"
+#include "data/string_definition.h"
 #include "engine/app/app.h"
 #include "engine/app/options.h"
 #include "engine/core/log.h"
@@ -15,6 +16,8 @@
 #include "roles/role_attribute.h"
 #include "roles/role_controller.h"
 #include "scene/battle_parts.h"
+#include "scene/skill_templates.h"
+#include "skills/skill_cast_record.h"
 
 using engine::Node;
 using engine::Vec2;
@@ -77,6 +80,7 @@ MapController* BuildBattleLayer(Node* gameLayerNode) {
     map->roleTemplate = battle_parts::RoleTemplate(templates, *map);
     map->roleShadowTemplate = battle_parts::ShadowTemplate(templates);
     map->attackAreaTemplate = battle_parts::AttackAreaTemplate(templates);
+    BuildSkillTemplates(templates, *map, map->roleTemplate.get());
 
     ConnectBattleBindings(*map);
     map->InitBorderFog();
@@ -101,11 +105,41 @@ std::string BattleStatsText(const engine::Scene& scene) {
         map->spawner.howMany_commonEnemy_generated,
         map->spawner.generateEliteEnemy_after_howManyCommonEnemy,
         map->spawner.timeCount_generateEnemy_once);
+    {
+        // Every skill in a fixed order, so runs compare line by line.
+        const SkillCastRecord* casts = SkillCastRecord::Of(map, false);
+        std::string line = "battle skill casts:";
+        const char* sep = " ";
+        for (const std::string* name : {&StringDefinition::skill_string_fei_long_jian,
+                                        &StringDefinition::skill_string_heng_shan_yue,
+                                        &StringDefinition::skill_string_hu_jian_xing,
+                                        &StringDefinition::skill_string_zhui_ying,
+                                        &StringDefinition::skill_string_san_hun_biao,
+                                        &StringDefinition::skill_string_zong_tian_lei}) {
+            line += fmt::format("{}{} {}", sep, *name, casts ? casts->Count(*name) : 0);
+            sep = ", ";
+        }
+        out += line + "\n";
+    }
     if (RoleController* hero = map->PlayerRole()) {
         const RoleAttribute* a = hero->attribute();
         out += fmt::format("battle hero: at ({:.1f}, {:.1f}), health {}, level {}, money {}\n",
                            hero->position().x, hero->position().y, a ? a->Health() : 0,
                            a ? a->Level() : 0, a ? a->Money() : 0);
+        // Kills by the enemy's tier (1 ordinary, 2 elite, 3 the boss).
+        int64_t kills = 0, tier[3] = {0, 0, 0};
+        const TextAsset_Role* table = TextAsset_Role::instance.get();
+        for (const auto& entry : hero->record_killedEnemy_name_and_amount_list) {
+            kills += entry.intValue;
+            const auto row = table ? table->GetEnemy_By_Name(entry.stringValue) : nullptr;
+            if (row && row->rare >= 1 && row->rare <= 3) tier[row->rare - 1] += entry.intValue;
+        }
+        if (!hero->record_killedBoss_name.empty()) {
+            ++kills;
+            ++tier[2];
+        }
+        out += fmt::format("battle kills: {} (tier 1: {}, tier 2: {}, tier 3: {})\n", kills,
+                           tier[0], tier[1], tier[2]);
         // The record as a player reads it, without its colour and underline tags.
         std::string record;
         for (const auto& run : engine::text::ParseRichText(hero->GetBattleRecord(), 36, 0, true))
@@ -117,7 +151,7 @@ std::string BattleStatsText(const engine::Scene& scene) {
     return out;
 }
 
-int BuildStandaloneBattle(engine::Scene& scene, const engine::AppOptions& options) {
+int BuildStandaloneBattle(engine::Scene& scene, const engine::AppOptions& options, bool autoplay) {
     const std::string dataDir =
         options.dataDir.empty() ? engine::App::DefaultDataDir() : options.dataDir;
     std::vector<std::string> faults;
@@ -133,6 +167,6 @@ int BuildStandaloneBattle(engine::Scene& scene, const engine::AppOptions& option
     MapController* map = BuildBattleLayer(layer);
     if (!map) return engine::kExitContent;
     map->Init();
-    if (options.autoplay) EnableAutoplay(map);
+    if (autoplay) EnableAutoplay(map);
     return engine::kExitOk;
 }

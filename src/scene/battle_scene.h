@@ -33,5 +33,5 @@ std::string BattleStatsText(const engine::Scene& scene);
 
 // A battle straight away, without the title and preparation layers: loads the tables from the
 // options' data folder, builds a battle layer under the scene's root, starts the battle and, with
-// --autoplay, the bot. Returns the app's exit code (content faults: kExitContent).
-int BuildStandaloneBattle(engine::Scene& scene, const engine::AppOptions& options);
+// `autoplay`, the bot. Returns the app's exit code (content faults: kExitContent).
+int BuildStandaloneBattle(engine::Scene& scene, const engine::AppOptions& options, bool autoplay);

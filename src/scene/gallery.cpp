@@ -7,7 +7,6 @@
 #include <tuple>
 #include <vector>
 
-#include "art/sprite_registry.h"
 #include "data/color_style.h"
 #include "data/string_definition.h"
 #include "engine/anim/animator.h"
@@ -17,9 +16,10 @@
 #include "engine/render/image.h"
 #include "engine/render/material.h"
 #include "engine/render/rect_mask.h"
-#include "engine/render/text.h"
+#include "engine/render/sprite_registry.h"
 #include "engine/render/trail.h"
 #include "kit/anim/pop_out_then_move_up_fade_out.h"
+#include "engine/text/text.h"
 #include "scene/gallery_pages.h"
 #include "scene/shell_builders.h"
 #include "shell/game_animation_controller.h"
@@ -162,7 +162,7 @@ class GalleryMeltLoop : public engine::Component {
 };
 
 void BuildSpriteGrid(Node* root, float top, float bottom) {
-    std::vector<std::string> names = art::SpriteRegistry::Names();
+    std::vector<std::string> names = engine::SpriteRegistry::Names();
     if (names.empty()) names = FallbackNames();
     const float width = 1040, height = top - bottom;
     float cell = 140;
@@ -350,7 +350,7 @@ void BuildGallery(engine::Scene& scene) {
     paper->sizeDelta = {0, 0};
     AddShape(paper, Image::Shape::Rectangle, kPaper);
     // The fibre grain, once the registry draws it (the placeholder would grey the whole page).
-    std::vector<std::string> listed = art::SpriteRegistry::Names();
+    std::vector<std::string> listed = engine::SpriteRegistry::Names();
     if (std::find(listed.begin(), listed.end(), "ui/paper") != listed.end()) {
         Node* grain = paper->CreateChild("Grain");
         grain->anchorMin = {0, 0};

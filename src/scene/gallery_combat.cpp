@@ -12,7 +12,7 @@
 #include "scene/gallery_kit_style.h"
 #include "scene/shell_builders.h"
 #include "shell/game_animation_controller.h"
-#include "shell/melt_shader_controller.h"
+#include "kit/anim/melt_shader_controller.h"
 
 using engine::Vec2;
 using namespace gallery_kit;

@@ -8,7 +8,7 @@
 #include "engine/core/node.h"
 #include "engine/input/pointer_event.h"
 #include "engine/render/image.h"
-#include "engine/render/text.h"
+#include "engine/text/text.h"
 #include "engine/ui/scroll_view.h"
 #include "kit/widgets/scroll_adaption.h"
 #include "kit/widgets/scroll_adaption_3d.h"

@@ -6,7 +6,7 @@
 #include "engine/input/input.h"
 #include "engine/input/pointer_event.h"
 #include "engine/render/rect_mask.h"
-#include "engine/render/text.h"
+#include "engine/text/text.h"
 #include "kit/anim/anim_move.h"
 #include "kit/widgets/page.h"
 #include "scene/gallery_combat.h"

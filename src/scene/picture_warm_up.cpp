@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "art/sprite_registry.h"
 #include "data/text_asset_role.h"
+#include "engine/render/sprite_registry.h"
 
 namespace {
 // What each first screen shows, biggest first (one missing here is painted when first drawn).
@@ -13,7 +13,7 @@ std::vector<std::string> FirstScreen(const std::string& startScene) {
     if (startScene == "prepare")
         return {"card/hero_male", "card/hero_female", "ui/paper",
                 "ui/button_seal", "ui/button_ink",    "ui/panel"};
-    if (startScene == "battle")
+    if (startScene == "battle" || startScene == "skills")
         return {"ui/fog",         "ui/paper",         "avatar/hero_male", "avatar/hero_female",
                 "frame/ring",     "ui/joystick_base", "ui/joystick_knob", "ui/shadow",
                 "ui/attack_area", "ui/health_bar",    "ui/health_track",  "ui/money"};
@@ -25,10 +25,10 @@ void WarmUpPictures(const std::string& startScene) {
     std::vector<std::string> names = FirstScreen(startScene);
     const std::set<std::string> first(names.begin(), names.end());
     // The few sample characters only the gallery shows are left to be drawn when asked.
-    for (const std::string& name : art::SpriteRegistry::Names())
+    for (const std::string& name : engine::SpriteRegistry::Names())
         if (!first.count(name) && !name.starts_with("avatar/") && !name.starts_with("card/"))
             names.push_back(name);
-    art::SpriteRegistry::WarmUp(std::move(names));
+    engine::SpriteRegistry::WarmUp(std::move(names));
 }
 
 void WarmUpRolePictures() {
@@ -47,6 +47,6 @@ void WarmUpRolePictures() {
                 add(faces, row->avatarImage);
                 add(cards, row->cardImage);
             }
-    art::SpriteRegistry::WarmUp(std::move(faces), true);
-    art::SpriteRegistry::WarmUp(std::move(cards));
+    engine::SpriteRegistry::WarmUp(std::move(faces), true);
+    engine::SpriteRegistry::WarmUp(std::move(cards));
 }

@@ -8,7 +8,8 @@
 #include "scene/shell_parts.h"
 #include "scene/window_parts.h"
 #include "scene/window_scenes.h"
-#include "shell/player_card.h"
+#include "shell/layer_controller.h"
+#include "windows/player_card.h"
 #include "windows/role_pages.h"
 #include "windows/role_window.h"
 
@@ -220,5 +221,11 @@ RoleWindow* BuildRoleWindow(Node* parent, Node* templates) {
     w->restartGameButton = SealButton(end, "RestartButton", {230, 0}, {380, 112}, "再战一局", 46);
     tag->SetActive(false);
     end->SetActive(false);
+    w->toOriginalLayer = [] {
+        if (LayerController::instance) LayerController::instance->ToOriginalLayer();
+    };
+    w->toGameLayer = [] {
+        if (LayerController::instance) LayerController::instance->ToGameLayer();
+    };
     return w;
 }

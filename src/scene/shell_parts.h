@@ -6,7 +6,7 @@
 #include "engine/core/math.h"
 #include "engine/core/node.h"
 #include "engine/render/image.h"
-#include "engine/render/text.h"
+#include "engine/text/text.h"
 
 class MButton;
 class MText;

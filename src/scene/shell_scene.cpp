@@ -1,11 +1,13 @@
 #include "scene/shell_scene.h"
 
-#include "engine/app/options.h"
+#include "data/resource_controller.h"
 #include "engine/core/scene.h"
 #include "map/map_controller.h"
 #include "scene/battle_scene.h"
+#include "scene/game_flags.h"
 #include "scene/shell_builders.h"
 #include "scene/shell_parts.h"
+#include "scene/skills_showcase.h"
 #include "scene/window_scenes.h"
 #include "shell/base_setting.h"
 #include "shell/game_layer.h"
@@ -13,15 +15,14 @@
 #include "shell/main_controller.h"
 #include "shell/original_layer.h"
 #include "shell/prepare_layer.h"
-#include "shell/resource_controller.h"
 #include "shell/shell_keys.h"
 
 using engine::Node;
 
-ShellOptions ShellOptionsFrom(const engine::AppOptions& options) {
+ShellOptions ShellOptionsFrom(const GameFlags& flags) {
     ShellOptions o;
-    o.startScene = options.scene;
-    o.autoplay = options.autoplay;
+    o.startScene = flags.scene;
+    o.autoplay = flags.autoplay;
     return o;
 }
 
@@ -37,7 +38,8 @@ MainController* BuildShellScene(Node* root, const ShellOptions& options) {
     main->bEnableKeyBoardInput = options.keyboard;
     main->bEnableMultiTouch = false;
     if (options.startScene == "prepare") main->startLayer = MainController::Start_Layer::Prepare;
-    if (options.startScene == "battle" || IsWindowScene(options.startScene))
+    if (options.startScene == "battle" || options.startScene == "skills" ||
+        IsWindowScene(options.startScene))
         main->startLayer = MainController::Start_Layer::Game;
     root->AddComponent<BaseSetting>();
 
@@ -57,6 +59,7 @@ MainController* BuildShellScene(Node* root, const ShellOptions& options) {
     BuildWindows(root);
 
     if (options.autoplay && game && game->map) EnableAutoplay(game->map.get());
+    if (options.startScene == "skills" && game && game->map) EnableSkillsShowcase(game->map.get());
     StartAtWindow(root, options.startScene);
     root->SetActive(true);
     return main;

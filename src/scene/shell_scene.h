@@ -6,19 +6,20 @@
 namespace engine {
 class Node;
 class Scene;
-struct AppOptions;
 }  // namespace engine
 class MainController;
+struct GameFlags;
 
 struct ShellOptions {
-    // "title" (or empty), "prepare", "battle", or a window over a battle (see window_scenes.h).
+    // "title" (or empty), "prepare", "battle", "skills" (the battle as a skills showcase), or a
+    // window over a battle (see window_scenes.h).
     std::string startScene;
     bool autoplay = false;
     // A desktop build steers with W, A, S and D too.
     bool keyboard = true;
 };
 
-ShellOptions ShellOptionsFrom(const engine::AppOptions& options);
+ShellOptions ShellOptionsFrom(const GameFlags& flags);
 
 // The root node, inactive until BuildShellScene finishes, so the tables can be loaded under it
 // first.

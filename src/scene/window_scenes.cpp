@@ -5,7 +5,7 @@
 #include <array>
 
 #include "engine/core/node.h"
-#include "kit/widgets/base_node.h"
+#include "kit/tools/base_node.h"
 #include "map/map_controller.h"
 #include "roles/role_attribute.h"
 #include "roles/role_controller.h"

@@ -5,7 +5,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/math.h"
 #include "engine/core/object.h"
-#include "kit/widgets/base_node.h"
+#include "kit/tools/base_node.h"
 
 class BaseAudioController : public BaseNode {
   public:

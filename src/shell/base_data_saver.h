@@ -5,7 +5,7 @@
 #include <map>
 #include <string>
 
-#include "kit/widgets/base_node.h"
+#include "kit/tools/base_node.h"
 
 class BaseDataSaver : public BaseNode {
     INKBLADE_COMPONENT(BaseDataSaver)

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "kit/widgets/base_node.h"
+#include "kit/tools/base_node.h"
 
 class BaseDataSaver_Prefs : public BaseNode {
     INKBLADE_COMPONENT(BaseDataSaver_Prefs)

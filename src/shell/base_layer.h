@@ -1,6 +1,6 @@
 #pragma once
 // A full-screen layer of the shell; exactly one is shown at a time.
-#include "kit/widgets/base_node.h"
+#include "kit/tools/base_node.h"
 
 class BaseLayer : public BaseNode {
   public:

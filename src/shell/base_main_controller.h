@@ -2,7 +2,7 @@
 // The root of the running game: when it is created it initialises the shell's controllers found
 // below it; it also owns the shared button click sound and the multi-touch switch of buttons.
 #include "engine/core/object.h"
-#include "kit/widgets/base_node.h"
+#include "kit/tools/base_node.h"
 
 class BaseAudioController;
 

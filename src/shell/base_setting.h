@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "engine/core/object.h"
-#include "kit/widgets/base_node.h"
+#include "kit/tools/base_node.h"
 
 class BaseSetting : public BaseNode {
     INKBLADE_COMPONENT(BaseSetting)

@@ -8,7 +8,7 @@
 #include "engine/core/math.h"
 #include "engine/core/object.h"
 #include "kit/anim/pop_out_then_move_up_fade_out.h"
-#include "kit/widgets/base_node.h"
+#include "kit/tools/base_node.h"
 #include "kit/widgets/m_text.h"
 
 class GameAnimationController : public BaseNode {

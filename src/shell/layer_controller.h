@@ -2,7 +2,7 @@
 // Switches between the title, preparation and battle layers: all are hidden, then the new one
 // enters.
 #include "engine/core/object.h"
-#include "kit/widgets/base_node.h"
+#include "kit/tools/base_node.h"
 
 class BaseLayer;
 class OriginalLayer;

@@ -6,7 +6,7 @@
 #include "shell/base_setting.h"
 #include "shell/game_animation_controller.h"
 #include "shell/layer_controller.h"
-#include "shell/resource_controller.h"
+#include "data/resource_controller.h"
 #include "windows/window_controller.h"
 
 void MainController::Awake() {

@@ -1,10 +1,10 @@
 #pragma once
 // The preparation layer: choose the hero's gender (remembered between runs), see the hero's
 // card, start the battle.
+#include "data/save_controller.h"
 #include "engine/core/object.h"
 #include "kit/widgets/m_button.h"
 #include "shell/base_layer.h"
-#include "shell/save_controller.h"
 
 class PlayerCard;
 

@@ -3,7 +3,7 @@
 // open asks whether to leave, or on the preparation screen goes back to the title; Enter presses
 // a dialog's confirming button.
 #include "engine/core/object.h"
-#include "kit/widgets/base_node.h"
+#include "kit/tools/base_node.h"
 
 class ShellKeyListener : public BaseNode {
     INKBLADE_COMPONENT(ShellKeyListener)

@@ -62,14 +62,14 @@ void ConfirmWindow::Close() {
 
 void ConfirmWindow::ClickConfirmButton() {
     // The callback outlives the dialog: it runs after the copy is gone.
-    std::function<void()> callback = std::move(confirmCallback);
+    auto callback = std::move(confirmCallback);
     confirmCallback = nullptr;
     Close();
     if (callback) callback();
 }
 
 void ConfirmWindow::ClickCancelButton() {
-    std::function<void()> callback = std::move(cancelCallback);
+    auto callback = std::move(cancelCallback);
     cancelCallback = nullptr;
     Close();
     if (callback) callback();

@@ -4,9 +4,10 @@
 #include <functional>
 #include <string>
 
+#include "engine/core/callback.h"
 #include "engine/core/math.h"
 #include "engine/core/object.h"
-#include "kit/widgets/base_node.h"
+#include "kit/tools/base_node.h"
 #include "kit/widgets/m_button.h"
 #include "kit/widgets/m_text.h"
 
@@ -18,7 +19,7 @@ class ConfirmWindow : public BaseNode {
     engine::Ref<Node> windowFrame;  // carries a ScaleElastic
     engine::Ref<MText> contentLabel, confirmLabel, cancelLabel;
     engine::Ref<MButton> confirmButton, cancelButton;
-    std::function<void()> confirmCallback, cancelCallback;
+    engine::Callback<void()> confirmCallback, cancelCallback;
 
     void Open(const std::string& contentText, const std::string& confirmText,
               const std::string& cancelText, std::function<void()> confirmCallback,

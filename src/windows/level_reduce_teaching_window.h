@@ -2,7 +2,7 @@
 // The lesson shown the first time the hero falls below level 1 and is reset to the top level:
 // its one button leads to the hero's role window, and the map stays paused until that closes.
 #include "engine/core/object.h"
-#include "kit/widgets/base_node.h"
+#include "kit/tools/base_node.h"
 #include "kit/widgets/m_button.h"
 
 class MapController;

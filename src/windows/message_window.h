@@ -5,7 +5,7 @@
 
 #include "engine/core/math.h"
 #include "engine/core/object.h"
-#include "kit/widgets/base_node.h"
+#include "kit/tools/base_node.h"
 #include "kit/widgets/m_text.h"
 
 class MessageWindow : public BaseNode {

@@ -9,8 +9,8 @@
 #include "kit/widgets/node_arranger.h"
 #include "roles/role_attribute.h"
 #include "roles/role_controller.h"
-#include "shell/player_card.h"
 #include "windows/attribute_numbers_of.h"
+#include "windows/player_card.h"
 #include "windows/role_window.h"
 
 using engine::Node;

@@ -9,7 +9,7 @@
 #include "data/text_asset_equip.h"
 #include "data/text_asset_skill.h"
 #include "engine/core/object.h"
-#include "kit/widgets/base_node.h"
+#include "kit/tools/base_node.h"
 #include "kit/widgets/m_button.h"
 #include "kit/widgets/m_text.h"
 

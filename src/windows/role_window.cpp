@@ -3,7 +3,6 @@
 #include "engine/render/image.h"
 #include "map/map_controller.h"
 #include "roles/role_controller.h"
-#include "shell/layer_controller.h"
 #include "windows/role_pages.h"
 
 namespace {
@@ -122,11 +121,17 @@ void RoleWindow::Close() {
 }
 
 void RoleWindow::ClickButton_ToHomePage() {
-    if (LayerController::instance) LayerController::instance->ToOriginalLayer();
+    if (toOriginalLayer)
+        toOriginalLayer();
+    else
+        Log("RoleWindow: no way to the title is connected");
     Close();
 }
 
 void RoleWindow::ClickButton_RestartGame() {
-    if (LayerController::instance) LayerController::instance->ToGameLayer();
+    if (toGameLayer)
+        toGameLayer();
+    else
+        Log("RoleWindow: no way to a new battle is connected");
     Close();
 }

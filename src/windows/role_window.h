@@ -4,9 +4,10 @@
 // equipment; the battle record). With a result tag and two buttons it is also the end-of-battle
 // screen, which is left only through "home" or "restart".
 #include <cstdint>
+#include <functional>
 
 #include "engine/core/object.h"
-#include "kit/widgets/base_node.h"
+#include "kit/tools/base_node.h"
 #include "kit/widgets/m_button.h"
 
 class MapController;
@@ -34,6 +35,9 @@ class RoleWindow : public BaseNode {
     engine::Ref<RoleController> roleController;
     engine::Ref<Node> endGamePanel, endGameResultTagPanel, endGame_winTag, endGame_FailTag;
     engine::Ref<MButton> toHomePageButton, restartGameButton;
+    // The layer switches of the shell, which sits above the windows: the title, and a new
+    // battle. The scene connects them.
+    std::function<void()> toOriginalLayer, toGameLayer;
 
     void Open_Common(bool bPlayer, MapController* map, RoleController* role);
     void Open_EndGame(MapController* map, RoleController* r, bool bWin);

@@ -1,10 +1,10 @@
 #include "windows/setting_window.h"
 
 #include "data/color_style.h"
+#include "data/save_controller.h"
 #include "engine/render/image.h"
 #include "map/map_controller.h"
 #include "roles/role_controller.h"
-#include "shell/save_controller.h"
 
 using Size = MapController::Map_View_Size;
 

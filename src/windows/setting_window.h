@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "engine/core/object.h"
-#include "kit/widgets/base_node.h"
+#include "kit/tools/base_node.h"
 #include "kit/widgets/changer_button.h"
 #include "kit/widgets/m_button.h"
 #include "kit/widgets/node_arranger.h"

@@ -2,7 +2,7 @@
 // The special event's question when the map has held few enemies for a while: lie low, or draw
 // more enemies. It has no close button; one of the two answers must be chosen.
 #include "engine/core/object.h"
-#include "kit/widgets/base_node.h"
+#include "kit/tools/base_node.h"
 #include "kit/widgets/m_button.h"
 
 class MapController;

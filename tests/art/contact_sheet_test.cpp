@@ -1,19 +1,19 @@
 // Writes every picture of the registry into one PNG to look at, when INKBLADE_CONTACT_SHEET
 // names the file (e.g. INKBLADE_CONTACT_SHEET=/tmp/art.png build/debug/test_art). Each picture
 // sits on paper, or on ink when it is a pale piece meant to be tinted.
-#include <SDL.h>
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
-#include "art/sprite_registry.h"
+#include "engine/platform/png_file.h"
+#include "engine/render/sprite_registry.h"
 
 namespace {
 
-float Brightness(const art::Picture& p) {
+float Brightness(const engine::Picture& p) {
     double sum = 0, weight = 0;
     for (uint32_t px : p.pixels) {
         double a = (px >> 24) / 255.0;
@@ -30,20 +30,17 @@ TEST(ContactSheet, WritesEveryPictureWhenAsked) {
     std::vector<std::string> names;
     const char* only = std::getenv("INKBLADE_CONTACT_ONLY");
     if (only && !*only) only = nullptr;
-    for (std::string& n : art::SpriteRegistry::Names())
+    for (std::string& n : engine::SpriteRegistry::Names())
         if (!only || n.rfind(only, 0) == 0) names.push_back(n);
     int kCell = only ? 330 : 200;
     if (const char* cell = std::getenv("INKBLADE_CONTACT_CELL"))
         kCell = std::max(64, std::atoi(cell));
     int cols = std::min(only ? 4 : 8, std::max(1, int(names.size()))),
         rows = int(names.size() + cols - 1) / cols;
-    SDL_Surface* sheet =
-        SDL_CreateRGBSurfaceWithFormat(0, cols * kCell, rows * kCell, 32, SDL_PIXELFORMAT_ABGR8888);
-    ASSERT_NE(sheet, nullptr);
-    auto* px = static_cast<uint32_t*>(sheet->pixels);
-    int pitch = sheet->pitch / 4;
+    const int pitch = cols * kCell;
+    std::vector<uint32_t> px(size_t(pitch) * size_t(rows * kCell));
     for (size_t i = 0; i < names.size(); ++i) {
-        const art::Picture* p = art::SpriteRegistry::Get(names[i]);
+        const engine::Picture* p = engine::SpriteRegistry::Get(names[i]);
         ASSERT_NE(p, nullptr) << names[i];
         int cx = int(i % cols) * kCell, cy = int(i / cols) * kCell;
         bool pale = Brightness(*p) > 0.9f;
@@ -77,12 +74,12 @@ TEST(ContactSheet, WritesEveryPictureWhenAsked) {
                         for (int k = 0; k < 3; ++k)
                             c[k] = (acc[k] + c[k] * (n - acc[3])) / float(n);
                 }
-                px[size_t(cy + y) * pitch + cx + x] =
+                px[size_t(cy + y) * size_t(pitch) + size_t(cx + x)] =
                     uint32_t(c[0]) | uint32_t(c[1]) << 8 | uint32_t(c[2]) << 16 | 0xFF000000u;
             }
     }
-    EXPECT_EQ(IMG_SavePNG(sheet, path), 0) << IMG_GetError();
-    SDL_FreeSurface(sheet);
+    std::string error;
+    EXPECT_TRUE(engine::WritePng(path, px.data(), pitch, rows * kCell, error)) << error;
 }
 
 }  // namespace

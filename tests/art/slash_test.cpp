@@ -4,12 +4,12 @@
 
 #include <cstdlib>
 
-#include "art/sprite_registry.h"
+#include "engine/render/sprite_registry.h"
 
 namespace {
 
 // The first row from the top with ink in column x, or the height when there is none.
-int TopInk(const art::Picture& p, int x) {
+int TopInk(const engine::Picture& p, int x) {
     for (int y = 0; y < p.height; ++y)
         if ((p.pixels[size_t(y) * p.width + x] >> 24) > 128) return y;
     return p.height;
@@ -18,7 +18,7 @@ int TopInk(const art::Picture& p, int x) {
 TEST(Slash, CutsPointUpWithTheirHornsBelow) {
     for (const char* name : {"slash/hero", "slash/enemy"}) {
         SCOPED_TRACE(name);
-        const art::Picture* p = art::SpriteRegistry::Get(name);
+        const engine::Picture* p = engine::SpriteRegistry::Get(name);
         ASSERT_NE(p, nullptr);
         const int middle = TopInk(*p, p->width / 2);
         const int left = TopInk(*p, p->width / 5), right = TopInk(*p, p->width * 4 / 5);

@@ -1,4 +1,4 @@
-#include "art/sprite_registry.h"
+#include "engine/render/sprite_registry.h"
 
 #include <gtest/gtest.h>
 
@@ -12,8 +12,8 @@
 
 namespace {
 
-using art::Picture;
-using art::SpriteRegistry;
+using engine::Picture;
+using engine::SpriteRegistry;
 
 uint64_t Hash(const Picture& p) {
     uint64_t h = 1469598103934665603ull ^ uint64_t(p.width) << 32 ^ uint64_t(p.height);

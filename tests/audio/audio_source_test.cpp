@@ -1,6 +1,7 @@
 // Sound sources on the silent backend: sounds last their clip's length in scene time.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 #include "../kit_tools/log_capture.h"
@@ -60,6 +61,26 @@ TEST_F(AudioSourceTest, PlaysForItsClipLengthInSceneTime) {
         EXPECT_EQ(s->isPlaying(), c.playing)
             << c.clip << " s clip, loop " << c.loop << ", after " << c.elapsed << " s";
     }
+}
+
+TEST_F(AudioSourceTest, ASoundRunsOnTheClockOfItsOwnScene) {
+    AudioSource* s = Source(Silence(0.5f));
+    s->Play();
+    {
+        engine::Scene other;  // current from here on; its frames are not this sound's time
+        for (int i = 0; i < 90; ++i)
+            other.Tick(kDt);
+        EXPECT_TRUE(s->isPlaying());
+    }
+    Run(0.55f);
+    EXPECT_FALSE(s->isPlaying());
+    // A sound whose scene is gone has ended.
+    auto gone = std::make_unique<engine::Scene>();
+    const auto clip = Silence(0.5f);
+    const auto voice = engine::audio::Current().Start(clip, 1, true, *gone);
+    EXPECT_TRUE(engine::audio::Current().IsPlaying(voice));
+    gone.reset();
+    EXPECT_FALSE(engine::audio::Current().IsPlaying(voice));
 }
 
 TEST_F(AudioSourceTest, StopPlayAgainAndDeactivation) {

@@ -1,41 +1,87 @@
-// The SDL_mixer backend on SDL's dummy audio driver (no sound card needed); skipped cleanly
-// where even that cannot open.
+// The SDL_mixer backend on SDL's disk audio driver writing to /dev/null with no delay between
+// buffers (no sound card needed), skipped cleanly where even that cannot open. The device then
+// mixes as fast as it can, so the tests measure time by the mixer's own clock, the sound it has
+// mixed, never by the wall clock.
 #include <gtest/gtest.h>
 
 #include <SDL2/SDL.h>
+#include <SDL2/SDL_mixer.h>
 
+#include <atomic>
+#include <cstdint>
 #include <cstdlib>
+#include <string>
+#include <thread>
+#include <utility>
 #include <vector>
 
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/core/log.h"
+#include "engine/core/scene.h"
 
 using engine::AudioClip;
 namespace audio = engine::audio;
 
 namespace {
 
+// Bytes the mixer has handed to the device: the audio clock.
+std::atomic<int64_t> mixedBytes{0};
+
+void CountMixed(void*, Uint8*, int len) {
+    mixedBytes += len;
+}
+
 class MixerBackendTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        setenv("SDL_AUDIODRIVER", "dummy", 0);
+        for (const char* name : {"SDL_AUDIODRIVER", "SDL_DISKAUDIOFILE", "SDL_DISKAUDIODELAY"})
+            if (const char* v = std::getenv(name)) saved_.emplace_back(name, v);
+        setenv("SDL_AUDIODRIVER", "disk", 1);
+        setenv("SDL_DISKAUDIOFILE", "/dev/null", 1);
+        setenv("SDL_DISKAUDIODELAY", "0", 1);
         engine::Log::SetStderrEnabled(false);
-        if (!audio::Init(false)) GTEST_SKIP() << "no audio device, not even SDL's dummy one";
+        if (!audio::Init(false)) GTEST_SKIP() << "no audio device, not even SDL's disk one";
         ASSERT_TRUE(audio::Current().audible());
+        int frequency = 0, channels = 0;
+        Uint16 format = 0;
+        ASSERT_NE(Mix_QuerySpec(&frequency, &format, &channels), 0);
+        bytesPerSecond_ = int64_t(frequency) * channels * (SDL_AUDIO_BITSIZE(format) / 8);
+        // SDL_mixer does not say which device it opened; it is the one open device.
+        for (SDL_AudioDeviceID id = 1; id < 64 && device_ == 0; ++id)
+            if (SDL_GetAudioDeviceStatus(id) != SDL_AUDIO_STOPPED) device_ = id;
+        ASSERT_NE(device_, 0u);
+        Mix_SetPostMix(CountMixed, nullptr);
     }
     void TearDown() override {
+        Mix_SetPostMix(nullptr, nullptr);
         audio::Shutdown();
+        for (const char* name : {"SDL_AUDIODRIVER", "SDL_DISKAUDIOFILE", "SDL_DISKAUDIODELAY"})
+            unsetenv(name);
+        for (const auto& [name, value] : saved_)
+            setenv(name.c_str(), value.c_str(), 1);
         engine::Log::SetStderrEnabled(true);
     }
-    // Polls until the voice ends; the dummy device consumes samples in real time.
-    static bool EndsWithin(audio::VoiceId v, int ms) {
-        for (int waited = 0; waited < ms; waited += 10) {
+    // Whether the voice ends before the mixer has mixed `seconds` more of sound.
+    bool EndsWithin(audio::VoiceId v, double seconds) const {
+        const int64_t until = mixedBytes + int64_t(seconds * double(bytesPerSecond_));
+        while (mixedBytes < until) {
             if (!audio::Current().IsPlaying(v)) return true;
-            SDL_Delay(10);
+            std::this_thread::yield();
         }
-        return false;
+        return !audio::Current().IsPlaying(v);
     }
+    // Holds the mixer still, so what is checked meanwhile cannot run out on the audio thread.
+    struct Frozen {
+        explicit Frozen(SDL_AudioDeviceID d) : device(d) { SDL_LockAudioDevice(device); }
+        ~Frozen() { SDL_UnlockAudioDevice(device); }
+        SDL_AudioDeviceID device;
+    };
+    SDL_AudioDeviceID device_ = 0;
+
+  private:
+    int64_t bytesPerSecond_ = 0;
+    std::vector<std::pair<std::string, std::string>> saved_;
 };
 
 std::shared_ptr<const AudioClip> Tone(float seconds, AudioClip::Format format, int channels,
@@ -56,24 +102,29 @@ TEST_F(MixerBackendTest, PlaysEachFormatToItsEnd) {
          {Case{AudioClip::Format::Int16, 2, 44100}, Case{AudioClip::Format::Float32, 1, 44100},
           Case{AudioClip::Format::Float32, 2, 22050}}) {
         auto clip = Tone(0.1f, c.format, c.channels, c.rate);
-        audio::VoiceId v = audio::Current().Start(clip, 1, false);
-        ASSERT_NE(v, 0u) << c.channels << " channels at " << c.rate;
-        EXPECT_TRUE(audio::Current().IsPlaying(v));
-        EXPECT_TRUE(EndsWithin(v, 3000)) << "a 0.1 s sound still plays after 3 s";
+        audio::VoiceId v = 0;
+        {
+            Frozen frozen(device_);
+            v = audio::Current().Start(clip, 1, false, engine::Scene::Current());
+            ASSERT_NE(v, 0u) << c.channels << " channels at " << c.rate;
+            EXPECT_TRUE(audio::Current().IsPlaying(v));
+        }
+        EXPECT_TRUE(EndsWithin(v, 3)) << "a 0.1 s sound still plays after 3 s of sound";
     }
 }
 
 TEST_F(MixerBackendTest, LoopsUntilStoppedAndOverlapsBeyondTheFirstChannels) {
     auto clip = Tone(0.05f, AudioClip::Format::Float32, 1);
-    audio::VoiceId loop = audio::Current().Start(clip, 0.5f, true);
-    EXPECT_FALSE(EndsWithin(loop, 300)) << "a looping sound ended";
+    audio::VoiceId loop = audio::Current().Start(clip, 0.5f, true, engine::Scene::Current());
+    EXPECT_FALSE(EndsWithin(loop, 0.3)) << "a 0.05 s looping sound ended within 0.3 s of sound";
     audio::Current().Stop(loop);
     EXPECT_FALSE(audio::Current().IsPlaying(loop));
 
     auto longer = Tone(2.f, AudioClip::Format::Int16, 2);
+    Frozen frozen(device_);
     std::vector<audio::VoiceId> many;
     for (int i = 0; i < 100; ++i)
-        many.push_back(audio::Current().Start(longer, 0.1f, false));
+        many.push_back(audio::Current().Start(longer, 0.1f, false, engine::Scene::Current()));
     int playing = 0;
     for (auto v : many)
         playing += audio::Current().IsPlaying(v) ? 1 : 0;
@@ -85,12 +136,13 @@ TEST_F(MixerBackendTest, LoopsUntilStoppedAndOverlapsBeyondTheFirstChannels) {
 
 TEST_F(MixerBackendTest, AFreedClipStopsItsSounds) {
     auto clip = Tone(2.f, AudioClip::Format::Float32, 1);
-    audio::VoiceId v = audio::Current().Start(clip, 1, false);
+    Frozen frozen(device_);
+    audio::VoiceId v = audio::Current().Start(clip, 1, false, engine::Scene::Current());
     ASSERT_TRUE(audio::Current().IsPlaying(v));
     clip.reset();
     EXPECT_FALSE(audio::Current().IsPlaying(v));
-    audio::VoiceId next =
-        audio::Current().Start(Tone(0.5f, AudioClip::Format::Float32, 1), 1, false);
+    audio::VoiceId next = audio::Current().Start(Tone(0.5f, AudioClip::Format::Float32, 1), 1,
+                                                 false, engine::Scene::Current());
     EXPECT_NE(next, v) << "voice ids are never reused";
 }
 

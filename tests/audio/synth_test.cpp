@@ -109,7 +109,7 @@ TEST_P(ClipTest, RepeatableInRangeAndClean) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AllClips, ClipTest, ::testing::ValuesIn(kClips),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& p) { return std::string(p.param.name); });
 
 TEST(ClipLibrary, KnowsEveryNameCachesAndRefusesUnknownOnes) {
     std::vector<std::string> names;

@@ -13,6 +13,7 @@
 #include "audio_content/clip_library.h"
 #include "audio_content/export_audio.h"
 #include "audio_content/wav_writer.h"
+#include "support/temp_dir.h"
 
 namespace fs = std::filesystem;
 using engine::AudioClip;
@@ -62,13 +63,6 @@ std::vector<uint8_t> ReadFile(const fs::path& p) {
     return {std::istreambuf_iterator<char>(f), {}};
 }
 
-fs::path TempDir(const char* name) {
-    fs::path d = fs::temp_directory_path() /
-                 ("inkblade_wav_" + std::string(name) + "_" + std::to_string(::getpid()));
-    fs::remove_all(d);
-    return d;
-}
-
 TEST(WavWriter, HeaderAndSamplesReadBack) {
     struct Case {
         std::shared_ptr<AudioClip> clip;
@@ -96,7 +90,8 @@ TEST(WavWriter, HeaderAndSamplesReadBack) {
 }
 
 TEST(WavWriter, WritesTheFileOrSaysWhyNot) {
-    const fs::path dir = TempDir("write");
+    const test_support::TempDir temp;
+    const fs::path dir = temp / "write";
     fs::create_directories(dir);
     auto clip = AudioClip::FromInt16("s", 8000, 1, {5, 6, 7});
     std::string error;
@@ -108,7 +103,8 @@ TEST(WavWriter, WritesTheFileOrSaysWhyNot) {
 }
 
 TEST(ExportAudio, WritesEveryClipAsWav) {
-    const fs::path dir = TempDir("export") / "nested";
+    const test_support::TempDir temp;
+    const fs::path dir = temp / "export" / "nested";
     testing::internal::CaptureStdout();
     ASSERT_EQ(audio_content::ExportAudio(dir.string()), 0);
     testing::internal::GetCapturedStdout();
@@ -118,11 +114,11 @@ TEST(ExportAudio, WritesEveryClipAsWav) {
         EXPECT_EQ(w.rate, 44100u) << name;
         EXPECT_GT(w.samples.size(), 1000u) << name;
     }
-    fs::remove_all(dir.parent_path());
 }
 
 TEST(ExportAudio, FailsClearlyWhenTheFolderCannotBeMade) {
-    const fs::path dir = TempDir("blocked");
+    const test_support::TempDir temp;
+    const fs::path dir = temp / "blocked";
     fs::create_directories(dir);
     std::ofstream(dir / "file") << "x";
     testing::internal::CaptureStderr();

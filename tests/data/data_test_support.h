@@ -10,6 +10,7 @@
 #include "data/csv_reader.h"
 #include "data/data_folder.h"
 #include "engine/core/log.h"
+#include "support/temp_dir.h"
 
 namespace data_test {
 
@@ -19,11 +20,7 @@ namespace fs = std::filesystem;
 class DataTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir = fs::temp_directory_path() /
-              (std::string("ib-data-") + info->test_suite_name() + "-" + info->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir);
+        dir = temp.path();
         savedRoot = DataFolder::root;
         DataFolder::root = dir.string();
         engine::Log::SetCapture([this](engine::Log::Level level, std::string_view m) {
@@ -52,6 +49,7 @@ class DataTest : public ::testing::Test {
         return false;
     }
 
+    test_support::TempDir temp;
     fs::path dir;
     std::string savedRoot;
     std::vector<std::string> warnings;  // warning and error lines

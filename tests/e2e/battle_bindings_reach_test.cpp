@@ -12,7 +12,7 @@
 #include "engine/core/prefs.h"
 #include "engine/core/scene.h"
 #include "engine/input/input.h"
-#include "engine/render/text.h"
+#include "engine/text/text.h"
 #include "map/map_controller.h"
 #include "scene/shell_scene.h"
 #include "shell/audio_controller.h"

@@ -25,8 +25,7 @@ struct BattleHarness {
         engine::Random::InitState(seed);
         engine::AppOptions options;
         options.dataDir = INKBLADE_SOURCE_CONTENT_DIR;
-        options.autoplay = autoplay;
-        rc = BuildStandaloneBattle(scene, options);
+        rc = BuildStandaloneBattle(scene, options, autoplay);
         map = scene.root()->GetComponentInChildren<MapController>(true);
     }
     ~BattleHarness() { engine::Log::SetStderrEnabled(true); }

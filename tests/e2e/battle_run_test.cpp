@@ -58,9 +58,10 @@ TEST(BattleRun, CrowdWavesCapAndBacklogWithTheHeroKeptInside) {
     EXPECT_GT(leastStride, 300) << "the hero stood still";
     EXPECT_TRUE(bornOutside);
     ASSERT_FALSE(wave.empty()) << "no wave arrived";
+    // One that has fallen was struck, and only a role inside the map can be struck.
     for (auto& r : wave)
-        EXPECT_TRUE(r && r->bInState_inMap) << "a wave enemy never reached the map";
-    // Nothing dies yet, so once over the cap the count stays put and batches pile up.
+        EXPECT_TRUE(!r || r->bInState_inMap) << "a wave enemy never reached the map";
+    // Over the cap, kills thin the crowd more slowly than batches come, so they pile up.
     EXPECT_LE(most, static_cast<size_t>(h.map->spawner.enemyAmountLimit) + 1 + 5 + 119);
     EXPECT_GT(backlogAt20, 0);
     EXPECT_GT(h.map->spawner.enemyAmount_Prepared, backlogAt20);

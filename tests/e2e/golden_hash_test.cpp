@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr const char* kGoldenHash = "e1cc0e74c1e41a58";
+constexpr const char* kGoldenHash = "5e3da25d921720a9";
 
 TEST(GoldenBattle, TheSeededSixtySecondBattleEndsInItsRecordedState) {
     const std::filesystem::path prefs =

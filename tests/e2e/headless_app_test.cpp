@@ -6,14 +6,15 @@
 
 #include "battle_harness.h"
 #include "engine/platform/sdl_platform.h"
+#include "scene/game_flags.h"
+#include "support/temp_dir.h"
 
 namespace {
 
 TEST(HeadlessBattle, PlaysDrawsAScreenshotAndReportsItsState) {
     engine::Log::SetStderrEnabled(false);
-    const std::filesystem::path dir =
-        std::filesystem::temp_directory_path() / "inkblade_headless_battle";
-    std::filesystem::remove_all(dir);
+    const test_support::TempDir temp;
+    const std::filesystem::path dir = temp.path();
     const std::string shot = (dir / "battle.png").string();
     const char* argv[] = {"inkblade", "--headless",  "--scene",   "battle", "--autoplay",
                           "--seed",   "7",           "--seconds", "8",      "--screenshot",
@@ -22,7 +23,8 @@ TEST(HeadlessBattle, PlaysDrawsAScreenshotAndReportsItsState) {
     const std::string prefs = (dir / "prefs").string();
     argv[10] = shotArg.c_str();
     argv[12] = prefs.c_str();
-    engine::ParseResult parsed = engine::ParseOptions(13, argv);
+    GameFlags flags;
+    engine::ParseResult parsed = engine::ParseOptions(13, argv, GameFlagHooks(flags));
     ASSERT_TRUE(parsed.ok) << parsed.error;
 
     std::string error;
@@ -31,10 +33,11 @@ TEST(HeadlessBattle, PlaysDrawsAScreenshotAndReportsItsState) {
     auto platform = engine::SdlPlatform::Create(config, error);
     if (!platform) GTEST_SKIP() << "no software renderer here: " << error;
     engine::GameHooks hooks;
+    ASSERT_TRUE(flags.autoplay);
     const engine::Scene* built = nullptr;
-    hooks.build = [&built](engine::Scene& scene, const engine::AppOptions& options) {
+    hooks.build = [&flags, &built](engine::Scene& scene, const engine::AppOptions& options) {
         built = &scene;
-        return BuildStandaloneBattle(scene, options);
+        return BuildStandaloneBattle(scene, options, flags.autoplay);
     };
     hooks.statsExtra = [&built] { return built ? BattleStatsText(*built) : std::string(); };
     engine::App app(parsed.options);

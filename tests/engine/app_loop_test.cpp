@@ -6,6 +6,7 @@
 #include "engine/app/app.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -14,7 +15,8 @@ TEST(AppLoop, AfterFirstFrameRunsOnceOnceTheFirstFrameIsShown) {
     engine::AppOptions o;
     o.headless = true;
     o.frames = 5;
-    o.prefsDir = (std::filesystem::temp_directory_path() / "inkblade_app_loop").string();
+    const test_support::TempDir temp;
+    o.prefsDir = (temp / "prefs").string();
     int runs = 0;
     int64_t framesThen = -1;
     engine::Scene* built = nullptr;

@@ -4,6 +4,7 @@
 #include <functional>
 #include <vector>
 
+#include "engine/core/callback.h"
 #include "engine/core/clone.h"
 #include "engine/core/scene.h"
 
@@ -16,8 +17,11 @@ class Holder : public Component {
     Ref<Node> target;               // a node inside or outside the subtree
     Ref<Holder> sibling;            // another component
     std::vector<Ref<Node>> many;    // references inside containers
-    std::function<Node*()> lookup;  // a reference captured by a callback
+    std::function<Node*()> lookup;  // copied on purpose: a reference captured by a callback
+    Callback<void()> onHit;         // bound for this component: not copied
+    Event<> changed;                // its listeners neither
     int value = 0;
+    int hits = 0;
     int awakes = 0;
 
   protected:
@@ -53,6 +57,7 @@ TEST(Clone, InnerReferencesPointAtTheCopyOuterOnesStay) {
     EXPECT_EQ(ch->many[0].get(), copyInner);
     EXPECT_EQ(ch->many[1].get(), outside);
     EXPECT_EQ(ch->many[2].get(), copy);
+    // A std::function copied on purpose takes its captured handles along, remapped like any.
     EXPECT_EQ(ch->lookup(), copyInner);
     EXPECT_EQ(copyInner->GetComponent<Holder>()->target.get(), outside);
     EXPECT_EQ(ch->value, 7);
@@ -85,4 +90,28 @@ TEST(Clone, CopiesLayoutActiveFlagsAndOrder) {
     EXPECT_EQ(copy->GetChild(0)->name(), "one");
     EXPECT_FALSE(copy->GetChild(1)->activeSelf());
     EXPECT_TRUE(copy->activeInHierarchy());
+}
+
+TEST(Clone, ACopysCallbacksNeverReachTheOriginal) {
+    Scene scene;
+    Node* live = scene.root()->CreateChild("live");
+    auto* h = live->AddComponent<Holder>();
+    h->onHit = [h] { ++h->hits; };  // captures the original, as a bound `this` would
+    h->changed.Add([h] { ++h->hits; });
+    Node* copy = Clone::Instantiate(*live, scene.root());
+    auto* ch = copy->GetComponent<Holder>();
+    EXPECT_FALSE(ch->onHit);
+    EXPECT_TRUE(ch->changed.empty());
+    ch->onHit();  // empty: nothing runs
+    EXPECT_EQ(h->hits, 0);
+    h->onHit();
+    EXPECT_EQ(h->hits, 1);
+
+    // Outside a clone it copies like a std::function; handed on empty, it does nothing.
+    Callback<void()> kept = h->onHit;
+    kept();
+    EXPECT_EQ(h->hits, 2);
+    std::function<void()> handedOn = std::move(ch->onHit);
+    handedOn();
+    EXPECT_EQ(h->hits, 2);
 }

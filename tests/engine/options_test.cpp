@@ -2,32 +2,47 @@
 
 #include <cstdlib>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/app/options.h"
+#include "support/temp_dir.h"
 
 using namespace engine;
 
 namespace {
-ParseResult Parse(std::vector<const char*> args) {
+ParseResult Parse(std::vector<const char*> args, const std::vector<FlagHook>& hooks = {}) {
     args.insert(args.begin(), "inkblade");
-    return ParseOptions(static_cast<int>(args.size()), args.data());
+    return ParseOptions(static_cast<int>(args.size()), args.data(), hooks);
 }
+
+// What a game adds: a flag with a value it checks, and a switch.
+struct Added {
+    std::string level;
+    bool cheat = false;
+    std::vector<FlagHook> Hooks() {
+        return {{"--level", "N", "start at level N", "--seed", "--level needs 1 to 3",
+                 [this](std::string_view v) {
+                     if (v != "1" && v != "2" && v != "3") return false;
+                     level = v;
+                     return true;
+                 }},
+                {"--cheat", "", "never lose", "--level", "",
+                 [this](std::string_view) { return cheat = true; }}};
+    }
+};
 }  // namespace
 
 TEST(Options, ReadsEveryFlag) {
-    auto r =
-        Parse({"--headless", "--frames",     "120",      "--seconds",  "2.5",        "--seed",
-               "7",          "--prefs-dir",  "/tmp/p",   "--data-dir", "d",          "--log",
-               "l.txt",      "--stats",      "--scene",  "battle",     "--autoplay", "--screenshot",
-               "a.png@1.5",  "--screenshot", "b@x.png@3"});
+    auto r = Parse({"--headless", "--frames", "120", "--seconds", "2.5", "--seed", "7",
+                    "--prefs-dir", "/tmp/p", "--data-dir", "d", "--log", "l.txt", "--stats",
+                    "--screenshot", "a.png@1.5", "--screenshot", "b@x.png@3"});
     ASSERT_TRUE(r.ok) << r.error;
     const auto& o = r.options;
-    EXPECT_TRUE(o.headless && o.stats && o.autoplay);
+    EXPECT_TRUE(o.headless && o.stats);
     EXPECT_EQ(o.frames, 120);
     EXPECT_DOUBLE_EQ(o.seconds, 2.5);
     EXPECT_EQ(o.seed.value(), 7u);
-    EXPECT_EQ(o.scene, "battle");
     ASSERT_EQ(o.screenshots.size(), 2u);
     EXPECT_EQ(o.screenshots[1].path, "b@x.png");
     EXPECT_DOUBLE_EQ(o.screenshots[1].seconds, 3);
@@ -35,24 +50,48 @@ TEST(Options, ReadsEveryFlag) {
 
 TEST(Options, RejectsBadUsage) {
     const std::vector<std::vector<const char*>> bad = {
-        {"--frames"},
-        {"--frames", "-1"},
-        {"--frames", "12x"},
-        {"--seconds", "nan"},
-        {"--seed", "abc"},
-        {"--scene", "nowhere"},
-        {"--screenshot", "a.png"},
-        {"--screenshot", "@3"},
-        {"--bogus"},
+        {"--frames"},      {"--frames", "-1"},        {"--frames", "12x"},    {"--seconds", "nan"},
+        {"--seed", "abc"}, {"--screenshot", "a.png"}, {"--screenshot", "@3"}, {"--bogus"},
     };
     for (auto& args : bad)
         EXPECT_FALSE(Parse(args).ok) << args[0];
 }
 
+TEST(Options, HooksAddFlagsTheirValuesAndTheirUsageLines) {
+    Added added;
+    const std::vector<FlagHook> hooks = added.Hooks();
+    auto r = Parse({"--headless", "--level", "2", "--cheat"}, hooks);
+    ASSERT_TRUE(r.ok) << r.error;
+    EXPECT_TRUE(r.options.headless);
+    EXPECT_EQ(added.level, "2");
+    EXPECT_TRUE(added.cheat);
+
+    // A refused or missing value is the hook's own usage error; the engine still knows its own.
+    for (const auto& args : std::vector<std::vector<const char*>>{{"--level", "9"}, {"--level"}}) {
+        auto bad = Parse(args, hooks);
+        EXPECT_FALSE(bad.ok);
+        EXPECT_EQ(bad.error, "--level needs 1 to 3");
+    }
+    EXPECT_FALSE(Parse({"--cheat"}).ok) << "without the hook the flag is unknown";
+
+    // Each line sits after the flag it names, in the engine's column.
+    const std::string usage = UsageText(hooks);
+    const size_t seed = usage.find("  --seed N"),
+                 level = usage.find("  --level N              start at level N\n"),
+                 cheat = usage.find("  --cheat                never lose\n"),
+                 prefs = usage.find("  --prefs-dir");
+    ASSERT_NE(level, std::string::npos) << usage;
+    ASSERT_NE(cheat, std::string::npos) << usage;
+    EXPECT_LT(seed, level);
+    EXPECT_LT(level, cheat);
+    EXPECT_LT(cheat, prefs);
+}
+
 // The binary itself: an empty headless run exits 0, a usage error exits 2 with the usage text.
 TEST(Binary, HeadlessRunAndUsageExitCodes) {
     std::string bin = INKBLADE_BINARY;
-    std::string prefs = " --prefs-dir " + (std::string(::testing::TempDir()) + "ib-bin-prefs");
+    const test_support::TempDir temp;
+    std::string prefs = " --prefs-dir " + (temp / "prefs").string();
     EXPECT_EQ(std::system((bin + " --headless --frames 120" + prefs + " >/dev/null 2>&1").c_str()),
               0);
     int rc = std::system((bin + " --frames nope >/dev/null 2>&1").c_str());

@@ -9,6 +9,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/prefs.h"
+#include "support/temp_dir.h"
 
 using namespace engine;
 namespace fs = std::filesystem;
@@ -17,10 +18,7 @@ namespace {
 class PrefsTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        dir = fs::temp_directory_path() /
-              ("ib-prefs-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-               "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
+        dir = temp / "prefs";
         Log::SetCapture([this](Log::Level, std::string_view m) { lines.emplace_back(m); });
         Log::SetStderrEnabled(false);
     }
@@ -35,6 +33,7 @@ class PrefsTest : public ::testing::Test {
         fs::create_directories(dir);
         std::ofstream(dir / "prefs.json") << text;
     }
+    test_support::TempDir temp;
     fs::path dir;
     std::vector<std::string> lines;
 };

@@ -24,7 +24,6 @@ const Vec2 kCentre{540, 960};                  // the viewport's centre on the c
 class ScrollViewTest : public ::testing::Test {
   protected:
     ScrollViewTest() {
-        Input::Reset();
         view = scene.root()->CreateChild("view");
         view->sizeDelta = {400, kViewH};
         view->AddComponent<engine::Image>();
@@ -35,7 +34,6 @@ class ScrollViewTest : public ::testing::Test {
         sv->content = content;
         sv->horizontal = false;
     }
-    ~ScrollViewTest() override { Input::Reset(); }
 
     void Frames(int n) {
         for (int i = 0; i < n; ++i)
@@ -92,13 +90,13 @@ TEST_F(ScrollViewTest, NormalisedPositionReadsAndPlacesTheContent) {
 TEST_F(ScrollViewTest, DragFollowsThePointerAndPullingPastTheEndSpringsBack) {
     Drag(kCentre, kCentre + Vec2{0, 200}, 10);
     // Begin-drag takes over once the press has travelled past the threshold.
-    EXPECT_NEAR(y(), 200 - Input::dragThreshold, 25);
+    EXPECT_NEAR(y(), 200 - Input::dragThreshold(), 25);
     sv->StopMovement();
     content->anchoredPosition = {0, 0};
 
     Drag(kCentre, kCentre - Vec2{0, 300}, 10);  // down, past the top end
     EXPECT_LT(y(), 0);
-    EXPECT_GT(y(), -(300 - Input::dragThreshold));  // the rubber band gives less than the pull
+    EXPECT_GT(y(), -(300 - Input::dragThreshold()));  // the rubber band gives less than the pull
     Settle();
     EXPECT_NEAR(y(), 0, 0.01f);
 }

@@ -11,8 +11,6 @@ namespace {
 
 class KeyboardTest : public ::testing::Test {
   protected:
-    void SetUp() override { Input::Reset(); }
-    void TearDown() override { Input::Reset(); }
     void Sdl(uint32_t type, SDL_Scancode sc, uint8_t repeat = 0) {
         SDL_Event e{};
         e.type = type;

@@ -84,14 +84,14 @@ TEST_F(Routing, DragBeginsBeyondTheThresholdAndThenEatsTheClick) {
     for (const auto& k : cases) {
         SCOPED_TRACE(testing::Message() << "threshold " << k.threshold << ", moved " << k.distance);
         journal.lines.clear();
-        Input::dragThreshold = k.threshold;
+        Input::dragThreshold(k.threshold);
         Input::InjectPointerDown(0, {300, 300});
         Input::InjectPointerMove(0, {300 + k.distance, 300});
         if (k.distance > 50) Input::InjectPointerMove(0, {300 + k.distance, 320});
         Input::InjectPointerUp(0, {300 + k.distance, k.distance > 50 ? 320.f : 300.f});
         EXPECT_EQ(journal.lines, k.expect);
     }
-    Input::dragThreshold = Input::kDefaultDragThreshold;
+    Input::dragThreshold(Input::kDefaultDragThreshold);
 
     // What the drag events carry: the press point, where the pointer is, the step since last.
     journal.lines.clear();

@@ -6,7 +6,7 @@
 
 #include "engine/render/canvas_group.h"
 #include "engine/render/rect_mask.h"
-#include "engine/render/text.h"
+#include "engine/text/text.h"
 #include "recorder.h"
 
 using engine::Node;

@@ -133,14 +133,8 @@ inline engine::Node* Box(engine::Node* parent, const std::string& name, engine::
 // A fresh scene, input state and journal per test.
 class InputTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        engine::Input::Reset();
-        journal.Clear();
-    }
-    void TearDown() override {
-        engine::Input::Reset();
-        journal.Clear();
-    }
+    void SetUp() override { journal.Clear(); }
+    void TearDown() override { journal.Clear(); }
     engine::Node* root() { return scene.root(); }
     engine::Scene scene;
 };

@@ -1,5 +1,5 @@
 #pragma once
-// A scene to step effects in, with the shared speed settings put back between tests.
+// A scene to step effects in; the speed groups are the scene's, so each test starts at 1.
 #include <functional>
 
 #include <gtest/gtest.h>
@@ -13,10 +13,8 @@ class AnimTest : public ::testing::Test {
     static constexpr float kDt120 = 1.f / 120;
     static constexpr float kDt60 = 1.f / 60;
 
-    AnimTest() { ResetSpeeds(); }
-    ~AnimTest() override { ResetSpeeds(); }
     static void ResetSpeeds() {
-        BaseAnimation::animGroupSpeeds.clear();
+        BaseAnimation::animGroupSpeeds().clear();
         BaseAnimation::ResetUniversalSpeed();
     }
 

@@ -157,7 +157,7 @@ TEST_F(AnimMSRTest, SpeedGroupsScaleTheAnimationClock) {
     BaseAnimation::SetAnimGroupSpeed(G::Battle, 4);
     EXPECT_EQ(BaseAnimation::GetAnimGroupSpeed(G::Battle), 4);
     BaseAnimation::ResetAnimGroupSpeed(G::Battle);
-    EXPECT_EQ(BaseAnimation::GetAnimGroupSpeed(G::Battle), BaseAnimation::universalSpeedRate);
+    EXPECT_EQ(BaseAnimation::GetAnimGroupSpeed(G::Battle), BaseAnimation::universalSpeedRate());
 }
 
 TEST_F(AnimMSRTest, AUiAnimationFollowsItsGroupSpeed) {

@@ -18,11 +18,7 @@ using Group = BaseAnimation::Anim_Speed_Group;
 
 class AnimStateCTRTest : public AnimTest {
   protected:
-    AnimStateCTRTest() {
-        AnimStateCTR::animGroupSpeeds.clear();
-        AnimStateCTR::effectPlayer = nullptr;
-    }
-    ~AnimStateCTRTest() override { AnimStateCTR::animGroupSpeeds.clear(); }
+    AnimStateCTRTest() { AnimStateCTR::effectPlayer = nullptr; }
 
     // The player comes first so that it has moved on before the controller looks.
     AnimStateCTR* Slash() {

@@ -5,7 +5,7 @@
 
 #include "anim_fixture.h"
 #include "engine/render/image.h"
-#include "engine/render/text.h"
+#include "engine/text/text.h"
 #include "kit/anim/bubble_rise.h"
 #include "kit/anim/fade_in_and_out.h"
 #include "kit/anim/label_charater_scale_one_by_one.h"

@@ -4,7 +4,7 @@
 
 #include "anim_fixture.h"
 #include "engine/render/image.h"
-#include "engine/render/text.h"
+#include "engine/text/text.h"
 #include "kit/anim/move_and_fade_out.h"
 #include "kit/anim/pop_out_scale_and_fade.h"
 #include "kit/anim/pop_out_then_move_up_fade_out.h"

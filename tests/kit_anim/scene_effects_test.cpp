@@ -7,7 +7,7 @@
 
 #include "anim_fixture.h"
 #include "engine/render/image.h"
-#include "engine/render/text.h"
+#include "engine/text/text.h"
 #include "kit/anim/attack_shake.h"
 #include "kit/anim/born_elastic_scale.h"
 #include "kit/anim/die_move_up_and_fade_out.h"

@@ -72,6 +72,27 @@ TEST_F(TimerTest, AnActionMayDestroyItsOwnNode) {
     EXPECT_TRUE(calls.empty());
 }
 
+TEST_F(TimerTest, AnActionWhoseOwnerIsGoneIsSkippedAndDropped) {
+    auto* d = NewNode()->AddComponent<DelayExecute>();
+    Node* target = NewNode("target");
+    d->AddAction({Note("owned"), 0.1f, Ref<Node>(target)});
+    d->AddAction({Note("free"), 0.1f});
+    Node::DestroyImmediate(target);
+    scene.Tick(0.2f);
+    EXPECT_EQ(calls, std::vector<std::string>{"free"});
+    EXPECT_TRUE(d->actions.empty());
+}
+
+TEST_F(TimerTest, ACloneStartsWithNoDelayedActions) {
+    Node* n = NewNode();
+    auto* d = n->AddComponent<DelayExecute>();
+    d->AddAction({Note("original"), 0.1f});
+    auto* copy = BaseNode::CloneNode(n, scene.root())->GetComponent<DelayExecute>();
+    EXPECT_TRUE(copy->actions.empty());
+    scene.Tick(0.2f);
+    EXPECT_EQ(calls, std::vector<std::string>{"original"});  // once, by the original
+}
+
 TEST_F(TimerTest, DestroyTimerCallsBackThenRemovesItsNodeAtTheFrameEnd) {
     Node* n = NewNode();
     auto* t = n->AddComponent<DestroyTimer>();

@@ -19,7 +19,6 @@ TEST(GalleryKitShot, WritesThePageWhenAsked) {
     page->anchorMax = {1, 1};
     page->sizeDelta = {0, 0};
     BuildGalleryKit(page);
-    engine::Input::Reset();
     engine::Input::InjectScroll({290, 1230}, {0, -2.5f});  // the list a little way down
     // A finger holds the joystick north-east; the mouse holds the long-press button down.
     engine::Input::InjectPointerDown(1, {749, 1500});
@@ -30,7 +29,6 @@ TEST(GalleryKitShot, WritesThePageWhenAsked) {
         canvas.scene.Tick(1.f / 60);
     canvas.Draw();
     EXPECT_TRUE(canvas.platform->SaveScreenshot(path));
-    engine::Input::Reset();
 }
 
 }  // namespace

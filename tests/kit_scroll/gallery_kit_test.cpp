@@ -5,7 +5,7 @@
 #include "../kit_tools/log_capture.h"
 #include "engine/core/scene.h"
 #include "engine/input/input.h"
-#include "engine/render/text.h"
+#include "engine/text/text.h"
 #include "kit/widgets/scroll_adaption.h"
 #include "kit/widgets/scroll_adaption_3d.h"
 #include "scene/gallery.h"
@@ -20,7 +20,6 @@ using engine::Vec2;
 class GalleryKitTest : public ::testing::Test {
   protected:
     GalleryKitTest() {
-        Input::Reset();
         Node* page = scene.root()->CreateChild("Kit");
         page->anchorMin = {0, 0};
         page->anchorMax = {1, 1};
@@ -30,7 +29,6 @@ class GalleryKitTest : public ::testing::Test {
         carousel = page->Find("Carousel")->GetComponent<ScrollAdaption3D>();
         Frames(1);
     }
-    ~GalleryKitTest() override { Input::Reset(); }
     void Frames(int n) {
         for (int i = 0; i < n; ++i)
             scene.Tick(1.f / 120);
@@ -175,7 +173,6 @@ TEST_F(GalleryKitTest, TheControlsAnswerTapsHoldsAndDrags) {
 TEST(GalleryPages, TheTabsAndTheTabKeySlideBetweenThePages) {
     engine::Scene scene;
     LogCapture log;
-    Input::Reset();
     BuildGallery(scene);
     auto frames = [&](int n) {
         for (int i = 0; i < n; ++i)
@@ -206,7 +203,6 @@ TEST(GalleryPages, TheTabsAndTheTabKeySlideBetweenThePages) {
     only(2);
     tabKey();  // round to the first again
     only(0);
-    Input::Reset();
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "kit/tools/file_tools.h"
 #include "log_capture.h"
+#include "support/temp_dir.h"
 
 namespace fs = std::filesystem;
 
@@ -24,13 +25,12 @@ std::string Bytes(const fs::path& p) {
 class FileToolsTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        base = fs::temp_directory_path() / ("inkblade_files_" + std::to_string(getpid()));
-        fs::remove_all(base);
+        base = temp.path();
         fs::create_directories(base / "data");
         fs::create_directories(base / "outside");
         FileTools::root(base / "data");
     }
-    void TearDown() override { fs::remove_all(base); }
+    test_support::TempDir temp;
     fs::path base;
     LogCapture log;
 };

@@ -7,9 +7,9 @@
 #include "../kit_tools/log_capture.h"
 #include "engine/core/scene.h"
 #include "engine/render/image.h"
-#include "engine/render/text.h"
+#include "engine/text/text.h"
+#include "kit/tools/base_node.h"
 #include "kit/tools/cd_records.h"
-#include "kit/widgets/base_node.h"
 
 namespace {
 

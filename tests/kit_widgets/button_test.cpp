@@ -4,8 +4,8 @@
 
 #include "engine/input/input.h"
 #include "engine/render/image.h"
+#include "kit/tools/base_node.h"
 #include "kit/widgets/base_drag_button.h"
-#include "kit/widgets/base_node.h"
 #include "kit/widgets/m_button.h"
 #include "widget_fixture.h"
 

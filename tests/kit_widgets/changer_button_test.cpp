@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/render/image.h"
-#include "engine/render/text.h"
-#include "kit/widgets/base_node.h"
+#include "engine/text/text.h"
+#include "kit/tools/base_node.h"
 #include "kit/widgets/changer_button.h"
 #include "widget_fixture.h"
 

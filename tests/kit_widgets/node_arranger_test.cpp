@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "kit/widgets/base_node.h"
+#include "kit/tools/base_node.h"
 #include "kit/widgets/node_arranger.h"
 #include "widget_fixture.h"
 

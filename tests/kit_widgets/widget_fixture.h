@@ -1,6 +1,6 @@
 #pragma once
-// A scene whose nodes are laid out in canvas coordinates, with input and the buttons' shared
-// switches reset around every test.
+// A scene whose nodes are laid out in canvas coordinates (its input starts empty), with the
+// buttons' shared switches reset around every test.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -34,7 +34,6 @@ class WidgetTest : public ::testing::Test {
     void SetUp() override { Restore(); }
     void TearDown() override { Restore(); }
     static void Restore() {
-        engine::Input::Reset();
         BaseButton::bEnableMultiTouch = false;
         BaseButton::rootPlayClickButtonEffect = nullptr;
     }

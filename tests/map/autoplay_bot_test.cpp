@@ -5,6 +5,13 @@
 #include "map/autoplay_bot.h"
 #include "map_fixture.h"
 
+namespace engine {
+// A corner as numbers, not bytes: CTest lists the cases by this text.
+inline void PrintTo(const Vec2& v, std::ostream* os) {
+    *os << "(" << v.x << ", " << v.y << ")";
+}
+}  // namespace engine
+
 namespace {
 
 using engine::Vec2;
@@ -47,7 +54,11 @@ TEST_P(AutoplayBotTest, EscapesTheCornerFromACrowdOnTheOpenSide) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Corners, AutoplayBotTest,
-                         ::testing::Values(Vec2{-1, -1}, Vec2{1, -1}, Vec2{1, 1}, Vec2{-1, 1}));
+                         ::testing::Values(Vec2{-1, -1}, Vec2{1, -1}, Vec2{1, 1}, Vec2{-1, 1}),
+                         [](const auto& p) {
+                             return std::string(p.param.x < 0 ? "left" : "right") +
+                                    (p.param.y < 0 ? "_bottom" : "_top");
+                         });
 
 TEST_F(AutoplayBotTest, RunsRoundTheMiddleInOpenFieldAndEasesOffWithNobodyNear) {
     auto* bot = map->node()->AddComponent<AutoplayBot>();

@@ -15,10 +15,10 @@
 #include "engine/physics/physics_world_2d.h"
 #include "engine/physics/rigidbody_2d.h"
 #include "engine/render/image.h"
+#include "kit/anim/anim_scale.h"
 #include "map/map_controller.h"
 #include "roles/role_attribute.h"
 #include "roles/role_controller.h"
-#include "roles/role_scale_tween.h"
 #include "scene/battle_scene.h"
 
 class MapFixture : public ::testing::Test {

@@ -1,7 +1,7 @@
 // The battle loop: deaths and kills, the order of a frame, pause, stop and steering.
 #include <algorithm>
 
-#include "engine/render/text.h"
+#include "engine/text/text.h"
 #include "map_fixture.h"
 
 namespace {

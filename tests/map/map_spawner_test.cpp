@@ -131,7 +131,7 @@ TEST_F(Spawner, TheFirstCrowdSurroundsTheHeroAndPopsUpOneByOne) {
         EXPECT_LE(std::abs(r->position().x), 600);
         EXPECT_LE(std::abs(r->position().y), 600);
         EXPECT_TRUE(r->bInState_bornPopOut);
-        EXPECT_NEAR(r->scaleEffect()->delay, 0.1f * static_cast<float>(i - 1), 1e-4);
+        EXPECT_NEAR(r->scaleEffect()->delayTime, 0.1f * static_cast<float>(i - 1), 1e-4);
     }
 }
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/core/random.h"
-#include "map/role_spatial_grid.h"
+#include "map/api/role_spatial_grid.h"
 
 namespace {
 

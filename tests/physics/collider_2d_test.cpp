@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <functional>
 
 #include "physics_fixture.h"
@@ -13,6 +15,10 @@ struct ObstacleCase {
     std::function<Node*(MapRig&)> make;
     float stopX;  // where a circle of radius 10 driven along y = 0 comes to rest
 };
+// The case's name, not its bytes: CTest lists the tests by this text.
+void PrintTo(const ObstacleCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class Obstacle : public ::testing::TestWithParam<ObstacleCase> {};
 
@@ -93,12 +99,16 @@ INSTANTIATE_TEST_SUITE_P(
                                        return n;
                                    },
                                    -60}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& p) { return std::string(p.param.name); });
 
 struct BindCase {
     const char* name;
     bool colliderFirst;
 };
+// The case's name, not its bytes: CTest lists the tests by this text.
+void PrintTo(const BindCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ColliderBinding : public ::testing::TestWithParam<BindCase> {};
 
@@ -134,7 +144,7 @@ TEST_P(ColliderBinding, ColliderShapesTheBodyOnItsNode) {
 INSTANTIATE_TEST_SUITE_P(Orders, ColliderBinding,
                          ::testing::Values(BindCase{"body_first", false},
                                            BindCase{"collider_first", true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& p) { return std::string(p.param.name); });
 
 TEST(Collider2D, CollidersOutsideAnyWorldAreInert) {
     engine::Scene scene;

@@ -86,3 +86,20 @@ TEST(PhysicsWorld2D, BodiesWokenBeforeTheirWorldJoinItWhenItWakes) {
         scene.Tick(1.f / 120);
     EXPECT_NEAR(n->anchoredPosition.x, 100, 0.05f);
 }
+
+TEST(PhysicsWorld2D, AWorldStepsInTheFramesOfItsOwnScene) {
+    MapRig rig;
+    Node* n = rig.Body({0, 0}, 20);
+    rig.world->enabled(false);
+    {
+        engine::Scene newer;       // current from here on
+        rig.world->enabled(true);  // wakes while another scene is current
+        n->GetComponent<Rigidbody2D>()->velocity({100, 0});
+        for (int i = 0; i < 60; ++i)
+            newer.Tick(1.f / 120);
+        EXPECT_EQ(n->anchoredPosition.x, 0);
+    }  // gone first: the world never held on to it
+    for (int i = 0; i < 120; ++i)
+        rig.scene.Tick(1.f / 120);
+    EXPECT_NEAR(n->anchoredPosition.x, 100, 0.05f);
+}

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -20,6 +22,10 @@ struct VelocityCase {
     float dt;
     float mapScale;
 };
+// The case's name, not its bytes: CTest lists the tests by this text.
+void PrintTo(const VelocityCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class BodyVelocity : public ::testing::TestWithParam<VelocityCase> {};
 
@@ -45,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(Frames, BodyVelocity,
                                            VelocityCase{"fps20_substepped", 1.f / 20, 1},
                                            VelocityCase{"fps4_longer_steps", 0.25f, 1},
                                            VelocityCase{"zoomed_out", 1.f / 120, 0.4f}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& p) { return std::string(p.param.name); });
 
 TEST(Rigidbody2D, DampingSlowsABodyLeftAlone) {
     MapRig rig;
@@ -62,6 +68,10 @@ struct TeleportCase {
     const char* name;
     bool asleep;
 };
+// The case's name, not its bytes: CTest lists the tests by this text.
+void PrintTo(const TeleportCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class Teleport : public ::testing::TestWithParam<TeleportCase> {};
 
@@ -93,7 +103,7 @@ TEST_P(Teleport, NodeMovedByCodeTakesItsBodyAlong) {
 INSTANTIATE_TEST_SUITE_P(States, Teleport,
                          ::testing::Values(TeleportCase{"awake", false},
                                            TeleportCase{"asleep", true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& p) { return std::string(p.param.name); });
 
 TEST(Rigidbody2D, OverlappingDynamicBodiesJostleApart) {
     MapRig rig;
@@ -115,6 +125,10 @@ struct PushCase {
     bool targetMoves;
     bool moverBlocked;
 };
+// The case's name, not its bytes: CTest lists the tests by this text.
+void PrintTo(const PushCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class Push : public ::testing::TestWithParam<PushCase> {};
 
@@ -148,7 +162,7 @@ INSTANTIATE_TEST_SUITE_P(
                                BodyType::Dynamic, true, false},
                       PushCase{"kinematic_passes_fixed", BodyType::Kinematic, false,
                                BodyType::Static, false, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& p) { return std::string(p.param.name); });
 
 TEST(Rigidbody2D, SwitchingToKinematicAndBackKeepsTheBody) {
     MapRig rig;
@@ -276,6 +290,10 @@ struct BadInputCase {
     const char* name;
     std::function<void(Node*)> spoil;
 };
+// The case's name, not its bytes: CTest lists the tests by this text.
+void PrintTo(const BadInputCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class BadInput : public ::testing::TestWithParam<BadInputCase> {};
 
@@ -320,7 +338,7 @@ INSTANTIATE_TEST_SUITE_P(
                      [](Node* n) {
                          n->GetComponent<CircleCollider2D>()->offset({0, std::nanf("")});
                      }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& p) { return std::string(p.param.name); });
 
 // A detached node stays active, so it keeps its body; freeing it outright runs no hooks.
 TEST(Rigidbody2D, NodeFreedWithoutItsHooksLeavesNothingBehind) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <vector>
 
 #include "engine/physics/trigger_listener.h"
@@ -84,6 +86,10 @@ struct ReentryCase {
     bool comeBack;
     size_t reports;
 };
+// The case's name, not its bytes: CTest lists the tests by this text.
+void PrintTo(const ReentryCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class TriggerReentry : public ::testing::TestWithParam<ReentryCase> {};
 
@@ -98,12 +104,16 @@ TEST_P(TriggerReentry, EveryNewEntryIsReportedAgain) {
 INSTANTIATE_TEST_SUITE_P(Runs, TriggerReentry,
                          ::testing::Values(ReentryCase{"through_once", false, 1},
                                            ReentryCase{"there_and_back", true, 2}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& p) { return std::string(p.param.name); });
 
 struct ResizeCase {
     const char* name;
     float growPerFrame;  // 0: the same radius is written every frame
 };
+// The case's name, not its bytes: CTest lists the tests by this text.
+void PrintTo(const ResizeCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class TriggerResize : public ::testing::TestWithParam<ResizeCase> {};
 
@@ -125,7 +135,7 @@ TEST_P(TriggerResize, RewritingTheShapeDoesNotRepeatTheReport) {
 
 INSTANTIATE_TEST_SUITE_P(Writes, TriggerResize,
                          ::testing::Values(ResizeCase{"unchanged", 0}, ResizeCase{"growing", 0.5f}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& p) { return std::string(p.param.name); });
 
 TEST(Trigger, GrowingTriggerReachesAStandingBody) {
     TriggerRig rig;
@@ -143,6 +153,10 @@ struct DestroyCase {
     int minReports, maxReports;
     int survivors;
 };
+// The case's name, not its bytes: CTest lists the tests by this text.
+void PrintTo(const DestroyCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class TriggerDestroy : public ::testing::TestWithParam<DestroyCase> {};
 
@@ -183,4 +197,4 @@ INSTANTIATE_TEST_SUITE_P(
                     1, 1},
         DestroyCase{"each_removes_itself", Then::DestroyOwnNodeNow, Then::DestroyOwnNodeNow, 1, 1,
                     1}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& p) { return std::string(p.param.name); });

@@ -3,8 +3,8 @@
 
 #include <set>
 
-#include "art/sprite_registry.h"
 #include "engine/render/image_mesh.h"
+#include "engine/render/sprite_registry.h"
 #include "render_fixture.h"
 
 namespace render_test {
@@ -13,8 +13,8 @@ namespace {
 using engine::Mesh;
 using engine::Rect;
 
-art::Picture Framed(int w, int h, int border) {
-    art::Picture p;
+engine::Picture Framed(int w, int h, int border) {
+    engine::Picture p;
     p.width = w;
     p.height = h;
     p.pixels.assign(size_t(w) * h, 0xffffffffu);
@@ -35,7 +35,7 @@ TEST(ImageMesh, SlicedKeepsItsBordersAndShrinksThemOnlyWhenTheyDoNotFit) {
         float width, pixelsPerUnit;
         std::vector<float> xs;
     };
-    art::Picture pic = Framed(64, 64, 16);
+    engine::Picture pic = Framed(64, 64, 16);
     for (Case c : {Case{400, 100, {-200, -184, 184, 200}}, Case{400, 200, {-200, -192, 192, 200}},
                    Case{20, 100, {-10, 0, 10}}}) {
         engine::Image image;

@@ -3,10 +3,10 @@
 
 #include <cmath>
 
-#include "art/sprite_registry.h"
 #include "engine/render/geometry_clip.h"
 #include "engine/render/image_mesh.h"
 #include "engine/render/mesh_quads.h"
+#include "engine/render/sprite_registry.h"
 #include "render_fixture.h"
 
 namespace render_test {
@@ -25,7 +25,7 @@ std::vector<SDL_Vertex> ToWindow(const engine::Mesh& mesh, const engine::Affine2
 }
 
 TEST(MeshQuads, ImagesOfQuadsAreRecognisedAndOtherShapesAreNot) {
-    art::Picture framed;
+    engine::Picture framed;
     framed.width = framed.height = 32;
     framed.pixels.assign(32 * 32, 0xffffffffu);
     for (int& b : framed.border)
@@ -34,7 +34,7 @@ TEST(MeshQuads, ImagesOfQuadsAreRecognisedAndOtherShapesAreNot) {
         const char* what;
         Image::Type type;
         Image::Shape shape;
-        const art::Picture* picture;
+        const engine::Picture* picture;
         float angle;
         size_t quads;  // 0: not quads
     };

@@ -43,12 +43,12 @@ constexpr Rgba kBar{0xE2, 0xD8, 0xC3, 255};
 
 class Canvas {
   public:
-    explicit Canvas(int width = 540, int height = 960) {
+    explicit Canvas(int pixelsWide = 540, int pixelsHigh = 960) {
         std::string error;
         engine::SdlPlatform::Config config;
         config.headless = true;
-        config.width = width;
-        config.height = height;
+        config.width = pixelsWide;
+        config.height = pixelsHigh;
         platform = engine::SdlPlatform::Create(config, error);
         if (!platform) ADD_FAILURE() << "headless platform: " << error;
     }

@@ -6,29 +6,22 @@
 
 #include "engine/core/log.h"
 #include "render_fixture.h"
+#include "support/temp_dir.h"
 
 namespace render_test {
 namespace {
-
-std::filesystem::path TempDir() {
-    auto dir =
-        std::filesystem::temp_directory_path() /
-        ("inkblade_shot_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-         "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(dir);
-    return dir;
-}
 
 TEST(Screenshot, WritesAPngOfTheFrameAtTheSurfaceSize) {
     struct Case {
         int w, h;
     };
+    const test_support::TempDir temp;
     for (Case c : {Case{540, 960}, Case{800, 600}}) {
         Canvas canvas(c.w, c.h);
         Canvas::Fill(Canvas::Box(canvas.root(), 0, 0, 540, 1920), Color(1, 0, 0, 1));
         canvas.Draw();
         // Into a folder that does not exist yet.
-        auto path = TempDir() / "sub" / "shot.png";
+        auto path = temp / std::to_string(c.w) / "sub" / "shot.png";
         ASSERT_TRUE(canvas.platform->SaveScreenshot(path.string()));
         SDL_Surface* loaded = IMG_Load(path.string().c_str());
         ASSERT_NE(loaded, nullptr) << IMG_GetError();
@@ -55,7 +48,8 @@ TEST(Screenshot, WritesAPngOfTheFrameAtTheSurfaceSize) {
 TEST(Screenshot, TakenBeforeAnyDrawShowsTheCurrentScene) {
     Canvas canvas;
     Canvas::Fill(Canvas::Box(canvas.root(), 0, 0, 1080, 1920), Color(1, 0, 0, 1));
-    auto dir = TempDir();
+    const test_support::TempDir temp;
+    auto dir = temp / "shots";
     auto path = dir / "first.png";
     ASSERT_TRUE(canvas.platform->SaveScreenshot(path.string()));
     ASSERT_TRUE(canvas.platform->ReadPixels(canvas.pixels, canvas.width, canvas.height));
@@ -68,7 +62,8 @@ TEST(Screenshot, AnUnwritablePathFailsWithALineNamingIt) {
     canvas.Draw();
     std::string logged;
     engine::Log::SetCapture([&](engine::Log::Level, std::string_view line) { logged += line; });
-    auto dir = TempDir();
+    const test_support::TempDir temp;
+    auto dir = temp / "shots";
     std::filesystem::create_directories(dir);
     // A folder where the file should be.
     auto path = dir / "taken.png";

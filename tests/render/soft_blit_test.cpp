@@ -5,9 +5,9 @@
 #include <cmath>
 #include <vector>
 
-#include "art/sprite_registry.h"
 #include "engine/render/scaled_sprites.h"
 #include "engine/render/soft_blit.h"
+#include "engine/render/sprite_registry.h"
 
 namespace {
 
@@ -182,7 +182,7 @@ TEST(SoftBlit, BlendingFollowsTheAlphaAndKeepsAnOpaqueSurfaceOpaque) {
 
 TEST(SoftBlit, ResamplingKeepsFlatColoursFlatAndAveragesWhenShrinking) {
     // Opaque red beside transparent pixels: premultiplied, no darker fringe may appear.
-    art::Picture p;
+    engine::Picture p;
     p.width = p.height = 8;
     for (int i = 0; i < 64; ++i)
         p.pixels.push_back(i % 8 < 4 ? 0xff0000ffu : 0x00000000u);  // left half red (r low)
@@ -212,8 +212,8 @@ TEST(SoftBlit, ResamplingKeepsFlatColoursFlatAndAveragesWhenShrinking) {
         EXPECT_NEAR(int(px & 255), 128, 8);
 }
 
-art::Picture Solid(int w, int h, uint32_t abgr) {
-    art::Picture p;
+engine::Picture Solid(int w, int h, uint32_t abgr) {
+    engine::Picture p;
     p.width = w;
     p.height = h;
     p.pixels.assign(size_t(w) * h, abgr);
@@ -221,7 +221,7 @@ art::Picture Solid(int w, int h, uint32_t abgr) {
 }
 
 TEST(ScaledSprites, ASizeIsMadeOnceItIsAskedForInTwoFramesRunning) {
-    const art::Picture pic = Solid(16, 16, 0xffffffffu);
+    const engine::Picture pic = Solid(16, 16, 0xffffffffu);
     engine::ScaledSprites cache;
     const Color32 white(255, 255, 255, 255);
     ASSERT_NE(cache.Natural(pic), nullptr);
@@ -247,14 +247,14 @@ TEST(ScaledSprites, ASizeIsMadeOnceItIsAskedForInTwoFramesRunning) {
 }
 
 TEST(ScaledSprites, TheLeastRecentlyUsedCopiesGoOnceTheBoundIsPassed) {
-    const art::Picture a = Solid(4, 4, 0xffffffffu), b = Solid(4, 4, 0xff0000ffu);
+    const engine::Picture a = Solid(4, 4, 0xffffffffu), b = Solid(4, 4, 0xff0000ffu);
     const Color32 white(255, 255, 255, 255);
     // Room for the two own-size copies (64 bytes each) and one 32 x 32 copy (4 KiB), which
     // may take the whole bound.
     const size_t share = engine::ScaledSprites::largestShare;
     engine::ScaledSprites::largestShare = 1;
     engine::ScaledSprites cache(64 * 2 + 4096 + 100);
-    auto make = [&](const art::Picture& p, int frame) {
+    auto make = [&](const engine::Picture& p, int frame) {
         cache.Scaled(p, 32, 32, white, frame);
         return cache.Scaled(p, 32, 32, white, frame + 1);
     };

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "../map/map_fixture.h"
+#include "data/save_controller.h"
 #include "data/string_definition.h"
 #include "roles/role_buff.h"
-#include "shell/save_controller.h"
 
 namespace {
 
@@ -203,6 +203,26 @@ TEST_F(Attribute, MoneyFromAKillGrowsWithTheBonusAndIsRecorded) {
     EXPECT_EQ(hero->RecordValue_GetMoney(), 12);
     a->Money(-5);
     EXPECT_EQ(a->Money(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The line of a book of "同时攻击敌人数" promises exactly the enemies the hero gets: at levels 5
+// to 7 of a 0.125-per-level book the value is 0.625 to 0.875, which gives none.
+TEST_F(Attribute, TheExtraTargetsLineSaysWhatTheHeroGets) {
+    const std::string& name = StringDefinition::effect_string_tongShiGongJiDiRenShu;
+    for (int32_t level = 1; level <= 24; ++level) {
+        a->attackEnemyAmount_one_attackCycle_growthValue = 0;
+        a->ApplyEffet(name, 0.125f * static_cast<float>(level), 1);
+        const int32_t gets = a->attackEnemyAmount_one_attackCycle_growthValue;
+        const std::string line =
+            StringDefinition::GetEffectDescription_By_Name_Level_Value_Prob(name, level, 0.125f, 0);
+        const std::string says =
+            gets == 0 ? std::string() : "每次攻击可多伤害" + std::to_string(gets) + "名敌人";
+        EXPECT_EQ(line, says) << "level " << level;
+    }
 }
 
 }  // namespace

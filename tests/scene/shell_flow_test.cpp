@@ -9,6 +9,7 @@
 
 #include "../kit_tools/log_capture.h"
 #include "data/game_tables.h"
+#include "data/save_controller.h"
 #include "engine/audio/audio.h"
 #include "engine/core/prefs.h"
 #include "engine/core/scene.h"
@@ -21,9 +22,9 @@
 #include "shell/layer_controller.h"
 #include "shell/main_controller.h"
 #include "shell/original_layer.h"
-#include "shell/player_card.h"
+#include "windows/player_card.h"
 #include "shell/prepare_layer.h"
-#include "shell/save_controller.h"
+#include "support/temp_dir.h"
 #include "windows/confirm_window.h"
 #include "windows/window_controller.h"
 
@@ -40,17 +41,12 @@ const Color kGrey = Color::FromBytes(102, 102, 102, 255);
 class ShellFlow : public ::testing::Test {
   protected:
     void SetUp() override {
-        dir = fs::temp_directory_path() /
-              (std::string("ib-shell-flow-") +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
+        dir = temp / "prefs";
         engine::Prefs::Open(dir.string());
         engine::audio::Init(true);
-        Input::Reset();
     }
     void TearDown() override {
         scene.reset();
-        Input::Reset();
         engine::audio::Shutdown();
         engine::Prefs::Reset();
         fs::remove_all(dir);
@@ -98,6 +94,7 @@ class ShellFlow : public ::testing::Test {
         return nullptr;
     }
 
+    test_support::TempDir temp;
     fs::path dir;
     std::unique_ptr<engine::Scene> scene;
     LogCapture log;

@@ -9,6 +9,7 @@
 
 #include "../render/render_fixture.h"
 #include "data/game_tables.h"
+#include "data/save_controller.h"
 #include "engine/audio/audio.h"
 #include "engine/core/prefs.h"
 #include "engine/input/input.h"
@@ -16,7 +17,7 @@
 #include "shell/game_layer.h"
 #include "shell/layer_controller.h"
 #include "shell/prepare_layer.h"
-#include "shell/save_controller.h"
+#include "support/temp_dir.h"
 #include "windows/window_controller.h"
 
 namespace fs = std::filesystem;
@@ -27,11 +28,10 @@ TEST(ShellShots, WritesTheScreensWhenAsked) {
     const char* out = std::getenv("INKBLADE_SHELL_SHOTS");
     if (!out || !*out) GTEST_SKIP() << "set INKBLADE_SHELL_SHOTS to a folder";
     fs::create_directories(out);
-    const fs::path prefs = fs::temp_directory_path() / "ib-shell-shots";
-    fs::remove_all(prefs);
+    const test_support::TempDir temp;
+    const fs::path prefs = temp / "prefs";
     engine::Prefs::Open(prefs.string());
     engine::audio::Init(true);
-    engine::Input::Reset();
 
     // The size headless runs draw at.
     render_test::Canvas canvas(540, 960);
@@ -54,7 +54,6 @@ TEST(ShellShots, WritesTheScreensWhenAsked) {
     WindowController::instance->PopMessage("商人已至，可前往购买道具");
     shoot("exit_dialog.png", 0.6f);
 
-    engine::Input::Reset();
     engine::audio::Shutdown();
     engine::Prefs::Reset();
     fs::remove_all(prefs);

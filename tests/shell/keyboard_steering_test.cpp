@@ -55,7 +55,6 @@ TEST(KeyboardSteering, SendsTheHeldDirectionAndStopsOnceOnRelease) {
     };
     for (const auto& sc : scenarios) {
         engine::Scene scene;
-        Input::Reset();
         scene.root()->AddComponentWith<MainController>(
             [&](MainController& m) { m.bEnableKeyBoardInput = sc.keyboardOn; });
         for (size_t f = 0; f < sc.frames.size(); ++f) {
@@ -70,7 +69,6 @@ TEST(KeyboardSteering, SendsTheHeldDirectionAndStopsOnceOnRelease) {
             EXPECT_NEAR(sent->y, sc.frames[f].sent->y, 1e-6f) << where;
         }
     }
-    Input::Reset();
 }
 
 }  // namespace

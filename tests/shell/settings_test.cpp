@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "data/data_folder.h"
+#include "data/save_controller.h"
 #include "engine/core/log.h"
 #include "engine/core/prefs.h"
 #include "engine/core/scene.h"
@@ -13,7 +14,7 @@
 #include "shell/base_data_saver.h"
 #include "shell/base_data_saver_prefs.h"
 #include "shell/base_setting.h"
-#include "shell/save_controller.h"
+#include "support/temp_dir.h"
 
 namespace fs = std::filesystem;
 using engine::Prefs;
@@ -24,10 +25,7 @@ namespace {
 class Settings : public ::testing::Test {
   protected:
     void SetUp() override {
-        dir = fs::temp_directory_path() /
-              (std::string("ib-shell-") +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
+        dir = temp.path();
         Prefs::Open((dir / "prefs").string());
         engine::Log::SetStderrEnabled(false);
         engine::Log::SetCapture(
@@ -46,6 +44,7 @@ class Settings : public ::testing::Test {
             if (l.find(part) != std::string::npos) return true;
         return false;
     }
+    test_support::TempDir temp;
     fs::path dir;
     std::vector<std::string> lines;
 };

@@ -10,6 +10,7 @@
 #include "engine/core/prefs.h"
 #include "engine/text/fonts.h"
 #include "engine/text/text_draw.h"
+#include "support/temp_dir.h"
 
 using namespace engine;
 using namespace engine::text;
@@ -93,14 +94,14 @@ TEST_F(FontSettings, AMissingOverrideIsReportedAndTheInstalledFontUsed) {
 }
 
 TEST_F(FontSettings, AFileThatIsNoFontFallsBackToAnotherFace) {
-    auto junk = std::filesystem::temp_directory_path() / "inkblade-not-a-font.ttf";
+    const test_support::TempDir temp;
+    const auto junk = temp / "not-a-font.ttf";
     std::ofstream(junk) << "not a font";
     setenv("INKBLADE_FONT_SANS", junk.c_str(), 1);
     ReloadFonts();
     EXPECT_TRUE(FontsAvailable());  // the serif face stands in
     EXPECT_GE(ResolveFace(Text::Font::Sans, false).slot, 0);
     EXPECT_TRUE(Logged(junk.string(), "cannot be opened"));
-    std::filesystem::remove(junk);
 }
 
 }  // namespace

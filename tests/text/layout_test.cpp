@@ -5,6 +5,7 @@
 #include "engine/core/node.h"
 #include "engine/text/fonts.h"
 #include "engine/text/text_draw.h"
+#include "support/param_name.h"
 
 using namespace engine;
 using namespace engine::text;
@@ -37,6 +38,10 @@ struct WrapCase {
     const char* fits;  // the box is as wide as this text (plus a hair)
     const char* lines;
 };
+// Texts with line breaks and CJK make poor test names; the index names the case.
+void PrintTo(const WrapCase& c, std::ostream* os) {
+    *os << "fits " << std::string(c.fits).size() << " bytes";
+}
 
 class Wrapping : public testing::TestWithParam<WrapCase> {};
 
@@ -60,7 +65,8 @@ INSTANTIATE_TEST_SUITE_P(
                     WrapCase{"<b>ab</b>cd ef", "<b>ab</b>cd", "abcd/ef"},  // a word spans runs
                     WrapCase{"1234567890", "1234",
                              "1234/5678/90"},  // too wide a word breaks anywhere
-                    WrapCase{"一二\r\n三四五六", "一二三", "一二/三四五/六"}));
+                    WrapCase{"一二\r\n三四五六", "一二三", "一二/三四五/六"}),
+    test_support::CaseIndexName());
 
 TEST(Layout, SpacesAtAWrapDoNotCount) {
     float width = BuildLayout(Request("alpha beta")).width + 0.5f;
@@ -127,6 +133,9 @@ struct AlignCase {
     char horizontal;  // L, C, R: the block's edge or centre that meets the box's
     char vertical;    // T, M, B
 };
+void PrintTo(const AlignCase& c, std::ostream* os) {
+    *os << c.horizontal << c.vertical;
+}
 
 class Alignment : public testing::TestWithParam<AlignCase> {};
 
@@ -175,7 +184,10 @@ INSTANTIATE_TEST_SUITE_P(All, Alignment,
                                          AlignCase{Text::Alignment::Right, 'R', 'M'},
                                          AlignCase{Text::Alignment::BottomLeft, 'L', 'B'},
                                          AlignCase{Text::Alignment::Bottom, 'C', 'B'},
-                                         AlignCase{Text::Alignment::BottomRight, 'R', 'B'}));
+                                         AlignCase{Text::Alignment::BottomRight, 'R', 'B'}),
+                         [](const auto& p) {
+                             return std::string(1, p.param.horizontal) + p.param.vertical;
+                         });
 
 TEST(Layout, PreferredSizeFollowsTheNodeWidth) {
     auto node = Node::New("label");

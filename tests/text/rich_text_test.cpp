@@ -1,4 +1,5 @@
 #include "engine/text/rich_text.h"
+#include "support/param_name.h"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -41,6 +42,10 @@ struct Case {
     const char* input;
     const char* expected;
 };
+// Inputs hold tags and line breaks, which make poor test names; the index names the case.
+void PrintTo(const Case& c, std::ostream* os) {
+    *os << std::string(c.input).size() << " bytes of input";
+}
 
 class RichTextCases : public testing::TestWithParam<Case> {};
 
@@ -60,7 +65,8 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"<size=50%><size=50%>a</size>b</size>c", "a[s10]|b[s20]|c"},
         Case{"<size=99999>a", "a[s4096]"},
         Case{"<u>a</u><i>b</i><s>c</s><b>d</b>", "a[U]|b[I]|c[S]|d[B]"},
-        Case{"<u><i><s>a</s></i></u>", "a[IUS]"}));
+        Case{"<u><i><s>a</s></i></u>", "a[IUS]"}),
+    test_support::CaseIndexName());
 
 INSTANTIATE_TEST_SUITE_P(
     Nesting, RichTextCases,
@@ -73,7 +79,8 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"99\r\n<size=80%><color=#666666><i>原价<s>100</s></i></size>",
              "99|/|原价[#666666FF s32 I]|100[#666666FF s32 IS]"},
         Case{"<size=120><u>百草乡</u></size>\r\n<size=80>江南</size>",
-             "百草乡[s120 U]|/|江南[s80]"}));
+             "百草乡[s120 U]|/|江南[s80]"}),
+    test_support::CaseIndexName());
 
 INSTANTIATE_TEST_SUITE_P(
     BrokenTagsStayLiteral, RichTextCases,
@@ -84,7 +91,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Case{"<#12345>x<#GGGGGG>y<color=red>z", "<#12345>x<#GGGGGG>y<color=red>z"},
                     Case{"a < b > c", "a < b > c"}, Case{"<>x< >", "<>x< >"}, Case{"x<", "x<"},
                     Case{"<b", "<b"}, Case{"<<b>x</b>", "<|x[B]"}, Case{"<b\r\n>", "<b|/|>"},
-                    Case{"<x>y</x>", "<x>y</x>"}));
+                    Case{"<x>y</x>", "<x>y</x>"}),
+    test_support::CaseIndexName());
 
 INSTANTIATE_TEST_SUITE_P(
     LineBreaks, RichTextCases,
@@ -92,7 +100,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Case{"a\rb", "a|/|b"}, Case{"a\r\n\r\nb", "a|/|/|b"},
                     // A break carries the style in force, which sizes an empty line.
                     Case{"<u>a\r\nb</u>", "a[U]|/[U]|b[U]"},
-                    Case{"<size=80>\r\n</size>", "/[s80]"}));
+                    Case{"<size=80>\r\n</size>", "/[s80]"}),
+    test_support::CaseIndexName());
 
 TEST(RichText, EmptyTextHasNoRuns) {
     EXPECT_TRUE(ParseRichText("", kBase, 0, true).empty());

@@ -34,7 +34,9 @@ class Animator : public Component {
     struct State {
         std::string name;
         float length = 1;  // seconds
-        Clip clip;         // may be empty (a state that only waits)
+        // May be empty (a state that only waits). Copied with a clone on purpose: a clip is
+        // handed the node it drives, so the copy's clips drive the copy.
+        Clip clip;
         bool loop = false;
         // The state that follows when a one-shot ends; empty: it holds its last pose.
         std::string next;

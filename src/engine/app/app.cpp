@@ -12,7 +12,6 @@
 
 #include "engine/core/log.h"
 #include "engine/core/prefs.h"
-#include "engine/core/random.h"
 
 namespace engine {
 
@@ -74,9 +73,9 @@ int App::Run(Platform& platform, const GameHooks& hooks) {
     std::filesystem::create_directories(prefsDir, ec);
     Log::OpenFile(logFile);
     Prefs::Open(prefsDir);
-    if (options_.seed) Random::InitState(*options_.seed);
 
     Scene scene;
+    if (options_.seed) scene.random().InitState(*options_.seed);
     if (hooks.build) {
         int rc = hooks.build(scene, options_);
         if (rc != kExitOk) {

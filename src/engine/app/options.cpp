@@ -1,5 +1,6 @@
 #include "engine/app/options.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <string_view>
@@ -15,28 +16,61 @@ bool ParseNumber(std::string_view s, T& out) {
 }
 }  // namespace
 
-std::string UsageText() {
-    return "usage: inkblade [options]\n"
-           "  --headless             run without a window (fixed 1/120 s frames)\n"
-           "  --frames N             stop after N frames\n"
-           "  --seconds S            stop after S seconds of game time\n"
-           "  --seed N               seed the random source (repeatable runs)\n"
-           "  --prefs-dir DIR        keep preferences in DIR instead of the per-user folder\n"
-           "  --data-dir DIR         read the tables from DIR instead of the shipped content\n"
-           "  --log FILE             write the developer log to FILE\n"
-           "  --stats                print frame-time median, 99th percentile, peak nodes and\n"
-           "                         the start-up time\n"
-           "  --scene NAME           start at title, prepare, battle or gallery, or at a window\n"
-           "                         over a battle: role, enemy, shop, setting, event, lesson,\n"
-           "                         result-win, result-lose\n"
-           "  --autoplay             let a bot steer the hero\n"
-           "  --speed                in a window, run as fast as possible\n"
-           "  --screenshot FILE@S    write a PNG at S seconds of game time (repeatable)\n"
-           "  --export-audio DIR     write every synthesised sound as WAV into DIR and exit\n"
-           "  --help                 show this text\n";
+namespace {
+struct UsageLine {
+    std::string flag;
+    std::string text;  // the whole line, or lines, with its newline
+};
+
+// The engine's own flags, in the order the usage text lists them.
+std::vector<UsageLine> EngineUsage() {
+    return {
+        {"--headless", "  --headless             run without a window (fixed 1/120 s frames)\n"},
+        {"--frames", "  --frames N             stop after N frames\n"},
+        {"--seconds", "  --seconds S            stop after S seconds of game time\n"},
+        {"--seed", "  --seed N               seed the random source (repeatable runs)\n"},
+        {"--prefs-dir",
+         "  --prefs-dir DIR        keep preferences in DIR instead of the per-user folder\n"},
+        {"--data-dir",
+         "  --data-dir DIR         read the tables from DIR instead of the shipped content\n"},
+        {"--log", "  --log FILE             write the developer log to FILE\n"},
+        {"--stats",
+         "  --stats                print frame-time median, 99th percentile, peak nodes and\n"
+         "                         the start-up time\n"},
+        {"--speed", "  --speed                in a window, run as fast as possible\n"},
+        {"--screenshot",
+         "  --screenshot FILE@S    write a PNG at S seconds of game time (repeatable)\n"},
+        {"--help", "  --help                 show this text\n"},
+    };
 }
 
-ParseResult ParseOptions(int argc, const char* const* argv) {
+std::string HookLine(const FlagHook& h) {
+    std::string syntax = h.flag + (h.valueName.empty() ? "" : " " + h.valueName);
+    constexpr size_t kColumn = 23;  // the descriptions line up one column past the longest flag
+    syntax.resize(std::max(kColumn, syntax.size() + 1), ' ');
+    return "  " + syntax + h.help + "\n";
+}
+}  // namespace
+
+std::string UsageText(const std::vector<FlagHook>& hooks) {
+    std::vector<UsageLine> lines = EngineUsage();
+    for (const FlagHook& h : hooks) {
+        auto at = std::find_if(lines.begin(), lines.end(),
+                               [&](const UsageLine& l) { return l.flag == h.after; });
+        // A hook placed after nothing known goes before --help.
+        if (at == lines.end())
+            at = lines.end() - 1;
+        else
+            ++at;
+        lines.insert(at, {h.flag, HookLine(h)});
+    }
+    std::string out = "usage: inkblade [options]\n";
+    for (const UsageLine& l : lines)
+        out += l.text;
+    return out;
+}
+
+ParseResult ParseOptions(int argc, const char* const* argv, const std::vector<FlagHook>& hooks) {
     ParseResult r;
     AppOptions& o = r.options;
     auto fail = [&](std::string msg) {
@@ -56,8 +90,6 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
             o.headless = true;
         } else if (a == "--stats") {
             o.stats = true;
-        } else if (a == "--autoplay") {
-            o.autoplay = true;
         } else if (a == "--speed") {
             o.speed = true;
         } else if (a == "--help" || a == "-h") {
@@ -82,22 +114,6 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
         } else if (a == "--log") {
             if (!value(v) || v.empty()) return fail("--log needs a file");
             o.logFile = v;
-        } else if (a == "--scene") {
-            static constexpr std::string_view kScenes[] = {
-                "title", "prepare", "battle", "gallery", "role",       "enemy",
-                "shop",  "setting", "event",  "lesson",  "result-win", "result-lose"};
-            bool known = false;
-            if (value(v))
-                for (std::string_view s : kScenes)
-                    known = known || v == s;
-            if (!known)
-                return fail(
-                    "--scene needs one of title, prepare, battle, gallery, role, enemy, shop, "
-                    "setting, event, lesson, result-win, result-lose");
-            o.scene = v;
-        } else if (a == "--export-audio") {
-            if (!value(v) || v.empty()) return fail("--export-audio needs a folder");
-            o.exportAudio = v;
         } else if (a == "--screenshot") {
             size_t at = std::string_view::npos;
             double secs = 0;
@@ -106,7 +122,12 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
                 return fail("--screenshot needs FILE@SECONDS, for example shot.png@2.5");
             o.screenshots.push_back({std::string(v.substr(0, at)), secs});
         } else {
-            return fail("unknown option " + std::string(a));
+            auto hook = std::find_if(hooks.begin(), hooks.end(),
+                                     [&](const FlagHook& h) { return h.flag == a; });
+            if (hook == hooks.end()) return fail("unknown option " + std::string(a));
+            v = {};
+            if (!hook->valueName.empty() && !value(v)) return fail(hook->error);
+            if (!hook->take(v)) return fail(hook->error);
         }
     }
     return r;

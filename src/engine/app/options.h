@@ -1,8 +1,11 @@
 #pragma once
-// The command-line flags of the game, parsed once in main.
+// The command-line flags, parsed once in main: the engine's own, and those the game adds
+// through FlagHooks.
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -21,11 +24,8 @@ struct AppOptions {
     std::string dataDir;   // empty: the shipped content folder
     std::string logFile;   // empty: inkblade.log in the preference folder
     bool stats = false;
-    std::string scene;  // title | prepare | battle | gallery (empty: the normal start)
-    bool autoplay = false;
     bool speed = false;  // windowed: do not wait for the frame rate
     std::vector<ScreenshotRequest> screenshots;
-    std::string exportAudio;
     bool help = false;
 };
 
@@ -35,7 +35,19 @@ struct ParseResult {
     AppOptions options;
 };
 
-ParseResult ParseOptions(int argc, const char* const* argv);
-std::string UsageText();
+// A flag the game adds to the engine's.
+struct FlagHook {
+    std::string flag;       // "--scene"
+    std::string valueName;  // "NAME" for a flag that takes a value; empty for a switch
+    std::string help;       // its line in the usage text
+    std::string after;      // the flag it is listed after (the engine's or an earlier hook's)
+    std::string error;      // the usage error when the value is missing or refused
+    // Takes the value (empty for a switch); false refuses it.
+    std::function<bool(std::string_view value)> take;
+};
+
+ParseResult ParseOptions(int argc, const char* const* argv,
+                         const std::vector<FlagHook>& hooks = {});
+std::string UsageText(const std::vector<FlagHook>& hooks = {});
 
 }  // namespace engine

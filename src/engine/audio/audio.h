@@ -8,7 +8,8 @@
 
 namespace engine {
 class AudioClip;
-}
+class Scene;
+}  // namespace engine
 
 namespace engine::audio {
 
@@ -22,9 +23,10 @@ class Backend {
     virtual const char* name() const = 0;
     // Whether sounds are heard (and so need their samples, not only their lengths).
     virtual bool audible() const = 0;
-    // Starts the clip at `gain` (0..1, the master volume is applied on top); 0 when it cannot
-    // play (an empty clip, or no channel left, with a log line).
-    virtual VoiceId Start(const std::shared_ptr<const AudioClip>& clip, float gain, bool loop) = 0;
+    // Starts the clip at `gain` (0..1, the master volume is applied on top) for a source of
+    // `scene`; 0 when it cannot play (an empty clip, or no channel left, with a log line).
+    virtual VoiceId Start(const std::shared_ptr<const AudioClip>& clip, float gain, bool loop,
+                          Scene& scene) = 0;
     virtual void Stop(VoiceId voice) = 0;
     virtual bool IsPlaying(VoiceId voice) const = 0;
     virtual void SetGain(VoiceId voice, float gain) = 0;

@@ -5,6 +5,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/node.h"
+#include "engine/core/scene.h"
 
 namespace engine {
 
@@ -40,7 +41,9 @@ void AudioSource::Play() {
         return;
     }
     Stop();
-    voice_ = audio::Current().Start(clip_, volume_, loop_);
+    // It plays on its scene's clock (a detached source, in no scene, on the current one).
+    Scene* own = scene();
+    voice_ = audio::Current().Start(clip_, volume_, loop_, own ? *own : Scene::Current());
 }
 
 void AudioSource::Stop() {

@@ -105,7 +105,8 @@ void MixerBackend::ApplyVolume(int channel) {
     Mix_Volume(channel, static_cast<int>(std::lround(g * MIX_MAX_VOLUME)));
 }
 
-VoiceId MixerBackend::Start(const std::shared_ptr<const AudioClip>& clip, float gain, bool loop) {
+VoiceId MixerBackend::Start(const std::shared_ptr<const AudioClip>& clip, float gain, bool loop,
+                            Scene&) {
     // Voices whose channel has moved on are forgotten here rather than on a callback from the
     // audio thread.
     std::erase_if(voiceChannel_, [this](const auto& kv) {

@@ -25,7 +25,8 @@ class MixerBackend : public Backend {
 
     const char* name() const override { return "SDL_mixer"; }
     bool audible() const override { return true; }
-    VoiceId Start(const std::shared_ptr<const AudioClip>& clip, float gain, bool loop) override;
+    VoiceId Start(const std::shared_ptr<const AudioClip>& clip, float gain, bool loop,
+                  Scene& scene) override;
     void Stop(VoiceId voice) override;
     bool IsPlaying(VoiceId voice) const override;
     void SetGain(VoiceId voice, float gain) override;

@@ -7,29 +7,29 @@
 
 namespace engine::audio {
 
-namespace {
-double Now() {
-    return Scene::Current().time();
+double SilentBackend::Now(const Voice& v) {
+    return v.clock->scene()->time();
 }
-}  // namespace
 
 bool SilentBackend::Alive(const Voice& v) const {
+    if (!v.clock) return false;
     if (v.loop) return true;
-    return Now() - v.start < v.length;
+    return Now(v) - v.start < v.length;
 }
 
 void SilentBackend::Prune() {
     std::erase_if(voices_, [this](const auto& kv) { return !Alive(kv.second); });
 }
 
-VoiceId SilentBackend::Start(const std::shared_ptr<const AudioClip>& clip, float, bool loop) {
+VoiceId SilentBackend::Start(const std::shared_ptr<const AudioClip>& clip, float, bool loop,
+                             Scene& scene) {
     Prune();
     if (!clip || clip->samples() <= 0 || clip->frequency() <= 0) return 0;
     VoiceId id = NewVoiceId();
     // The length from frames and rate in double: a float length plus float time drifts enough
     // to end a sound a frame early or late.
     const double length = static_cast<double>(clip->samples()) / clip->frequency();
-    voices_.emplace(id, Voice{clip->id(), Now(), length, loop});
+    voices_.emplace(id, Voice{clip->id(), scene.time(), length, loop, Ref<Node>(scene.root())});
     return id;
 }
 

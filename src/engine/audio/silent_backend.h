@@ -1,9 +1,11 @@
 #pragma once
-// Plays nothing, but each sound lasts its clip's length in the current scene's time, so a
-// headless run sees sounds start and end exactly as a player would.
+// Plays nothing, but each sound lasts its clip's length in the time of the scene it was started
+// in, so a headless run sees sounds start and end exactly as a player would, and a sound of one
+// scene does not run on another scene's clock. A sound whose scene is gone has ended.
 #include <unordered_map>
 
 #include "engine/audio/audio.h"
+#include "engine/core/node.h"
 
 namespace engine::audio {
 
@@ -11,7 +13,8 @@ class SilentBackend : public Backend {
   public:
     const char* name() const override { return "silent"; }
     bool audible() const override { return false; }
-    VoiceId Start(const std::shared_ptr<const AudioClip>& clip, float gain, bool loop) override;
+    VoiceId Start(const std::shared_ptr<const AudioClip>& clip, float gain, bool loop,
+                  Scene& scene) override;
     void Stop(VoiceId voice) override;
     bool IsPlaying(VoiceId voice) const override;
     void SetGain(VoiceId, float) override {}
@@ -25,7 +28,9 @@ class SilentBackend : public Backend {
         double start;
         double length;
         bool loop;
+        Ref<Node> clock;  // the root of the scene it plays in
     };
+    static double Now(const Voice& v);
     bool Alive(const Voice& v) const;
     void Prune();
     std::unordered_map<VoiceId, Voice> voices_;

@@ -6,8 +6,9 @@
 namespace engine {
 
 namespace {
-// Refs copied while a clone is in progress; remapped once the whole copy exists.
-std::unordered_set<void*>* g_cloneRefs = nullptr;
+// Refs copied while a clone is in progress on this thread; remapped once the whole copy exists.
+// Each clone has its own set (nested clones too); only the pointer to it is here.
+thread_local std::unordered_set<void*>* g_cloneRefs = nullptr;
 }  // namespace
 
 namespace detail {

@@ -8,8 +8,12 @@ namespace engine {
 void Component::enabled(bool value) {
     if (enabled_ == value) return;
     enabled_ = value;
-    detail::TouchTree();
+    if (node_) node_->TouchTree();
     RefreshEnabledState();
+}
+
+Scene* Component::scene() const {
+    return node_ ? node_->scene() : nullptr;
 }
 
 bool Component::isActiveAndEnabled() const {
@@ -57,7 +61,11 @@ void Component::DestroyImmediate(Component* c) {
 void Component::Destroy(Component* c) {
     if (!c || c->IsDestroyed()) return;
     c->enabled(false);
-    Scene::Current().QueueDestroy(c);
+    // At the end of its scene's frame; a component of a detached tree, in no frame, at once.
+    if (Scene* s = c->scene())
+        s->QueueDestroy(c);
+    else
+        DestroyImmediate(c);
 }
 
 }  // namespace engine

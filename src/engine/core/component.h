@@ -20,6 +20,7 @@
 namespace engine {
 
 class Node;
+class Scene;
 
 class Component : public Object {
   public:
@@ -29,6 +30,7 @@ class Component : public Object {
     ~Component() override = default;
 
     Node* node() const { return node_; }
+    Scene* scene() const;  // its node's scene; none while detached
     bool enabled() const { return enabled_; }
     void enabled(bool value);
     // Enabled and on a node that is active in the hierarchy.
@@ -38,7 +40,7 @@ class Component : public Object {
     virtual std::unique_ptr<Component> CloneComponent() const = 0;
     virtual const char* TypeName() const = 0;
 
-    // Removes the component from its node now, or at the end of the frame.
+    // Removes the component from its node now, or at the end of its scene's frame.
     static void DestroyImmediate(Component* c);
     static void Destroy(Component* c);
 

@@ -3,10 +3,14 @@
 // remove listeners (themselves too) while the event runs: removals take effect at once (a removed
 // listener is not called again) but the entries are only erased once no Invoke is running, and
 // listeners added during an Invoke are first called by the next one. No allocation per Invoke.
+// An event of a cloned component starts with no listeners: they were bound for the original
+// (the copy's own Awake binds what it needs).
 #include <cstdint>
 #include <deque>
 #include <functional>
 #include <utility>
+
+#include "engine/core/object.h"
 
 namespace engine {
 
@@ -15,6 +19,22 @@ class Event {
   public:
     using Fn = std::function<void(Args...)>;
     using Id = uint64_t;
+
+    Event() = default;
+    Event(const Event& o) : nextId_(o.nextId_) {
+        if (!detail::CloneActive()) items_ = o.items_;
+    }
+    Event& operator=(const Event& o) {
+        if (this != &o) {
+            Clear();
+            for (auto& i : o.items_)
+                if (!i.removed) items_.push_back({i.id, i.fn, false});
+            nextId_ = o.nextId_;
+        }
+        return *this;
+    }
+    Event(Event&&) = default;
+    Event& operator=(Event&&) = default;
 
     Id Add(Fn fn) {
         Id id = ++nextId_;

@@ -30,6 +30,7 @@ Node::~Node() {
     // Children and components go first, while this node's fields are still valid.
     children_.clear();
     components_.clear();
+    grave_.reset();
     --g_liveNodes;
 }
 
@@ -60,7 +61,16 @@ Node* Node::Adopt(std::unique_ptr<Node> child, const Affine2* keepWorld) {
     Node* raw = child.get();
     raw->parent_ = this;
     children_.push_back(std::move(child));
-    detail::TouchTree();
+    if (raw->scene_ != scene_) raw->AssignScene(scene_);
+    if (raw->grave_) {
+        // What died in the detached tree now waits for this tree's frame to end.
+        std::unique_ptr<Grave> grave = std::move(raw->grave_);
+        for (auto& n : grave->nodes)
+            Bury(std::move(n));
+        for (auto& c : grave->components)
+            Bury(std::move(c));
+    }
+    TouchTree();
     if (keepWorld) {
         // Keep the world pose; rotation and scale as far as an axis-aligned decomposition
         // allows (the game nests only uniform scales and z rotations).
@@ -88,7 +98,8 @@ std::unique_ptr<Node> Node::Detach() {
     std::unique_ptr<Node> self = std::move(*it);
     sib.erase(it);
     parent_ = nullptr;
-    detail::TouchTree();
+    TouchTree();
+    AssignScene(nullptr);
     RefreshActiveInHierarchy(true);
     return self;
 }
@@ -104,6 +115,7 @@ void Node::SetParent(Node* newParent, bool worldPositionStays) {
     std::unique_ptr<Node> self = std::move(*it);
     sib.erase(it);
     parent_ = nullptr;
+    TouchTree();  // the scene it leaves, when it changes scenes
     newParent->Adopt(std::move(self), worldPositionStays ? &world : nullptr);
 }
 
@@ -188,7 +200,7 @@ void Node::RefreshActiveInHierarchy(bool parentActive) {
     bool now = parentActive && activeSelf_;
     if (now == activeInHierarchy_) return;
     activeInHierarchy_ = now;
-    detail::TouchTree();
+    TouchTree();
     Ref<Node> self(this);
     // Components first (node before children), as a snapshot: hooks may add or remove some.
     std::vector<Ref<Component>> comps;
@@ -207,7 +219,7 @@ void Node::AttachComponent(std::unique_ptr<Component> c) {
     raw->Attach(this);
     raw->ReadClassFlags();
     components_.push_back(std::move(c));
-    detail::TouchTree();
+    TouchTree();
     raw->RefreshEnabledState();
 }
 
@@ -223,7 +235,8 @@ void Node::RemoveComponent(Component* c) {
     std::unique_ptr<Component> owned = std::move(*it);
     components_.erase(it);
     owned->MarkDestroyed();
-    Scene::Current().Bury(std::move(owned));
+    TouchTree();
+    Bury(std::move(owned));
 }
 
 void Node::RunDestroyHooksRecursive() {
@@ -242,6 +255,7 @@ void Node::MarkDestroyedRecursive() {
     for (auto& ch : children_)
         ch->MarkDestroyedRecursive();
     MarkDestroyed();
+    TouchTree();
 }
 
 void Node::DestroyImmediate(Node* n) {
@@ -256,17 +270,50 @@ void Node::DestroyImmediate(Node* n) {
         if (it != sib.end()) {
             std::unique_ptr<Node> owned = std::move(*it);
             sib.erase(it);
+            Node* parent = owned->parent_;
             owned->parent_ = nullptr;
-            Scene::Current().Bury(std::move(owned));
+            parent->Bury(std::move(owned));
         }
     }
 }
 
 void Node::Destroy(Node* n) {
     if (!n || n->IsDestroyed() || n->pendingDestroy_) return;
+    if (!n->scene_) {
+        DestroyImmediate(n);
+        return;
+    }
     n->pendingDestroy_ = true;
     n->SetActive(false);
-    Scene::Current().QueueDestroy(n);
+    // A hook of the deactivation may have moved it out of its scene.
+    if (Scene* s = n->scene_)
+        s->QueueDestroy(n);
+    else
+        DestroyImmediate(n);
+}
+
+void Node::AssignScene(Scene* scene) {
+    scene_ = scene;
+    for (auto& ch : children_)
+        ch->AssignScene(scene);
+}
+
+void Node::TouchTree() {
+    if (scene_) scene_->TouchTree();
+}
+
+void Node::Bury(std::unique_ptr<Node> n) {
+    if (scene_) return scene_->Bury(std::move(n));
+    Node* top = root();
+    if (!top->grave_) top->grave_ = std::make_unique<Grave>();
+    top->grave_->nodes.push_back(std::move(n));
+}
+
+void Node::Bury(std::unique_ptr<Component> c) {
+    if (scene_) return scene_->Bury(std::move(c));
+    Node* top = root();
+    if (!top->grave_) top->grave_ = std::make_unique<Grave>();
+    top->grave_->components.push_back(std::move(c));
 }
 
 // ---------------------------------------------------------------- layout

@@ -17,6 +17,8 @@
 
 namespace engine {
 
+class Scene;
+
 class Node : public Object {
   public:
     explicit Node(std::string name = "Node");
@@ -33,6 +35,9 @@ class Node : public Object {
     void name(std::string value) { name_ = std::move(value); }
 
     // ---- hierarchy
+    // The scene this node lives in: set under a scene's root, none while detached (a detached
+    // tree takes the scene of the tree it is attached to).
+    Scene* scene() const { return scene_; }
     Node* parent() const { return parent_; }
     int childCount() const { return static_cast<int>(children_.size()); }
     Node* GetChild(int index) const;
@@ -131,8 +136,8 @@ class Node : public Object {
     // At once: the subtree's components get OnDisable/OnDestroy, the node leaves its parent and
     // every handle to it or below it reads absent. Safe during a frame's walk.
     static void DestroyImmediate(Node* n);
-    // At the end of the current frame; the node is deactivated now and still counts among its
-    // parent's children until then.
+    // At the end of its scene's frame; the node is deactivated now and still counts among its
+    // parent's children until then. A detached node, which is in no frame, goes at once.
     static void Destroy(Node* n);
     bool pendingDestroy() const { return pendingDestroy_; }
     // Nodes alive in the process (trees, detached templates, not yet freed), for the stats line.
@@ -183,6 +188,12 @@ class Node : public Object {
     friend class Scene;
     friend class Clone;
     Node* Adopt(std::unique_ptr<Node> child, const Affine2* keepWorld);
+    void AssignScene(Scene* scene);
+    void TouchTree();
+    // Keeps a destroyed object until its scene's frame ends; a detached tree keeps it at its
+    // root until the root is freed or attached.
+    void Bury(std::unique_ptr<Node> n);
+    void Bury(std::unique_ptr<Component> c);
     void AttachComponent(std::unique_ptr<Component> c);
     void RemoveComponent(Component* c);
     void RefreshActiveInHierarchy(bool parentActive);
@@ -191,14 +202,21 @@ class Node : public Object {
     Vec2 ParentSize() const;
     Vec2 AnchorReferencePoint() const;  // in the parent's pivot space
 
+    struct Grave {
+        std::vector<std::unique_ptr<Node>> nodes;
+        std::vector<std::unique_ptr<Component>> components;
+    };
+
     std::string name_;
+    Scene* scene_ = nullptr;
     Node* parent_ = nullptr;
     std::vector<std::unique_ptr<Node>> children_;
     std::vector<std::unique_ptr<Component>> components_;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool pendingDestroy_ = false;
-    uint32_t orderStamp_ = 0;  // SetChildOrder's seen-mark
+    uint32_t orderStamp_ = 0;       // SetChildOrder's seen-mark
+    std::unique_ptr<Grave> grave_;  // only on the root of a detached tree
 };
 
 }  // namespace engine

@@ -6,7 +6,6 @@ Object::Object() : token_(new LifeToken{this, 0, true}) {}
 
 Object::~Object() {
     token_->obj = nullptr;
-    detail::TouchTree();
     token_->ownerAlive = false;
     if (token_->handles == 0) delete token_;
 }

@@ -24,13 +24,6 @@ namespace detail {
 void CloneRegisterRef(void* ref);    // a Ref copied while a subtree is being cloned
 void CloneUnregisterRef(void* ref);  // such a Ref going away before remapping
 bool CloneActive();
-// Counts the changes that can add a component to the frame walk or free one that is in it:
-// attaching, detaching, activation, enabling, destruction. The scene keeps its list of
-// components to tick until this moves. Re-sorting siblings does not count.
-inline uint64_t g_treeVersion = 0;
-inline void TouchTree() {
-    ++g_treeVersion;
-}
 }  // namespace detail
 
 class Object {
@@ -48,10 +41,7 @@ class Object {
     friend class Node;
     friend class Scene;
     // Called by the owner when the object is destroyed: every handle reads absent from now on.
-    void MarkDestroyed() {
-        token_->obj = nullptr;
-        detail::TouchTree();
-    }
+    void MarkDestroyed() { token_->obj = nullptr; }
 
   private:
     LifeToken* token_;

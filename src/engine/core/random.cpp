@@ -1,31 +1,18 @@
 #include "engine/core/random.h"
 
+#include "engine/core/scene.h"
+
 namespace engine {
 
-namespace {
-bool g_seeded = false;
-}
+RandomSource::RandomSource() : gen_(std::random_device{}()) {}
 
-std::mt19937& Random::Gen() {
-    static std::mt19937 gen{std::random_device{}()};
-    return gen;
-}
-
-void Random::InitState(uint64_t seed) {
+void RandomSource::InitState(uint64_t seed) {
     std::seed_seq seq{static_cast<uint32_t>(seed), static_cast<uint32_t>(seed >> 32)};
-    Gen().seed(seq);
-    g_seeded = true;
+    gen_.seed(seq);
+    seeded_ = true;
 }
 
-bool Random::seeded() {
-    return g_seeded;
-}
-
-uint32_t Random::NextU32() {
-    return static_cast<uint32_t>(Gen()());
-}
-
-int32_t Random::Range(int32_t min, int32_t max) {
+int32_t RandomSource::Range(int32_t min, int32_t max) {
     if (max <= min) return min;
     uint64_t span = static_cast<uint64_t>(static_cast<int64_t>(max) - min);
     // Lemire's multiply-shift with rejection: unbiased and the same on every platform.
@@ -41,14 +28,14 @@ int32_t Random::Range(int32_t min, int32_t max) {
     return static_cast<int32_t>(min + static_cast<int64_t>(m >> 32));
 }
 
-float Random::value() {
+float RandomSource::value() {
     // 2^24 + 1 equally likely steps from 0 to 1, both ends reachable.
     constexpr uint32_t kSteps = 1u << 24;
     uint32_t r = static_cast<uint32_t>(Range(0, static_cast<int32_t>(kSteps) + 1));
     return static_cast<float>(r) / static_cast<float>(kSteps);
 }
 
-float Random::Range(float min, float max) {
+float RandomSource::Range(float min, float max) {
     float t = value();
     float v = min + (max - min) * t;
     // Guard the rounding at the top end so max is never exceeded (or undershot when max < min).
@@ -57,6 +44,28 @@ float Random::Range(float min, float max) {
         if (v < min) v = min;
     }
     return v;
+}
+
+RandomSource& Random::Source() {
+    return Scene::Current().random();
+}
+int32_t Random::Range(int32_t min, int32_t max) {
+    return Source().Range(min, max);
+}
+float Random::Range(float min, float max) {
+    return Source().Range(min, max);
+}
+float Random::value() {
+    return Source().value();
+}
+void Random::InitState(uint64_t seed) {
+    Source().InitState(seed);
+}
+bool Random::seeded() {
+    return Source().seeded();
+}
+uint32_t Random::NextU32() {
+    return Source().NextU32();
 }
 
 }  // namespace engine

@@ -1,25 +1,63 @@
 #include "engine/core/scene.h"
 
+#include <algorithm>
+
 namespace engine {
 
 namespace {
+// Every scene alive, oldest first. Never freed: the fallback scene goes at exit and still
+// leaves this list.
+std::vector<Scene*>& Live() {
+    static auto* live = new std::vector<Scene*>;
+    return *live;
+}
 Scene* g_current = nullptr;
 std::unique_ptr<Scene> g_fallback;
+
+bool Alive(const Scene* s) {
+    const auto& live = Live();
+    return s && std::find(live.begin(), live.end(), s) != live.end();
+}
+// The scene before `s` is current again, or the newest alive when it has gone meanwhile.
+void MakeCurrentAgain(Scene* s) {
+    if (Alive(s))
+        g_current = s;
+    else
+        g_current = Live().empty() ? nullptr : Live().back();
+}
 }  // namespace
 
-Scene::Scene() : previous_(g_current) {
+class Scene::CurrentScope {
+  public:
+    explicit CurrentScope(Scene* s) : outer_(g_current) { g_current = s; }
+    ~CurrentScope() { MakeCurrentAgain(outer_); }
+    CurrentScope(const CurrentScope&) = delete;
+    CurrentScope& operator=(const CurrentScope&) = delete;
+
+  private:
+    Scene* outer_;
+};
+
+Scene::Scene() {
+    Live().push_back(this);
     g_current = this;
     root_ = Node::New("Canvas");
+    root_->AssignScene(this);
     root_->sizeDelta = {kDesignWidth, kDesignHeight};
     root_->anchoredPosition = {kDesignWidth / 2, kDesignHeight / 2};
 }
 
 Scene::~Scene() {
-    // Everything under the root goes through the destroy hooks, then memory is released.
-    Node::DestroyImmediate(root_.get());
-    root_.reset();
-    RunEndOfFrame();
-    if (g_current == this) g_current = previous_;
+    {
+        // The destroy hooks of the tree run in this scene, whichever scene is current.
+        CurrentScope scope(this);
+        Node::DestroyImmediate(root_.get());
+        root_.reset();
+        RunEndOfFrame();
+        states_.clear();
+    }
+    std::erase(Live(), this);
+    if (g_current == this) MakeCurrentAgain(nullptr);
 }
 
 Scene& Scene::Current() {
@@ -38,6 +76,7 @@ void Scene::CollectUpdates(Node* n) {
 }
 
 void Scene::Tick(float dt) {
+    CurrentScope scope(this);
     inFrame_ = true;
     deltaTime_ = dt;
     time_ += dt;
@@ -45,10 +84,10 @@ void Scene::Tick(float dt) {
     beforeUpdate.Invoke(dt);
     // The list is kept while nothing joined, left or was destroyed since it was made: walking
     // thousands of nodes to find the few hundred that tick is most of a quiet frame's cost.
-    if (walkVersion_ != detail::g_treeVersion || walk_.empty()) {
+    if (walkVersion_ != treeVersion_ || walk_.empty()) {
         walk_.clear();
         CollectUpdates(root_.get());
-        walkVersion_ = detail::g_treeVersion;
+        walkVersion_ = treeVersion_;
     }
     // Components created during the walk are not in it: they start next frame.
     for (size_t i = 0; i < walk_.size(); ++i) {

@@ -1,14 +1,23 @@
 #pragma once
-// The running scene: the root node, the frame (phases, the walk that ticks every active
-// component in tree order, end-of-frame destruction), the clock and the target frame rate.
+// A scene: the root node and everything under it, the frame (phases, the walk that ticks every
+// active component in tree order, end-of-frame destruction), the clock, the random source and
+// the state of the subsystems that work per scene. Scenes are independent: several may be alive
+// at once (tests, bots, a second battle) and be deleted in any order.
 #include <cstdint>
 #include <memory>
 #include <vector>
 
 #include "engine/core/event.h"
 #include "engine/core/node.h"
+#include "engine/core/random.h"
 
 namespace engine {
+
+namespace detail {
+// One address per type: the key of a scene's State<T>.
+template <class T>
+inline char kSceneStateKey = 0;
+}  // namespace detail
 
 class Scene {
   public:
@@ -16,19 +25,22 @@ class Scene {
     static constexpr float kDesignWidth = 1080.f;
     static constexpr float kDesignHeight = 1920.f;
 
+    // A new scene is current until another one is made (or it ticks, see Tick).
     Scene();
     ~Scene();
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;
 
-    // The scene that owns the current frame. One is made on first use if none exists, so
-    // library code and small tests can always destroy and clone.
+    // The scene whose frame is running, else the one made last that is still alive. One is
+    // made on first use if none exists, so small tests and tools always have a clock and a
+    // random source. Code with a node at hand uses the node's scene instead.
     static Scene& Current();
 
     // The canvas root: 1080 x 1920, pivot at its centre, its centre at (540, 960).
     Node* root() const { return root_.get(); }
 
-    // One frame: beforeUpdate phases (input, physics), the walk, afterUpdate phases,
+    // One frame, with this scene current for its length (the previous one is current again
+    // afterwards): beforeUpdate phases (input, physics), the walk, afterUpdate phases,
     // end-of-frame destruction.
     void Tick(float dt);
 
@@ -37,6 +49,19 @@ class Scene {
     int64_t frameCount() const { return frameCount_; }
     bool inFrame() const { return inFrame_; }
     int targetFrameRate = 120;
+
+    RandomSource& random() { return random_; }
+
+    // Per-scene state of a subsystem the core does not know (input, the kit's speed groups):
+    // one T per scene, value-initialised on first use, freed with the scene after its tree.
+    template <class T>
+    T& State() {
+        const void* key = &detail::kSceneStateKey<T>;
+        for (auto& s : states_)
+            if (s.key == key) return *static_cast<T*>(s.value.get());
+        states_.push_back({key, StatePtr(new T(), [](void* p) { delete static_cast<T*>(p); })});
+        return *static_cast<T*>(states_.back().value.get());
+    }
 
     Event<float> beforeUpdate;  // input, then physics, subscribe in that order
     Event<float> afterUpdate;
@@ -51,14 +76,31 @@ class Scene {
     void RunEndOfFrame();
 
   private:
-    void CollectUpdates(Node* n);
+    friend class Node;
+    friend class Component;
+    // Makes a scene current for a scope, then puts back the one before (if it still lives).
+    class CurrentScope;
+    using StatePtr = std::unique_ptr<void, void (*)(void*)>;
+    struct StateSlot {
+        const void* key;
+        StatePtr value;
+    };
 
+    void CollectUpdates(Node* n);
+    // Something joined, left, woke, was enabled or destroyed: the walk list is stale.
+    void TouchTree() { ++treeVersion_; }
+
+    // Declared first so it is freed last: hooks of the tree may still reach it.
+    std::vector<StateSlot> states_;
+    RandomSource random_;
     std::unique_ptr<Node> root_;
-    Scene* previous_ = nullptr;
     float time_ = 0, deltaTime_ = 0;
     int64_t frameCount_ = 0;
     bool inFrame_ = false;
     std::vector<Component*> walk_;
+    // The tree's changes that can add a component to the walk or free one in it: attaching,
+    // detaching, activation, enabling, destruction. Re-sorting siblings does not count.
+    uint64_t treeVersion_ = 1;
     uint64_t walkVersion_ = 0;
     std::vector<Ref<Node>> destroyNodes_;
     std::vector<Ref<Component>> destroyComponents_;

@@ -16,15 +16,19 @@ namespace engine {
 
 namespace {
 
-struct State {
+// One per scene (Scene::State): a second scene, or the next test, starts with nothing held.
+struct InputState {
     Keyboard keyboard;
     PointerRouter pointers;
     TouchIds touches;
+    float dragThreshold = Input::kDefaultDragThreshold;
 };
 
-State& S() {
-    static State s;
-    return s;
+InputState& S(Scene& scene) {
+    return scene.State<InputState>();
+}
+InputState& S() {
+    return S(Scene::Current());
 }
 
 // Mouse events are in window coordinates, which on a high-density display are fewer than the
@@ -45,7 +49,7 @@ Vec2 MouseToCanvas(uint32_t windowId, float x, float y, const Letterbox& box) {
 void HandleFinger(const SDL_TouchFingerEvent& f, const Letterbox& box, Scene& scene) {
     // Touches SDL makes up from the mouse are the mouse's own events already.
     if (f.touchId == SDL_MOUSE_TOUCHID) return;
-    State& s = S();
+    InputState& s = S(scene);
     Vec2 p = NormalizedToCanvas(box, {f.x, f.y});
     if (f.type == SDL_FINGERDOWN) {
         if (!IsOnCanvas(p)) return;  // a tap on a bar: the finger is never tracked
@@ -55,29 +59,39 @@ void HandleFinger(const SDL_TouchFingerEvent& f, const Letterbox& box, Scene& sc
     int32_t id = s.touches.Find(f.touchId, f.fingerId);
     if (!id) return;
     if (f.type == SDL_FINGERMOTION) {
-        s.pointers.Move(scene, id, p, Input::dragThreshold);
+        s.pointers.Move(scene, id, p, s.dragThreshold);
     } else {
-        s.pointers.Up(scene, id, p, Input::dragThreshold);
+        s.pointers.Up(scene, id, p, s.dragThreshold);
         s.touches.Release(f.touchId, f.fingerId);
     }
 }
 
 }  // namespace
 
+float Input::dragThreshold() {
+    return S().dragThreshold;
+}
+void Input::dragThreshold(float value) {
+    S().dragThreshold = value;
+}
+
+void Input::BeginFrame(Scene& scene) {
+    S(scene).keyboard.BeginFrame();
+}
 void Input::BeginFrame() {
-    S().keyboard.BeginFrame();
+    BeginFrame(Scene::Current());
 }
 
 void Input::Reset() {
-    State& s = S();
+    InputState& s = S();
     s.keyboard.Reset();
     s.pointers.Reset();
     s.touches.Clear();
-    dragThreshold = kDefaultDragThreshold;
+    s.dragThreshold = kDefaultDragThreshold;
 }
 
 void Input::HandleSdlEvent(const SDL_Event& e, const Letterbox& box, Scene& scene) {
-    State& s = S();
+    InputState& s = S(scene);
     switch (e.type) {
         case SDL_KEYDOWN:
             if (!e.key.repeat) s.keyboard.Press(KeyFromScancode(e.key.keysym.scancode));
@@ -93,14 +107,14 @@ void Input::HandleSdlEvent(const SDL_Event& e, const Letterbox& box, Scene& scen
             if (e.type == SDL_MOUSEBUTTONDOWN)
                 s.pointers.Down(scene, kMousePointerId, p);
             else
-                s.pointers.Up(scene, kMousePointerId, p, dragThreshold);
+                s.pointers.Up(scene, kMousePointerId, p, s.dragThreshold);
             break;
         }
         case SDL_MOUSEMOTION:
             if (e.motion.which == SDL_TOUCH_MOUSEID) break;
             s.pointers.Move(scene, kMousePointerId,
                             MouseToCanvas(e.motion.windowID, e.motion.x, e.motion.y, box),
-                            dragThreshold);
+                            s.dragThreshold);
             break;
         case SDL_MOUSEWHEEL: {
             if (e.wheel.which == SDL_TOUCH_MOUSEID) break;
@@ -149,15 +163,20 @@ std::optional<Vec2> Input::GetPointerPosition(int32_t pointerId) {
 }
 
 void Input::InjectPointerDown(int32_t pointerId, Vec2 p) {
-    S().pointers.Down(Scene::Current(), pointerId, p);
+    Scene& scene = Scene::Current();
+    S(scene).pointers.Down(scene, pointerId, p);
 }
 
 void Input::InjectPointerMove(int32_t pointerId, Vec2 p) {
-    S().pointers.Move(Scene::Current(), pointerId, p, dragThreshold);
+    Scene& scene = Scene::Current();
+    InputState& s = S(scene);
+    s.pointers.Move(scene, pointerId, p, s.dragThreshold);
 }
 
 void Input::InjectPointerUp(int32_t pointerId, Vec2 p) {
-    S().pointers.Up(Scene::Current(), pointerId, p, dragThreshold);
+    Scene& scene = Scene::Current();
+    InputState& s = S(scene);
+    s.pointers.Up(scene, pointerId, p, s.dragThreshold);
 }
 
 void Input::InjectClick(int32_t pointerId, Vec2 p) {
@@ -181,7 +200,8 @@ void Input::InjectKey(KeyCode key, bool down) {
 }
 
 void Input::InjectScroll(Vec2 p, Vec2 delta) {
-    S().pointers.Scroll(Scene::Current(), p, delta);
+    Scene& scene = Scene::Current();
+    S(scene).pointers.Scroll(scene, p, delta);
 }
 
 }  // namespace engine

@@ -2,9 +2,10 @@
 // Input of the frame: keyboard state (held, pressed this frame, released this frame) and pointer
 // events routed to the topmost node that takes them (see pointer_event.h for the handlers).
 //
+// Each scene has its own keys, pointers and drag threshold; a new scene starts with nothing held.
 // The platform calls BeginFrame once per frame, then HandleSdlEvent for each of the frame's
-// events. Tests and bots feed the same routing with the Inject functions, in canvas units:
-//     Input::Reset();
+// events, for the scene it runs. Everything else works on the current scene (the one ticking, or
+// the newest). Tests and bots feed the same routing with the Inject functions, in canvas units:
 //     Input::InjectClick(0, {540, 960});                 // the mouse clicks the centre
 //     Input::InjectDrag(1, {100, 100}, {300, 100});      // a finger drags to the right
 //     Input::InjectKey(KeyCode::W, true);                // W goes down; read it this frame
@@ -28,14 +29,16 @@ class Input {
     static constexpr int32_t kMousePointerId = 0;
     static constexpr float kDefaultDragThreshold = 10;
     // How far (canvas units) a press moves before it becomes a drag.
-    static inline float dragThreshold = kDefaultDragThreshold;
+    static float dragThreshold();
+    static void dragThreshold(float value);
 
     // Called once per frame before the events of that frame: the "this frame" key flags clear.
+    static void BeginFrame(Scene& scene);
     static void BeginFrame();
     // Feeds one SDL event (keys, mouse, touch, wheel, window focus); the platform calls it for
     // every event. `box` maps the window onto the canvas.
     static void HandleSdlEvent(const SDL_Event& e, const Letterbox& box, Scene& scene);
-    // Forgets every key and pointer and restores the drag threshold (tests, a new scene).
+    // Forgets every key and pointer and restores the drag threshold.
     static void Reset();
 
     // ---- keyboard
@@ -49,8 +52,8 @@ class Input {
     // touches).
     static std::optional<Vec2> GetPointerPosition(int32_t pointerId);
 
-    // ---- injection, through the same routing as real events; positions in canvas units, the
-    // scene is Scene::Current().
+    // ---- injection, through the same routing as real events; positions in canvas units, into
+    // the current scene.
     static void InjectPointerDown(int32_t pointerId, Vec2 canvasPosition);
     // The mouse (0) moves with or without a press (it hovers); a finger only while it is down.
     static void InjectPointerMove(int32_t pointerId, Vec2 canvasPosition);

@@ -65,7 +65,7 @@ class IPointerMoveHandler {
     virtual ~IPointerMoveHandler() = default;
     virtual void OnPointerMove(const PointerEventData& data) = 0;
 };
-// Begin-drag comes once the press has moved more than Input::dragThreshold from where it went
+// Begin-drag comes once the press has moved more than Input::dragThreshold() from where it went
 // down; then drag on every move (also right after begin), end-drag on release.
 class IBeginDragHandler {
   public:

@@ -36,7 +36,8 @@ void PhysicsWorld2D::OnEnable() {
     s.world->SetAllowSleeping(true);
     s.world->SetContactListener(&s);
     s.worldNode = node();
-    s.scene = &Scene::Current();
+    // It steps in its own scene's frames (a detached world, in no scene, in the current one's).
+    s.scene = scene() ? scene() : &Scene::Current();
     Ref<PhysicsWorld2D> self(this);
     s.subscription = s.scene->beforeUpdate.Add([self](float dt) {
         if (self) self->Simulate(dt);

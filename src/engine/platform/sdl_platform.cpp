@@ -1,7 +1,8 @@
 #include "engine/platform/sdl_platform.h"
 
+#include "engine/platform/png_file.h"
+
 #include <SDL2/SDL.h>
-#include <SDL2/SDL_image.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -103,7 +104,7 @@ void SdlPlatform::ToggleFullscreen() {
 }
 
 bool SdlPlatform::PumpEvents(Scene& scene) {
-    Input::BeginFrame();
+    Input::BeginFrame(scene);
     const Letterbox box = EventLetterbox();
     SDL_Event e;
     bool keepRunning = true;
@@ -177,16 +178,9 @@ bool SdlPlatform::SaveScreenshot(const std::string& path) {
     std::error_code ec;
     std::filesystem::path parent = std::filesystem::path(path).parent_path();
     if (!parent.empty()) std::filesystem::create_directories(parent, ec);
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), w, h, 32, w * 4,
-                                                        SDL_PIXELFORMAT_ABGR8888);
-    if (!s) {
-        Log::Error("screenshot " + path + ": " + SDL_GetError());
-        return false;
-    }
-    bool ok = IMG_SavePNG(s, path.c_str()) == 0;
-    SDL_FreeSurface(s);
-    if (!ok) {
-        Log::Error("screenshot " + path + " could not be written: " + IMG_GetError());
+    std::string error;
+    if (!WritePng(path, pixels.data(), w, h, error)) {
+        Log::Error("screenshot " + path + " could not be written: " + error);
         return false;
     }
     Log::Debug("screenshot written: " + path);

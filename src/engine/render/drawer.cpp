@@ -9,7 +9,6 @@
 #include <typeinfo>
 #include <unordered_map>
 
-#include "art/sprite_registry.h"
 #include "engine/core/log.h"
 #include "engine/core/node.h"
 #include "engine/render/canvas_group.h"
@@ -19,8 +18,9 @@
 #include "engine/render/image_mesh.h"
 #include "engine/render/melt_effect.h"
 #include "engine/render/rect_mask.h"
-#include "engine/render/text.h"
+#include "engine/render/sprite_registry.h"
 #include "engine/render/trail.h"
+#include "engine/text/text.h"
 #include "engine/text/text_draw.h"
 
 namespace engine {
@@ -35,7 +35,7 @@ PixelRect PixelRect::Intersect(const PixelRect& o) const {
 
 struct Drawer::MeltTexture {
     Ref<Image> owner;
-    const art::Picture* source = nullptr;
+    const Picture* source = nullptr;
     SDL_Texture* texture = nullptr;
     std::vector<uint32_t> pixels;
     float progress = -1;
@@ -47,7 +47,7 @@ struct Drawer::MeltTexture {
 
 struct Drawer::FogTexture {
     SDL_Texture* texture = nullptr;
-    art::Picture picture;  // what the texture holds, for drawing into the surface
+    Picture picture;  // what the texture holds, for drawing into the surface
     ~FogTexture() {
         if (texture) SDL_DestroyTexture(texture);
     }
@@ -56,9 +56,9 @@ struct Drawer::FogTexture {
 namespace {
 
 // What a shape melts from: an opaque white picture, tinted by the image colour.
-const art::Picture& WhitePicture() {
-    static const art::Picture white = [] {
-        art::Picture p;
+const Picture& WhitePicture() {
+    static const Picture white = [] {
+        Picture p;
         p.width = p.height = 64;
         p.pixels.assign(64 * 64, 0xffffffffu);
         return p;
@@ -228,12 +228,12 @@ void Drawer::DrawImage(Image& image, const Affine2& world, float alpha) {
     if (color.a <= 0) return;
 
     SpriteTexture sprite;
-    const art::Picture* drawn = nullptr;  // the picture the texture holds, when there is one
+    const Picture* drawn = nullptr;  // the picture the texture holds, when there is one
     if (!image.sprite.empty()) {
         sprite = textures_.Get(image.sprite, node.name());
         if (!sprite.texture) return;
     }
-    const art::Picture* picture = sprite.picture;
+    const Picture* picture = sprite.picture;
     const Rect rect = node.rect();
     SDL_Texture* texture = sprite.texture;
 
@@ -276,7 +276,7 @@ void Drawer::DrawTrail(Trail& trail, float alpha) {
 }
 
 void Drawer::Submit(const Mesh& mesh, const Affine2& toWindow, SDL_Texture* texture,
-                    const art::Picture* picture) {
+                    const Picture* picture) {
     if (mesh.indices.empty()) return;
     vertices_.resize(mesh.vertices.size());
     float x0 = std::numeric_limits<float>::max(), y0 = x0, x1 = -x0, y1 = -x0;
@@ -312,7 +312,7 @@ void Drawer::Submit(const Mesh& mesh, const Affine2& toWindow, SDL_Texture* text
                        indices->data(), static_cast<int>(indices->size()));
 }
 
-void Drawer::BlendQuads(const art::Picture* picture) {
+void Drawer::BlendQuads(const Picture* picture) {
     SDL_RenderFlush(renderer_);  // whatever the renderer still holds goes under these
     const PremulImage* natural = picture ? scaled_.Natural(*picture) : nullptr;
     if (picture && !natural) return;
@@ -350,7 +350,7 @@ void Drawer::BlendQuads(const art::Picture* picture) {
     }
 }
 
-SDL_Texture* Drawer::MeltTextureFor(Image& image, const art::Picture& source, float progress) {
+SDL_Texture* Drawer::MeltTextureFor(Image& image, const Picture& source, float progress) {
     auto& entry = melts_[&image];
     if (!entry || entry->owner.get() != &image || entry->source != &source) {
         entry = std::make_unique<MeltTexture>();
@@ -379,8 +379,7 @@ SDL_Texture* Drawer::MeltTextureFor(Image& image, const art::Picture& source, fl
     return entry->texture;
 }
 
-const Drawer::FogTexture& Drawer::FogTextureFor(const std::string& sprite,
-                                                const art::Picture* source) {
+const Drawer::FogTexture& Drawer::FogTextureFor(const std::string& sprite, const Picture* source) {
     auto it = fogs_.find(sprite);
     if (it != fogs_.end()) return *it->second;
     auto& slot = fogs_[sprite];

@@ -56,12 +56,12 @@ class Drawer {
     // Maps the mesh through `toWindow` and draws it with `texture` (null: flat colours), whose
     // picture is `picture` when it is known.
     void Submit(const Mesh& mesh, const Affine2& toWindow, SDL_Texture* texture,
-                const art::Picture* picture = nullptr);
+                const Picture* picture = nullptr);
     // The window-space quads in `quads_` straight into the surface.
-    void BlendQuads(const art::Picture* picture);
+    void BlendQuads(const Picture* picture);
     void SetClip(const PixelRect& clip);
-    SDL_Texture* MeltTextureFor(Image& image, const art::Picture& source, float progress);
-    const FogTexture& FogTextureFor(const std::string& sprite, const art::Picture* source);
+    SDL_Texture* MeltTextureFor(Image& image, const Picture& source, float progress);
+    const FogTexture& FogTextureFor(const std::string& sprite, const Picture* source);
     void ReportOnce(const std::string& key, const std::string& message);
 
     SDL_Renderer* renderer_;

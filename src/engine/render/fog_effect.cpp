@@ -13,8 +13,8 @@ float Falloff(float t) {
     return d * d * (3 - 2 * d);
 }
 
-art::Picture Build(int w, int h, const art::Picture* source) {
-    art::Picture p;
+Picture Build(int w, int h, const Picture* source) {
+    Picture p;
     p.width = w;
     p.height = h;
     p.pixels.resize(static_cast<size_t>(w) * h);
@@ -30,9 +30,9 @@ art::Picture Build(int w, int h, const art::Picture* source) {
 
 }  // namespace
 
-const art::Picture& FogEffect::SoftSquare() {
-    static const art::Picture square = [] {
-        art::Picture p = Build(64, 64, nullptr);
+const Picture& FogEffect::SoftSquare() {
+    static const Picture square = [] {
+        Picture p = Build(64, 64, nullptr);
         for (int& b : p.border)
             b = 32;
         return p;
@@ -40,7 +40,7 @@ const art::Picture& FogEffect::SoftSquare() {
     return square;
 }
 
-art::Picture FogEffect::Soften(const art::Picture& picture) {
+Picture FogEffect::Soften(const Picture& picture) {
     if (picture.width <= 0 || picture.height <= 0 ||
         picture.pixels.size() < static_cast<size_t>(picture.width) * picture.height)
         return SoftSquare();

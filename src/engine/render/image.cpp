@@ -1,13 +1,13 @@
 #include "engine/render/image.h"
 
-#include "art/sprite_registry.h"
 #include "engine/core/node.h"
+#include "engine/render/sprite_registry.h"
 
 namespace engine {
 
 Vec2 Image::NaturalSize() const {
     if (sprite.empty()) return {};
-    const art::Picture* p = art::SpriteRegistry::Get(sprite);
+    const Picture* p = SpriteRegistry::Get(sprite);
     return p ? Vec2{static_cast<float>(p->width), static_cast<float>(p->height)} : Vec2{};
 }
 

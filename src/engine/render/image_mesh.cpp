@@ -4,7 +4,7 @@
 #include <cmath>
 #include <vector>
 
-#include "art/sprite_registry.h"
+#include "engine/render/sprite_registry.h"
 
 namespace engine {
 
@@ -94,7 +94,7 @@ void EmitPolygon(const std::vector<Vec2>& poly, const Rect& r, Color color, Mesh
 
 }  // namespace
 
-void BuildSlicedMesh(const Rect& r, const art::Picture& pic, float unitsPerPixel, Color color,
+void BuildSlicedMesh(const Rect& r, const Picture& pic, float unitsPerPixel, Color color,
                      Mesh& out) {
     float pw = static_cast<float>(pic.width), ph = static_cast<float>(pic.height);
     float bl = pic.border[0] * unitsPerPixel, bb = pic.border[1] * unitsPerPixel;
@@ -142,7 +142,7 @@ Rect PreserveAspectRect(const Rect& rect, Vec2 pictureSize, Vec2 pivot) {
     return r;
 }
 
-void BuildImageMesh(const Image& image, const Rect& rect, const art::Picture* picture, Color color,
+void BuildImageMesh(const Image& image, const Rect& rect, const Picture* picture, Color color,
                     Mesh& out) {
     out.Clear();
     Image::Shape shape = picture ? Image::Shape::Rectangle : image.shape;

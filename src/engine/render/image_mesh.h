@@ -4,21 +4,18 @@
 #include "engine/core/math.h"
 #include "engine/render/image.h"
 #include "engine/render/mesh.h"
-
-namespace art {
-struct Picture;
-}
+#include "engine/render/picture.h"
 
 namespace engine {
 
 // `rect` is the node's rectangle; `picture` is null for a shape (its proportions and nine-slice
 // borders are then unknown). Every vertex gets `color`. Replaces what `out` held.
-void BuildImageMesh(const Image& image, const Rect& rect, const art::Picture* picture, Color color,
+void BuildImageMesh(const Image& image, const Rect& rect, const Picture* picture, Color color,
                     Mesh& out);
 
 // A nine-slice of `picture` over `rect`, its borders scaled by `unitsPerPixel`. Appends to `out`.
-void BuildSlicedMesh(const Rect& rect, const art::Picture& picture, float unitsPerPixel,
-                     Color color, Mesh& out);
+void BuildSlicedMesh(const Rect& rect, const Picture& picture, float unitsPerPixel, Color color,
+                     Mesh& out);
 
 // The part of `rect` a picture of that size covers when its proportions are kept: centred on the
 // short axis by the pivot, as the layout does.

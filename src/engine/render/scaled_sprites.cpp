@@ -1,6 +1,6 @@
 #include "engine/render/scaled_sprites.h"
 
-#include "art/sprite_registry.h"
+#include "engine/render/sprite_registry.h"
 
 namespace engine {
 
@@ -9,13 +9,13 @@ namespace {
 constexpr size_t kMaxEntries = 8192;
 constexpr uint32_t kWhite = 0xffffffffu;
 
-bool Usable(const art::Picture& p) {
+bool Usable(const Picture& p) {
     return p.width > 0 && p.height > 0 &&
            p.pixels.size() >= static_cast<size_t>(p.width) * p.height;
 }
 }  // namespace
 
-const PremulImage* ScaledSprites::Make(List::iterator it, const art::Picture& picture) {
+const PremulImage* ScaledSprites::Make(List::iterator it, const Picture& picture) {
     const Key& key = it->key;
     if (key.w == picture.width && key.h == picture.height && key.tint == kWhite) {
         it->image = Premultiply(picture.width, picture.height, picture.pixels.data());
@@ -31,7 +31,7 @@ const PremulImage* ScaledSprites::Make(List::iterator it, const art::Picture& pi
     return &it->image;
 }
 
-const PremulImage* ScaledSprites::Natural(const art::Picture& picture) {
+const PremulImage* ScaledSprites::Natural(const Picture& picture) {
     if (!Usable(picture)) return nullptr;
     const Key key{&picture, picture.width, picture.height, kWhite};
     if (auto found = index_.find(key); found != index_.end()) {
@@ -44,7 +44,7 @@ const PremulImage* ScaledSprites::Natural(const art::Picture& picture) {
     return Make(entries_.begin(), picture);
 }
 
-const PremulImage* ScaledSprites::Scaled(const art::Picture& picture, int w, int h, Color32 tint,
+const PremulImage* ScaledSprites::Scaled(const Picture& picture, int w, int h, Color32 tint,
                                          int64_t frame) {
     if (!Usable(picture) || w <= 0 || h <= 0) return nullptr;
     tint.a = 255;

@@ -10,11 +10,8 @@
 #include <list>
 #include <unordered_map>
 
+#include "engine/render/picture.h"
 #include "engine/render/soft_blit.h"
-
-namespace art {
-struct Picture;
-}
 
 namespace engine {
 
@@ -27,18 +24,17 @@ class ScaledSprites {
     explicit ScaledSprites(size_t maxBytes = defaultMaxBytes) : maxBytes_(maxBytes) {}
 
     // The picture's own-size copy; null for an empty picture.
-    const PremulImage* Natural(const art::Picture& picture);
+    const PremulImage* Natural(const Picture& picture);
     // The copy at w x h with its colours multiplied by `tint` (its alpha is ignored), or null
     // while that size and tint are new (or the copy would be too large); `frame` counts draws.
-    const PremulImage* Scaled(const art::Picture& picture, int w, int h, Color32 tint,
-                              int64_t frame);
+    const PremulImage* Scaled(const Picture& picture, int w, int h, Color32 tint, int64_t frame);
 
     size_t bytes() const { return bytes_; }
     size_t count() const { return entries_.size(); }
 
   private:
     struct Key {
-        const art::Picture* picture;
+        const Picture* picture;
         int w, h;
         uint32_t tint;  // packed colour bytes, alpha opaque
         bool operator==(const Key&) const = default;
@@ -56,7 +52,7 @@ class ScaledSprites {
     };
     using List = std::list<Entry>;
 
-    const PremulImage* Make(List::iterator it, const art::Picture& picture);
+    const PremulImage* Make(List::iterator it, const Picture& picture);
     void Trim();
 
     size_t maxBytes_;

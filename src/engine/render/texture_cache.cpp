@@ -2,8 +2,8 @@
 
 #include <SDL2/SDL.h>
 
-#include "art/sprite_registry.h"
 #include "engine/core/log.h"
+#include "engine/render/sprite_registry.h"
 
 namespace engine {
 
@@ -12,7 +12,7 @@ TextureCache::~TextureCache() {
         if (entry.texture) SDL_DestroyTexture(entry.texture);
 }
 
-SDL_Texture* TextureCache::Upload(SDL_Renderer* renderer, const art::Picture& picture) {
+SDL_Texture* TextureCache::Upload(SDL_Renderer* renderer, const Picture& picture) {
     if (picture.width <= 0 || picture.height <= 0 ||
         picture.pixels.size() < static_cast<size_t>(picture.width) * picture.height)
         return nullptr;
@@ -29,7 +29,7 @@ SDL_Texture* TextureCache::Upload(SDL_Renderer* renderer, const art::Picture& pi
 SpriteTexture TextureCache::Get(std::string_view name, std::string_view where) {
     if (auto it = textures_.find(name); it != textures_.end()) return it->second;
     SpriteTexture entry;
-    entry.picture = art::SpriteRegistry::Get(name);
+    entry.picture = SpriteRegistry::Get(name);
     if (entry.picture) entry.texture = Upload(renderer_, *entry.picture);
     if (!entry.texture) {
         // Reported once per name; the image is then skipped, the rest of the frame draws.

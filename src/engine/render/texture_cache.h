@@ -6,18 +6,16 @@
 #include <string>
 #include <string_view>
 
+#include "engine/render/picture.h"
+
 struct SDL_Renderer;
 struct SDL_Texture;
-
-namespace art {
-struct Picture;
-}
 
 namespace engine {
 
 struct SpriteTexture {
     SDL_Texture* texture = nullptr;
-    const art::Picture* picture = nullptr;
+    const Picture* picture = nullptr;
 };
 
 class TextureCache {
@@ -33,7 +31,7 @@ class TextureCache {
     size_t size() const { return textures_.size(); }
 
     // A static texture of a picture, blended, linearly filtered; nullptr on failure.
-    static SDL_Texture* Upload(SDL_Renderer* renderer, const art::Picture& picture);
+    static SDL_Texture* Upload(SDL_Renderer* renderer, const Picture& picture);
 
   private:
     SDL_Renderer* renderer_;

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "engine/render/text.h"
+#include "engine/text/text.h"
 
 namespace engine::text {
 

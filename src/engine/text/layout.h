@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "engine/core/math.h"
-#include "engine/render/text.h"
 #include "engine/text/rich_text.h"
+#include "engine/text/text.h"
 
 namespace engine::text {
 

@@ -6,10 +6,10 @@
 #include <cmath>
 
 #include "engine/core/node.h"
-#include "engine/render/text.h"
 #include "engine/text/fonts.h"
 #include "engine/text/layout.h"
 #include "engine/text/run_cache.h"
+#include "engine/text/text.h"
 
 namespace engine::text {
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/core/math.h"
-#include "engine/render/text.h"
+#include "engine/text/text.h"
 
 struct SDL_Renderer;
 

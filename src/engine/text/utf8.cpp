@@ -2,15 +2,12 @@
 
 namespace engine::text {
 
-char32_t DecodeUtf8(std::string_view s, size_t& i) {
-    constexpr char32_t kBad = 0xFFFD;
+Utf8Char DecodeUtf8At(std::string_view s, size_t i) {
+    const Utf8Char bad;
     auto byte = [&](size_t k) { return static_cast<unsigned char>(s[k]); };
-    unsigned char c = byte(i);
-    if (c < 0x80) {
-        ++i;
-        return c;
-    }
-    int extra;
+    const unsigned char c = byte(i);
+    if (c < 0x80) return {c, 1, true};
+    size_t extra;
     char32_t cp;
     char32_t minimum;
     if ((c & 0xE0) == 0xC0) {
@@ -20,28 +17,23 @@ char32_t DecodeUtf8(std::string_view s, size_t& i) {
     } else if ((c & 0xF8) == 0xF0) {
         extra = 3, cp = c & 0x07, minimum = 0x10000;
     } else {
-        ++i;
-        return kBad;
+        return bad;
     }
-    if (i + extra >= s.size()) {  // truncated at the end
-        ++i;
-        return kBad;
-    }
-    for (int k = 1; k <= extra; ++k) {
-        unsigned char cc = byte(i + k);
-        if ((cc & 0xC0) != 0x80) {
-            ++i;
-            return kBad;
-        }
+    if (i + extra >= s.size()) return bad;  // truncated at the end
+    for (size_t k = 1; k <= extra; ++k) {
+        const unsigned char cc = byte(i + k);
+        if ((cc & 0xC0) != 0x80) return bad;
         cp = (cp << 6) | (cc & 0x3F);
     }
     // Overlong forms, surrogates and values past U+10FFFF are not characters.
-    if (cp < minimum || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
-        ++i;
-        return kBad;
-    }
-    i += extra + 1;
-    return cp;
+    if (cp < minimum || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return bad;
+    return {cp, extra + 1, true};
+}
+
+char32_t DecodeUtf8(std::string_view s, size_t& i) {
+    const Utf8Char c = DecodeUtf8At(s, i);
+    i += c.length;
+    return c.value;
 }
 
 void AppendUtf8(std::string& out, char32_t cp) {

@@ -5,8 +5,18 @@
 
 namespace engine::text {
 
-// Decodes the code point at s[i] and advances i past it. A malformed or truncated sequence
-// decodes as U+FFFD and advances one byte, so any byte string can be walked.
+// The character whose encoding starts at a byte: its code point and length in bytes. A
+// malformed or truncated sequence, an overlong form, a surrogate or a value past U+10FFFF is
+// not `valid`: it reads as U+FFFD one byte long, so any byte string can be walked.
+struct Utf8Char {
+    char32_t value = 0xFFFD;
+    size_t length = 1;
+    bool valid = false;
+};
+// `i` must be inside `s`.
+Utf8Char DecodeUtf8At(std::string_view s, size_t i);
+
+// Decodes the code point at s[i] and advances i past it (see DecodeUtf8At).
 char32_t DecodeUtf8(std::string_view s, size_t& i);
 void AppendUtf8(std::string& out, char32_t cp);
 

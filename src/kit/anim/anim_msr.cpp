@@ -10,7 +10,7 @@ const AnimMSR::Action& NoAction() {
     static const AnimMSR::Action none = [] {};
     return none;
 }
-void InvokeAll(const std::vector<AnimMSR::Action>& actions) {
+void InvokeAll(const std::vector<engine::Callback<void()>>& actions) {
     for (const auto& a : actions)
         if (a) a();
 }
@@ -163,8 +163,9 @@ void AnimMSR::Step() {
             InvokeCallback();
             if (IsDestroyed()) return;
             if (!animSequence.empty()) {
-                callbackSequence = animCallbackSequence.empty() ? std::vector<Action>{}
-                                                                : animCallbackSequence.front();
+                callbackSequence = animCallbackSequence.empty()
+                                       ? std::vector<engine::Callback<void()>>{}
+                                       : animCallbackSequence.front();
                 Action precede = std::move(animSequence.front());
                 animSequence.erase(animSequence.begin());
                 if (!animCallbackSequence.empty())

@@ -6,6 +6,7 @@
 #include <functional>
 #include <vector>
 
+#include "engine/core/callback.h"
 #include "kit/anim/base_animation.h"
 
 class AnimMSR : public BaseAnimation {
@@ -15,10 +16,12 @@ class AnimMSR : public BaseAnimation {
 
     bool bTestPlay = false;
     // The preparation action of each queued step, and its completion callbacks in parallel.
-    std::vector<Action> animSequence;
-    std::vector<std::vector<Action>> animCallbackSequence;
+    // Bound for this component: a clone keeps the steps but none of their actions (see
+    // engine/core/callback.h).
+    std::vector<engine::Callback<void()>> animSequence;
+    std::vector<std::vector<engine::Callback<void()>>> animCallbackSequence;
     // Completion callbacks of the step running now.
-    std::vector<Action> callbackSequence;
+    std::vector<engine::Callback<void()>> callbackSequence;
     bool playWhileEnable = false;
     float delayTime = 0;  // persists: every later run waits the last delay set
     float duration = 0.1f;

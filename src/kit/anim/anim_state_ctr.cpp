@@ -1,35 +1,32 @@
 #include "kit/anim/anim_state_ctr.h"
 
-#include <algorithm>
-
 #include "engine/audio/audio_source.h"
+#include "kit/anim/anim_speeds.h"
 #include "kit/anim/effect_common.h"
 #include "kit/anim/timers.h"
 
 namespace {
-auto FindGroup(AnimStateCTR::Anim_Speed_Group groupName) {
-    auto id = static_cast<int32_t>(groupName);
-    return std::find_if(AnimStateCTR::animGroupSpeeds.begin(), AnimStateCTR::animGroupSpeeds.end(),
-                        [id](const CD_Int_Float& e) { return e.intValue == id; });
+float GroupSpeedIn(const AnimSpeeds& speeds, AnimStateCTR::Anim_Speed_Group groupName) {
+    const CD_Int_Float* e =
+        AnimSpeeds::Find(speeds.stateCtrGroupSpeeds, static_cast<int32_t>(groupName));
+    return e ? e->floatValue : 1.f;
 }
 }  // namespace
 
+std::vector<CD_Int_Float>& AnimStateCTR::animGroupSpeeds() {
+    return AnimSpeeds::Of(nullptr).stateCtrGroupSpeeds;
+}
+
 void AnimStateCTR::SetAnimGroupSpeed(Anim_Speed_Group groupName, float speed) {
-    auto it = FindGroup(groupName);
-    if (it != animGroupSpeeds.end())
-        it->floatValue = speed;
-    else
-        animGroupSpeeds.emplace_back(static_cast<int32_t>(groupName), speed);
+    AnimSpeeds::Set(animGroupSpeeds(), static_cast<int32_t>(groupName), speed);
 }
 
 void AnimStateCTR::ResetAnimGroupSpeed(Anim_Speed_Group groupName) {
-    auto it = FindGroup(groupName);
-    if (it != animGroupSpeeds.end()) animGroupSpeeds.erase(it);
+    AnimSpeeds::Reset(animGroupSpeeds(), static_cast<int32_t>(groupName));
 }
 
 float AnimStateCTR::GetAnimGroupSpeed(Anim_Speed_Group groupName) {
-    auto it = FindGroup(groupName);
-    return it != animGroupSpeeds.end() ? it->floatValue : 1.f;
+    return GroupSpeedIn(AnimSpeeds::Of(nullptr), groupName);
 }
 
 void AnimStateCTR::PlayEffectCopy(engine::Node* effect, engine::Node* container) {
@@ -87,7 +84,7 @@ float AnimStateCTR::GetAnimationLength_By_Name(const std::string&) const {
 void AnimStateCTR::Update(float) {
     auto* player = Player();
     if (!player) return;
-    player->speed(GetAnimGroupSpeed(animSpeedGroup));
+    player->speed(GroupSpeedIn(AnimSpeeds::Of(scene()), animSpeedGroup));
     if (destroyStateName.empty() || !isAtState(destroyStateName)) return;
     kit::anim::DestroyAtFrameEnd(node());
     kit::anim::InvokeOnce(callback_when_destroy);

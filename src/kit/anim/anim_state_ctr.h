@@ -6,10 +6,11 @@
 #include <vector>
 
 #include "engine/anim/animator.h"
+#include "engine/core/callback.h"
 #include "engine/core/object.h"
 #include "kit/anim/base_animation.h"
+#include "kit/tools/base_node.h"
 #include "kit/tools/cd_records.h"
-#include "kit/widgets/base_node.h"
 
 class AnimStateCTR : public BaseNode {
     INKBLADE_COMPONENT(AnimStateCTR)
@@ -22,10 +23,11 @@ class AnimStateCTR : public BaseNode {
     engine::Ref<engine::Node> soundEffect_1;
     Anim_Speed_Group animSpeedGroup = Anim_Speed_Group::Default;
     std::string destroyStateName;
-    std::function<void()> callback_when_destroy;  // once
+    engine::Callback<void()> callback_when_destroy;  // once
 
-    // Kept apart from BaseAnimation's: an unset group plays at 1.
-    static inline std::vector<CD_Int_Float> animGroupSpeeds;
+    // Kept apart from BaseAnimation's: an unset group plays at 1. The current scene's (see
+    // anim_speeds.h); a controller follows the speeds of its own scene.
+    static std::vector<CD_Int_Float>& animGroupSpeeds();
     static void SetAnimGroupSpeed(Anim_Speed_Group groupName, float speed);
     static void ResetAnimGroupSpeed(Anim_Speed_Group groupName);
     static float GetAnimGroupSpeed(Anim_Speed_Group groupName);

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "engine/core/callback.h"
 #include "engine/core/object.h"
 #include "kit/anim/anim_params.h"
 #include "kit/anim/time_carrying_effect.h"
@@ -34,8 +35,8 @@ class AttackShake : public kit::anim::TimeCarryingEffect<AttackShake> {
     float edgeOffset = 0;
     engine::Vec2 startPosition, endPosition;
     engine::Ref<engine::Node> targetNode;
-    std::function<void()> attackCallback;  // once, at the end of the lunge
-    std::function<void()> backCallback;    // once, at the end of the return
+    engine::Callback<void()> attackCallback;  // once, at the end of the lunge
+    engine::Callback<void()> backCallback;    // once, at the end of the return
 
     void Play() { state = Attack_Shake_State::Play; }
     void Play(engine::Vec2 targetPosition);

@@ -1,42 +1,46 @@
 #include "kit/anim/base_animation.h"
 
-#include <algorithm>
-
+#include "kit/anim/anim_speeds.h"
 #include "kit/tools/time_tools.h"
 
 namespace {
-auto FindGroup(BaseAnimation::Anim_Speed_Group groupName) {
-    auto id = static_cast<int32_t>(groupName);
-    return std::find_if(BaseAnimation::animGroupSpeeds.begin(),
-                        BaseAnimation::animGroupSpeeds.end(),
-                        [id](const CD_Int_Float& e) { return e.intValue == id; });
+float GroupSpeedIn(const AnimSpeeds& speeds, BaseAnimation::Anim_Speed_Group groupName) {
+    const CD_Int_Float* e =
+        AnimSpeeds::Find(speeds.animGroupSpeeds, static_cast<int32_t>(groupName));
+    return e ? e->floatValue : speeds.universalSpeedRate;
 }
 }  // namespace
 
+float& BaseAnimation::universalSpeedRate() {
+    return AnimSpeeds::Of(nullptr).universalSpeedRate;
+}
+
+std::vector<CD_Int_Float>& BaseAnimation::animGroupSpeeds() {
+    return AnimSpeeds::Of(nullptr).animGroupSpeeds;
+}
+
 void BaseAnimation::SetAnimGroupSpeed(Anim_Speed_Group groupName, float speed) {
-    auto it = FindGroup(groupName);
-    if (it != animGroupSpeeds.end())
-        it->floatValue = speed;
-    else
-        animGroupSpeeds.emplace_back(static_cast<int32_t>(groupName), speed);
+    AnimSpeeds::Set(animGroupSpeeds(), static_cast<int32_t>(groupName), speed);
 }
 
 void BaseAnimation::ResetAnimGroupSpeed(Anim_Speed_Group groupName) {
-    auto it = FindGroup(groupName);
-    if (it != animGroupSpeeds.end()) animGroupSpeeds.erase(it);
+    AnimSpeeds::Reset(animGroupSpeeds(), static_cast<int32_t>(groupName));
 }
 
 float BaseAnimation::GetAnimGroupSpeed(Anim_Speed_Group groupName) {
-    auto it = FindGroup(groupName);
-    return it != animGroupSpeeds.end() ? it->floatValue : universalSpeedRate;
+    return GroupSpeedIn(AnimSpeeds::Of(nullptr), groupName);
+}
+
+float BaseAnimation::GroupSpeed() const {
+    return GroupSpeedIn(AnimSpeeds::Of(scene()), animSpeedGroup);
 }
 
 void BaseAnimation::SetFinalSpeed(float speed) {
-    float group = GetAnimGroupSpeed(animSpeedGroup);
+    float group = GroupSpeed();
     // A frozen group cannot be compensated for; keep the wanted rate for when it thaws.
     speedRate = group != 0 ? speed / group : speed;
 }
 
 float BaseAnimation::DeltaTime() const {
-    return TimeTools::DeltaTime() * GetAnimGroupSpeed(animSpeedGroup) * speedRate;
+    return TimeTools::DeltaTime() * GroupSpeed() * speedRate;
 }

@@ -4,22 +4,24 @@
 #include <cstdint>
 #include <vector>
 
+#include "kit/tools/base_node.h"
 #include "kit/tools/cd_records.h"
-#include "kit/widgets/base_node.h"
 
 class BaseAnimation : public BaseNode {
   public:
     enum class Anim_Speed_Group : int32_t { Default = 0, UI = 1, Battle = 9 };
 
-    static inline float universalSpeedRate = 1;
+    // The speeds belong to the scene (see anim_speeds.h); these statics read and set the
+    // current scene's, and an animation runs at the speeds of the scene it is in.
+    static float& universalSpeedRate();
     // Group number and speed; a group's entry replaces the universal rate for that group.
-    static inline std::vector<CD_Int_Float> animGroupSpeeds;
+    static std::vector<CD_Int_Float>& animGroupSpeeds();
 
     Anim_Speed_Group animSpeedGroup = Anim_Speed_Group::Default;
     float speedRate = 1;
 
-    static void SetUniversalSpeed(float speed) { universalSpeedRate = speed; }
-    static void ResetUniversalSpeed() { universalSpeedRate = 1; }
+    static void SetUniversalSpeed(float speed) { universalSpeedRate() = speed; }
+    static void ResetUniversalSpeed() { universalSpeedRate() = 1; }
     static void SetAnimGroupSpeed(Anim_Speed_Group groupName, float speed);
     static void ResetAnimGroupSpeed(Anim_Speed_Group groupName);
     static float GetAnimGroupSpeed(Anim_Speed_Group groupName);
@@ -32,4 +34,6 @@ class BaseAnimation : public BaseNode {
   protected:
     // This frame's time as the animation sees it.
     float DeltaTime() const;
+    // Its group's speed in its own scene.
+    float GroupSpeed() const;
 };

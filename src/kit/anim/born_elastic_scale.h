@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "engine/core/callback.h"
 #include "kit/anim/anim_params.h"
 #include "kit/anim/time_carrying_effect.h"
 
@@ -21,7 +22,7 @@ class BornElasticScale : public kit::anim::TimeCarryingEffect<BornElasticScale> 
     AnimParams::Elastic_Mode elasticMode = AnimParams::Elastic_Mode::End;
     AnimParams::Elastic_Size_Mode elasticSizeMode = AnimParams::Elastic_Size_Mode::Ratio;
     float scaleRatioOrValue = 0.08f;
-    std::function<void()> callback;  // once
+    engine::Callback<void()> callback;  // once
 
     void Play(std::function<void()> cb = nullptr);
 

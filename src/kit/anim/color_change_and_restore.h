@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "engine/core/callback.h"
 #include "kit/anim/frame_stepped_effect.h"
 
 class ColorChangeAndRestore : public kit::anim::FrameSteppedEffect<ColorChangeAndRestore> {
@@ -29,7 +30,7 @@ class ColorChangeAndRestore : public kit::anim::FrameSteppedEffect<ColorChangeAn
     bool loop = false;
     bool bPlayAwake = false;
     // Once, when a play that does not loop has ended.
-    std::function<void()> stopCallback;
+    engine::Callback<void()> stopCallback;
 
     void Play() { state = State::Play; }
     void Play(engine::Color32 origin, engine::Color32 changeTo, engine::Color32 restore);

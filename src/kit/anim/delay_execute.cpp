@@ -2,7 +2,7 @@
 
 bool ActionWithDelayTime::TryExecuteAction(float deltaTime) {
     if (delayTime > 0) delayTime -= deltaTime;
-    if (bCalled) return true;
+    if (bCalled || ownerGone()) return true;
     if (delayTime <= 0 && action) {
         bCalled = true;
         action();

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "engine/core/callback.h"
 #include "kit/anim/time_carrying_effect.h"
 
 class DieMoveUpAndFadeOut : public kit::anim::TimeCarryingEffect<DieMoveUpAndFadeOut> {
@@ -20,7 +21,7 @@ class DieMoveUpAndFadeOut : public kit::anim::TimeCarryingEffect<DieMoveUpAndFad
     engine::Vec2 offset{0, 60};
     float duration = 0.2f;
     bool destroyWhenFinish = true;
-    std::function<void()> callback;  // once
+    engine::Callback<void()> callback;  // once
     engine::Vec2 startPosition;
 
     void Play(std::function<void()> cb = nullptr);

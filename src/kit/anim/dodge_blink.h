@@ -5,6 +5,7 @@
 #include <functional>
 #include <vector>
 
+#include "engine/core/callback.h"
 #include "engine/core/object.h"
 #include "kit/anim/time_carrying_effect.h"
 
@@ -22,7 +23,7 @@ class DodgeBlink : public kit::anim::TimeCarryingEffect<DodgeBlink> {
     float blinkOffsetUpperLimit = 30;
     engine::Ref<engine::Node> mainBody;
     std::vector<engine::Ref<engine::Node>> shadows;  // the copies of the running blink
-    std::function<void()> callback;                  // once
+    engine::Callback<void()> callback;               // once
 
     void Play(std::function<void()> cb = nullptr);
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "engine/core/callback.h"
 #include "engine/core/object.h"
 #include "kit/anim/frame_stepped_effect.h"
 
@@ -38,7 +39,7 @@ class FadeInAndOut : public kit::anim::FrameSteppedEffect<FadeInAndOut> {
     bool bJustPlayOnce = false;
     bool bFadeInFirst = false;
     bool bDestoryWhenFinished = false;
-    std::function<void()> fadeInEndCallback_Once;
+    engine::Callback<void()> fadeInEndCallback_Once;
 
     void SetAlpha(float alpha);
     void Play();

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "engine/core/callback.h"
 #include "kit/anim/anim_params.h"
 #include "kit/anim/time_carrying_effect.h"
 
@@ -20,7 +21,7 @@ class GeneralScale : public kit::anim::TimeCarryingEffect<GeneralScale> {
     float scaleDuration = 0.2f;
     engine::Vec3 originalScale{1, 1, 1};
     engine::Vec3 targetScale{1.2f, 1.2f, 1};  // x and y kept at 0 or above
-    std::function<void()> callback;           // once
+    engine::Callback<void()> callback;        // once
 
     void Play(std::function<void()> cb);
     void Play(engine::Vec3 original, engine::Vec3 target, float duration);

@@ -4,7 +4,7 @@
 
 #include <fmt/format.h>
 
-#include "engine/render/text.h"
+#include "engine/text/text.h"
 #include "kit/anim/anim_math.h"
 #include "kit/tools/utf8.h"
 

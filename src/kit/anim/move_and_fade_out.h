@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "engine/core/callback.h"
 #include "kit/anim/frame_stepped_effect.h"
 
 class MoveAndFadeOut : public kit::anim::FrameSteppedEffect<MoveAndFadeOut> {
@@ -20,7 +21,7 @@ class MoveAndFadeOut : public kit::anim::FrameSteppedEffect<MoveAndFadeOut> {
     float moveDuration = 0.5f;
     float fadeOutDuration = 0.2f;
     bool bDestroyWhenFinished = true;
-    std::function<void()> callback;  // once
+    engine::Callback<void()> callback;  // once
     engine::Vec3 originalScale{1, 1, 1};
     float originalAlpha = 1;
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "engine/core/callback.h"
 #include "kit/anim/frame_stepped_effect.h"
 
 class MoveAndScale : public kit::anim::FrameSteppedEffect<MoveAndScale> {
@@ -18,7 +19,7 @@ class MoveAndScale : public kit::anim::FrameSteppedEffect<MoveAndScale> {
     engine::Vec2 start, end;
     engine::Vec3 startScale{1, 1, 1};
     engine::Vec3 endScale{1, 1, 1};
-    std::function<void()> callback;  // once
+    engine::Callback<void()> callback;  // once
 
     void Play() { state = State::Play; }
     void Play(engine::Vec2 from, engine::Vec2 to, std::function<void()> cb = nullptr);

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "engine/core/callback.h"
 #include "kit/anim/anim_params.h"
 #include "kit/anim/frame_stepped_effect.h"
 
@@ -19,8 +20,8 @@ class MoveFromOnePointToAnother : public kit::anim::FrameSteppedEffect<MoveFromO
     float moveSpeed = 10;  // units per second
     bool bPlayAwake = true;
     engine::Vec2 pointA, pointB;
-    int32_t moveTimes = 0;           // legs to run; 0 or less: no end
-    std::function<void()> callback;  // once, after the last leg
+    int32_t moveTimes = 0;              // legs to run; 0 or less: no end
+    engine::Callback<void()> callback;  // once, after the last leg
     int32_t legsDone = 0;
 
     void Play() { state = State::Play; }

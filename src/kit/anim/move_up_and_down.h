@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "engine/core/callback.h"
 #include "kit/anim/frame_stepped_effect.h"
 
 class MoveUpAndDown : public kit::anim::FrameSteppedEffect<MoveUpAndDown> {
@@ -16,7 +17,7 @@ class MoveUpAndDown : public kit::anim::FrameSteppedEffect<MoveUpAndDown> {
     State state = State::Static;
     float duration = 0.5f;
     float offsetHeight = 100;
-    std::function<void()> callback;  // once, on landing
+    engine::Callback<void()> callback;  // once, on landing
     // The hop now playing; the first hop leaves from where the node stands.
     engine::Vec2 fromPosition, topPosition, targetPosition;
     bool bHasTarget = false;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "engine/core/callback.h"
 #include "kit/anim/frame_stepped_effect.h"
 
 class PopOutScaleAndFade : public kit::anim::FrameSteppedEffect<PopOutScaleAndFade> {
@@ -22,7 +23,7 @@ class PopOutScaleAndFade : public kit::anim::FrameSteppedEffect<PopOutScaleAndFa
     float fadeDuration = 0.1f;
     bool bSetAlphaRecursive = true;
     bool bDestroyWhenFinish = true;
-    std::function<void()> callback;  // once
+    engine::Callback<void()> callback;  // once
     // Captured when the effect starts.
     float originalAlpha = 1;
     engine::Vec3 originalScale{1, 1, 1};

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "engine/core/callback.h"
 #include "kit/anim/frame_stepped_effect.h"
 
 class PopOutThenMoveUpFadeOut : public kit::anim::FrameSteppedEffect<PopOutThenMoveUpFadeOut> {
@@ -30,8 +31,8 @@ class PopOutThenMoveUpFadeOut : public kit::anim::FrameSteppedEffect<PopOutThenM
     float moveAndFadeDuration = 0.5f;
     engine::Vec2 moveOffset{0, 30};
     bool bDestroyWhenFinish = true;
-    std::function<void()> callbackWhenPopOut;  // once
-    std::function<void()> callbackWhenStop;    // once
+    engine::Callback<void()> callbackWhenPopOut;  // once
+    engine::Callback<void()> callbackWhenStop;    // once
     // Captured by Play.
     engine::Vec2 originalPosition;
     float originalAlpha = 1;

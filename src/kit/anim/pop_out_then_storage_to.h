@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "engine/core/callback.h"
 #include "kit/anim/frame_stepped_effect.h"
 
 class PopOutThenStorageTo : public kit::anim::FrameSteppedEffect<PopOutThenStorageTo> {
@@ -34,8 +35,8 @@ class PopOutThenStorageTo : public kit::anim::FrameSteppedEffect<PopOutThenStora
     engine::Vec2 moveEndPosition;
     float fadeOutDuration = 0.2f;
     bool bDestroyWhenFinish = true;
-    std::function<void()> callbackWhenPlay;      // once, when the delay is over
-    std::function<void()> callbackWhenStopMove;  // once, on arrival
+    engine::Callback<void()> callbackWhenPlay;      // once, when the delay is over
+    engine::Callback<void()> callbackWhenStopMove;  // once, on arrival
     engine::Vec2 moveStartPosition;
     float originalAlpha = 1;
 

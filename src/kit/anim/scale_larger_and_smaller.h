@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "engine/core/callback.h"
 #include "kit/anim/time_carrying_effect.h"
 
 class ScaleLargerAndSmaller : public kit::anim::TimeCarryingEffect<ScaleLargerAndSmaller> {
@@ -36,8 +37,8 @@ class ScaleLargerAndSmaller : public kit::anim::TimeCarryingEffect<ScaleLargerAn
     bool bScaleLargerFirst = true;
     bool bPlayAwake = true;
     bool bPlayOnce = false;
-    std::function<void()> callback;
-    std::function<void()> callbackWhenLargest;  // once
+    engine::Callback<void()> callback;
+    engine::Callback<void()> callbackWhenLargest;  // once
 
     void Play() { state = State::Play; }
     void PlayRoleAttackScale(std::function<void()> whenLargest);

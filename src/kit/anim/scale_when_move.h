@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "engine/core/callback.h"
 #include "kit/anim/time_carrying_effect.h"
 
 class ScaleWhenMove : public kit::anim::TimeCarryingEffect<ScaleWhenMove> {
@@ -19,8 +20,8 @@ class ScaleWhenMove : public kit::anim::TimeCarryingEffect<ScaleWhenMove> {
     engine::Vec3 targetScale{1, 1, 1};
     float moveDuration = 0.2f;
     engine::Vec2 moveStart, moveEnd;
-    std::function<void()> callbackWhenMoveBegin;  // once
-    std::function<void()> callbackWhenMoveEnd;    // once
+    engine::Callback<void()> callbackWhenMoveBegin;  // once
+    engine::Callback<void()> callbackWhenMoveEnd;    // once
 
     void Play() { state = State::Play; }
     void Play(engine::Vec2 start, engine::Vec2 end) {
@@ -54,7 +55,7 @@ class ScaleToAndScaleBackWhenMove
     float duration = 0.05f;
     engine::Vec3 originalScale{1, 1, 1};
     engine::Vec2 start, end;
-    std::function<void()> callback;  // once
+    engine::Callback<void()> callback;  // once
 
     void Play() { state = State::Play; }
     void Play(engine::Vec2 from, engine::Vec2 to) {

@@ -4,6 +4,7 @@
 #include <functional>
 #include <vector>
 
+#include "engine/core/callback.h"
 #include "engine/core/object.h"
 #include "kit/anim/frame_stepped_effect.h"
 
@@ -30,7 +31,7 @@ class SelectColorMove : public kit::anim::FrameSteppedEffect<SelectColorMove> {
     int32_t rounds = 1;  // full laps before it may stop
     int32_t resultIndex = 0;
     int32_t currentIndex = 0;
-    std::function<void(int32_t)> resultCallback;  // once
+    engine::Callback<void(int32_t)> resultCallback;  // once
 
     void Play(int32_t result, std::function<void(int32_t)> callback);
 

@@ -6,6 +6,7 @@
 #include <functional>
 #include <vector>
 
+#include "engine/core/callback.h"
 #include "engine/core/object.h"
 #include "kit/anim/base_animation.h"
 #include "kit/anim/fade_in_and_out.h"
@@ -25,7 +26,7 @@ class SequenceBreathe_FadeInAndOut : public BaseAnimation {
     float gap_cycle = 1.2f;  // one breath of every node
     int32_t keyIndex = -1;
     float keyHoldDuration = 0;
-    std::function<void()> keyCallback;
+    engine::Callback<void()> keyCallback;
 
     // The key node holds at full alpha a while and calls back when it has faded in.
     void SetKeyPoint(int32_t index, float holdDuration, std::function<void()> callback);
@@ -51,9 +52,9 @@ class SequenceFade : public kit::anim::FrameSteppedEffect<SequenceFade> {
     float fadeDuration = 1;           // the first node's
     float fadeAccelerateRate = 0.9f;  // each next node's duration, as a share of the last
     engine::Vec2 fadeFromTo{0, 1};
-    int32_t inertiaCount = 2;        // the last nodes, which slow down again
-    float inertiaRate = 0.6f;        // their duration grows by 1 / inertiaRate each
-    std::function<void()> callback;  // once
+    int32_t inertiaCount = 2;           // the last nodes, which slow down again
+    float inertiaRate = 0.6f;           // their duration grows by 1 / inertiaRate each
+    engine::Callback<void()> callback;  // once
     int32_t currentIndex = 0;
 
     void Play(std::function<void()> cb = nullptr);

@@ -2,6 +2,7 @@
 // A fade of the node's alpha (its subtree with bRecurse) from `start` to `end`, or back.
 #include <functional>
 
+#include "engine/core/callback.h"
 #include "kit/anim/simple_anim.h"
 
 class SimpleFadeUGUI : public SimpleAnim {
@@ -14,9 +15,9 @@ class SimpleFadeUGUI : public SimpleAnim {
     float duration = 0.5f;
     bool bRecurse = true;
     bool bDestroyWhenStop = false;
-    std::function<void()> precedeAction;  // once, when the fade begins after the delay
-    std::function<void()> callback;       // once, when it ends
-    float realStart = 1, realEnd = 0;     // this run's direction
+    engine::Callback<void()> precedeAction;  // once, when the fade begins after the delay
+    engine::Callback<void()> callback;       // once, when it ends
+    float realStart = 1, realEnd = 0;        // this run's direction
 
     void Run() override;
     void Play() { Run(); }

@@ -3,6 +3,7 @@
 // from `start` to `end` once, after a delay.
 #include <functional>
 
+#include "engine/core/callback.h"
 #include "kit/anim/base_animation.h"
 
 class SimpleMove : public BaseAnimation {
@@ -23,7 +24,7 @@ class SimpleScale : public BaseAnimation {
     engine::Vec3 start{0, 0, 0};
     engine::Vec3 end{1, 1, 1};
     float duration = 1;
-    std::function<void()> callback;  // once
+    engine::Callback<void()> callback;  // once
     float timeCount = 0;
     bool bRun = false;
 

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 
+#include "engine/core/callback.h"
 #include "engine/render/material.h"
 #include "kit/anim/frame_stepped_effect.h"
 
@@ -32,8 +33,8 @@ class StampThenFadeOut : public kit::anim::FrameSteppedEffect<StampThenFadeOut> 
     float stayDuration = 0.6f;
     float fadeOutDuration = 1;
     bool bDestroyWhenFinished = true;
-    std::function<void()> stampCallback;  // once
-    std::function<void()> stopCallback;   // once
+    engine::Callback<void()> stampCallback;  // once
+    engine::Callback<void()> stopCallback;   // once
 
     void Play() { state = State::Play; }
 
@@ -66,8 +67,8 @@ class StampThenMelt : public kit::anim::FrameSteppedEffect<StampThenMelt> {
     float meltSpeed = 1;
     float meltDuration = 1;
     bool bDestroyWhenFinished = true;
-    std::function<void()> stampCallback;  // once
-    std::function<void()> stopCallback;   // once
+    engine::Callback<void()> stampCallback;  // once
+    engine::Callback<void()> stopCallback;   // once
 
     void Play() { state = State::Play; }
     void StartMelting();

@@ -2,6 +2,7 @@
 // Two timers: one that removes its node after a while, one that runs a single action.
 #include <functional>
 
+#include "engine/core/callback.h"
 #include "kit/anim/base_animation.h"
 
 // Counts to `duration`, then runs `callback` and removes the node at the end of the frame.
@@ -12,7 +13,7 @@ class DestroyTimer : public BaseAnimation {
     bool bRun = false;
     float duration = 1;
     float timeCount = 0;
-    std::function<void()> callback;
+    engine::Callback<void()> callback;
 
     void Play(float delayTime, std::function<void()> cb);
     void Run() {
@@ -34,7 +35,7 @@ class SingleEventTimer : public BaseAnimation {
     bool bRun = false;
     float waitTime = 0;
     float timeCount = 0;
-    std::function<void()> action;
+    engine::Callback<void()> action;
 
     void Run(float wTime, std::function<void()> a);
     void Cancel() {

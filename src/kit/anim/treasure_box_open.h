@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "engine/core/callback.h"
 #include "kit/anim/time_carrying_effect.h"
 
 class TreasureBoxOpen : public kit::anim::TimeCarryingEffect<TreasureBoxOpen> {
@@ -31,9 +32,9 @@ class TreasureBoxOpen : public kit::anim::TimeCarryingEffect<TreasureBoxOpen> {
     float scaleDuration = 0.2f;
     float fadeDuration = 0.1f;  // the last part of the scale
     bool bDestroyWhenFinished = true;
-    std::function<void()> shakeEffect;  // when the shaking starts
-    std::function<void()> openEffect;   // when it opens
-    std::function<void()> callback;     // once
+    engine::Callback<void()> shakeEffect;  // when the shaking starts
+    engine::Callback<void()> openEffect;   // when it opens
+    engine::Callback<void()> callback;     // once
     float originalAlpha = 1;
 
     void Play(std::function<void()> cb = nullptr);

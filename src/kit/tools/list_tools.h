@@ -11,8 +11,8 @@
 
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "kit/tools/pack.h"
 #include "kit/tools/text_of.h"
-#include "kit/widgets/pack.h"
 
 class ListTools {
   public:

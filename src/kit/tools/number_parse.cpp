@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 
 namespace kit {
 
@@ -21,32 +22,46 @@ std::string_view SkipPlus(std::string_view s) {
     return s;
 }
 
+std::string_view Number(std::string_view text, NumberText form) {
+    return form == NumberText::Padded ? SkipPlus(Trim(text)) : text;
+}
+
 template <class T>
-bool ParseIntegral(std::string_view text, T& out) {
-    std::string_view s = SkipPlus(Trim(text));
+bool ParseIntegral(std::string_view text, NumberText form, T& out) {
+    std::string_view s = Number(text, form);
     if (s.empty()) return false;
     T value{};
-    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
+    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value, 10);
     if (ec != std::errc() || end != s.data() + s.size()) return false;
     out = value;
     return true;
 }
 }  // namespace
 
-bool ParseInt(std::string_view text, int32_t& out) {
-    return ParseIntegral(text, out);
+bool ParseInt(std::string_view text, int32_t& out, NumberText form) {
+    return ParseIntegral(text, form, out);
 }
-bool ParseInt64(std::string_view text, int64_t& out) {
-    return ParseIntegral(text, out);
+bool ParseInt64(std::string_view text, int64_t& out, NumberText form) {
+    return ParseIntegral(text, form, out);
 }
 
-bool ParseFloat(std::string_view text, float& out) {
-    std::string_view s = SkipPlus(Trim(text));
+bool ParseDouble(std::string_view text, double& out, NumberText form) {
+    std::string_view s = Number(text, form);
     if (s.empty()) return false;
-    float value = 0;
-    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
+    double value = 0;
+    auto [end, ec] =
+        std::from_chars(s.data(), s.data() + s.size(), value, std::chars_format::general);
     if (ec != std::errc() || end != s.data() + s.size() || !std::isfinite(value)) return false;
     out = value;
+    return true;
+}
+
+bool ParseFloat(std::string_view text, float& out, NumberText form) {
+    double value = 0;
+    if (!ParseDouble(text, value, form) ||
+        std::fabs(value) > double(std::numeric_limits<float>::max()))
+        return false;
+    out = static_cast<float>(value);
     return true;
 }
 

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "engine/core/object.h"
+#include "kit/tools/base_node.h"
 #include "kit/tools/date_time.h"
 #include "kit/tools/server_time.h"
-#include "kit/widgets/base_node.h"
 
 class TimeTools : public BaseNode {
     INKBLADE_COMPONENT(TimeTools)

@@ -2,9 +2,9 @@
 
 #include "engine/core/log.h"
 #include "engine/render/image.h"
-#include "engine/render/text.h"
+#include "engine/text/text.h"
+#include "kit/tools/base_node.h"
 #include "kit/tools/position_transform.h"
-#include "kit/widgets/base_node.h"
 
 using engine::PointerEventData;
 using engine::Vec2;

@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "engine/core/math.h"
-#include "kit/widgets/base_node.h"
+#include "kit/tools/base_node.h"
 
 class BasisPosition : public BaseNode {
     INKBLADE_COMPONENT(BasisPosition)

@@ -4,7 +4,7 @@
 
 #include "engine/core/object.h"
 #include "engine/physics/box_collider_2d.h"
-#include "kit/widgets/base_node.h"
+#include "kit/tools/base_node.h"
 
 class BoxTriggerAdaption : public BaseNode {
     INKBLADE_COMPONENT(BoxTriggerAdaption)

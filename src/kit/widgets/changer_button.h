@@ -9,8 +9,8 @@
 #include "engine/core/math.h"
 #include "engine/core/node.h"
 #include "engine/core/object.h"
-#include "engine/render/text.h"
-#include "kit/widgets/base_node.h"
+#include "engine/text/text.h"
+#include "kit/tools/base_node.h"
 #include "kit/widgets/listeners.h"
 
 class ChangerButton : public BaseNode {

@@ -3,7 +3,7 @@
 // (relative to its pivot). Only the primary pointer counts (the mouse, or the first finger).
 #include "engine/core/math.h"
 #include "engine/input/pointer_event.h"
-#include "kit/widgets/base_node.h"
+#include "kit/tools/base_node.h"
 #include "kit/widgets/listeners.h"
 
 class BaseDragPanel : public BaseNode,

@@ -6,8 +6,8 @@
 
 #include "engine/core/math.h"
 #include "engine/core/object.h"
-#include "engine/render/text.h"
-#include "kit/widgets/base_node.h"
+#include "engine/text/text.h"
+#include "kit/tools/base_node.h"
 
 class DynamicLabelRect : public BaseNode {
     INKBLADE_COMPONENT(DynamicLabelRect)

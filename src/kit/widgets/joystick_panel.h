@@ -3,7 +3,7 @@
 // of the panel anchored at the panel's pivot, so panel-local positions are its anchored ones.
 #include "engine/core/node.h"
 #include "engine/core/object.h"
-#include "kit/widgets/base_node.h"
+#include "kit/tools/base_node.h"
 #include "kit/widgets/drag_panel.h"
 #include "kit/widgets/joystick_controller.h"
 

@@ -4,9 +4,8 @@
 // and a copy that kept the template's bindings would call into the template (or run a binding
 // twice once its Awake added it again).
 #include <functional>
-#include <type_traits>
-#include <utility>
 
+#include "engine/core/callback.h"
 #include "engine/core/event.h"
 
 namespace kit {
@@ -22,25 +21,8 @@ class Listeners : public engine::Event<Args...> {
     }
 };
 
+// Single callbacks: see engine/core/callback.h.
 template <class Sig>
-class Callback : public std::function<Sig> {
-  public:
-    Callback() = default;
-    template <class F>
-    requires(!std::is_same_v<std::remove_cvref_t<F>, Callback>) Callback(F&& f)
-        : std::function<Sig>(std::forward<F>(f)) {}  // NOLINT: assigned like a lambda
-    Callback(const Callback&) : std::function<Sig>() {}
-    Callback& operator=(const Callback& o) {
-        if (this != &o) std::function<Sig>::operator=(nullptr);
-        return *this;
-    }
-    Callback(Callback&&) noexcept = default;
-    Callback& operator=(Callback&&) noexcept = default;
-    template <class F>
-    requires(!std::is_same_v<std::remove_cvref_t<F>, Callback>) Callback& operator=(F&& f) {
-        std::function<Sig>::operator=(std::forward<F>(f));
-        return *this;
-    }
-};
+using Callback = engine::Callback<Sig>;
 
 }  // namespace kit

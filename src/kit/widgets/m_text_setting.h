@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/render/text.h"
-#include "kit/widgets/base_node.h"
+#include "engine/text/text.h"
+#include "kit/tools/base_node.h"
 
 class MTextSetting : public BaseNode {
     INKBLADE_COMPONENT(MTextSetting)

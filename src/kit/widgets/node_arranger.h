@@ -8,8 +8,8 @@
 #include "engine/core/math.h"
 #include "engine/core/node.h"
 #include "engine/core/object.h"
+#include "kit/tools/base_node.h"
 #include "kit/tools/int_point.h"
-#include "kit/widgets/base_node.h"
 
 class NodeArranger : public BaseNode {
     INKBLADE_COMPONENT(NodeArranger)

@@ -2,7 +2,7 @@
 // Copies a position every frame: a node follows another one, or a camera node follows this one.
 #include "engine/core/node.h"
 #include "engine/core/object.h"
-#include "kit/widgets/base_node.h"
+#include "kit/tools/base_node.h"
 
 class PositionSync : public BaseNode {
     INKBLADE_COMPONENT(PositionSync)

@@ -8,8 +8,8 @@
 #include "engine/core/math.h"
 #include "engine/core/node.h"
 #include "engine/core/object.h"
+#include "kit/tools/base_node.h"
 #include "kit/widgets/base_drag_button.h"
-#include "kit/widgets/base_node.h"
 #include "kit/widgets/listeners.h"
 
 class RangeBar : public BaseNode {

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "engine/core/math.h"
-#include "kit/widgets/base_node.h"
+#include "kit/tools/base_node.h"
 
 class PositionAnchoring : public BaseNode {
     INKBLADE_COMPONENT(PositionAnchoring)

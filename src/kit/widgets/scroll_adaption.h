@@ -6,11 +6,12 @@
 #include <functional>
 #include <vector>
 
+#include "engine/core/callback.h"
 #include "engine/core/math.h"
 #include "engine/core/node.h"
 #include "engine/core/object.h"
 #include "engine/ui/scroll_view.h"
-#include "kit/widgets/base_node.h"
+#include "kit/tools/base_node.h"
 
 class ScrollAdaption : public BaseNode {
     INKBLADE_COMPONENT(ScrollAdaption)
@@ -38,7 +39,7 @@ class ScrollAdaption : public BaseNode {
     float horizontalScrollBarWidth = 0, horizontalScrollBarHeight = 0;
     float verticalScrollBarWidth = 0, verticalScrollBarHeight = 0;
     engine::Vec2 containerPosition;  // the content's position at the last refresh
-    ElementRefreshFunc elementRefreshFunc;
+    engine::Callback<void(engine::Node*, int32_t, bool)> elementRefreshFunc;
     int32_t dataAmount = 0;
 
     void SetElementRefreshFunction(ElementRefreshFunc func) {

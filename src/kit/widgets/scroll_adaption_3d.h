@@ -9,7 +9,7 @@
 #include "engine/core/node.h"
 #include "engine/core/object.h"
 #include "engine/ui/scroll_view.h"
-#include "kit/widgets/base_node.h"
+#include "kit/tools/base_node.h"
 
 class ScrollAdaption3D : public BaseNode {
     INKBLADE_COMPONENT(ScrollAdaption3D)

@@ -1,6 +1,6 @@
 #include "kit/widgets/selectable_button.h"
 
-#include "kit/widgets/base_node.h"
+#include "kit/tools/base_node.h"
 
 using engine::PointerEventData;
 

@@ -4,7 +4,7 @@
 // (0) and the first finger (1); the id is not compared with 0, which would shut every finger out.
 #include "engine/core/math.h"
 #include "engine/input/pointer_event.h"
-#include "kit/widgets/base_node.h"
+#include "kit/tools/base_node.h"
 #include "kit/widgets/listeners.h"
 
 class BaseTouchPanel : public BaseNode,

@@ -1,0 +1,44 @@
+#pragma once
+// The player's choices kept between runs, in the preference store. Every setter writes its key
+// and flushes the store at once.
+#include <cstdint>
+#include <string>
+
+#include "kit/tools/base_node.h"
+
+class SaveController : public BaseNode {
+    INKBLADE_COMPONENT(SaveController)
+  public:
+    enum class Player_Gender : int32_t { Male = 0, Female = 1 };
+
+    static inline const std::string key_playerGender = "gender";
+    static inline const std::string key_mapViewAdaptive = "mva";
+    static inline const std::string key_mapViewSize = "mvl";
+    static inline const std::string key_clickAvatarCheckDetail = "cacd";
+    static inline const std::string key_enterGame_Meet_TooManyEnemy_Probabily = "emtp";
+    static inline const std::string key_levelReduceTeaching = "lrt";
+
+    static void SaveGender(Player_Gender gender);
+    // The stored value as it is (even outside the enumeration); Male when absent.
+    static Player_Gender GetGender();
+
+    static void SetMapViewAdaptive(bool bEnable);
+    static bool isMapViewAdaptive();
+    // A Map_View_Size value; read back unchanged, 0 (Middle) when absent.
+    static void SetMapViewSize(int32_t viewSize);
+    static int32_t MapViewSize();
+
+    static void SetClickAvatarCheckDetailSetting(bool bEnable);
+    static bool enableClickAvatarCheckDetail();
+
+    static void SetEnterGame_Meet_TooManyEnemy_Probabily(bool bEnable);
+    static bool enterGame_Meet_TooManyEnemy_Probabily_IsOrNot();
+
+    static void DoLevelReduceTeaching();
+    static bool hasLevelReduceTeachingDone();
+    // A developer aid: the lesson shows again.
+    static void Editor_ResetLevelReduceTeaching();
+
+  protected:
+    bool WantsUpdate() const override { return false; }
+};

@@ -1,0 +1,42 @@
+#include "scene/game_flags.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+namespace {
+// Every screen a run can start at; the usage line and the refusal list them in this order.
+constexpr std::array<std::string_view, 13> kScenes = {
+    "title", "prepare", "battle", "skills", "gallery",    "role",       "enemy",
+    "shop",  "setting", "event",  "lesson", "result-win", "result-lose"};
+}  // namespace
+
+std::vector<engine::FlagHook> GameFlagHooks(GameFlags& into) {
+    std::vector<engine::FlagHook> hooks;
+    hooks.push_back(
+        {"--scene", "NAME",
+         "start at title, prepare, battle, skills, gallery, or at\n"
+         "                         a window over a battle: role, enemy, shop, setting,\n"
+         "                         event, lesson, result-win, result-lose",
+         "--stats",
+         "--scene needs one of title, prepare, battle, skills, gallery, role, enemy, "
+         "shop, setting, event, lesson, result-win, result-lose",
+         [&into](std::string_view v) {
+             if (std::find(kScenes.begin(), kScenes.end(), v) == kScenes.end()) return false;
+             into.scene = v;
+             return true;
+         }});
+    hooks.push_back(
+        {"--autoplay", "", "let a bot steer the hero", "--scene", "", [&into](std::string_view) {
+             into.autoplay = true;
+             return true;
+         }});
+    hooks.push_back({"--export-audio", "DIR",
+                     "write every synthesised sound as WAV into DIR and exit", "--screenshot",
+                     "--export-audio needs a folder", [&into](std::string_view v) {
+                         if (v.empty()) return false;
+                         into.exportAudio = v;
+                         return true;
+                     }});
+    return hooks;
+}

@@ -1,6 +1,0 @@
-#include "shell/resource_controller.h"
-
-void ResourceController::OnDestroy() {
-    if (instance.get() == this) instance = nullptr;
-    if (BaseResourceController::instance.get() == this) BaseResourceController::instance = nullptr;
-}
