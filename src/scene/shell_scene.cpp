@@ -3,6 +3,7 @@
 #include "data/resource_controller.h"
 #include "engine/core/scene.h"
 #include "map/map_controller.h"
+#include "scene/autoplay_windows.h"
 #include "scene/battle_scene.h"
 #include "scene/game_flags.h"
 #include "scene/shell_builders.h"
@@ -58,7 +59,10 @@ MainController* BuildShellScene(Node* root, const ShellOptions& options) {
     // Last, so dialogs and messages cover every layer.
     BuildWindows(root);
 
-    if (options.autoplay && game && game->map) EnableAutoplay(game->map.get());
+    if (options.autoplay && game && game->map) {
+        EnableAutoplay(game->map.get());
+        EnableAutoplayWindows(root);
+    }
     if (options.startScene == "skills" && game && game->map) EnableSkillsShowcase(game->map.get());
     StartAtWindow(root, options.startScene);
     root->SetActive(true);

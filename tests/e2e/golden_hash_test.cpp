@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr const char* kGoldenHash = "5e3da25d921720a9";
+constexpr const char* kGoldenHash = "66c7e5268de88ffb";
 
 TEST(GoldenBattle, TheSeededSixtySecondBattleEndsInItsRecordedState) {
     const std::filesystem::path prefs =
