@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "data/save_controller.h"
 #include "data/string_definition.h"
 #include "engine/render/image.h"
 #include "shell/audio_controller.h"
 #include "shell/original_layer.h"
-#include "windows/player_card.h"
-#include "data/save_controller.h"
 #include "window_fixture.h"
+#include "windows/player_card.h"
 #include "windows/role_pages.h"
 #include "windows/role_window.h"
 

@@ -45,7 +45,7 @@ class WindowFixture : public ::testing::Test {
     }
     // A launch of the game into a battle, up to the end of its first frame; the preferences
     // of earlier launches stay.
-    void Launch(const std::string& start = "battle") {
+    void Launch(const std::string& start = "battle", bool autoplay = false) {
         scene.reset();
         engine::Prefs::Reset();
         engine::Prefs::Open(dir.string());
@@ -56,6 +56,7 @@ class WindowFixture : public ::testing::Test {
         ASSERT_TRUE(LoadGameTables(INKBLADE_SOURCE_CONTENT_DIR, faults, root));
         ShellOptions options;
         options.startScene = start;
+        options.autoplay = autoplay;
         BuildShellScene(root, options);
         scene->Tick(kDt);
         layers = LayerController::instance.get();

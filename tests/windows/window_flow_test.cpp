@@ -211,4 +211,21 @@ TEST_F(WindowFlow, EnterLeadsTheLessonOnToTheHerosWindow) {
     EXPECT_FALSE(map->isPause());
 }
 
+TEST_F(WindowFlow, TheAutoplayBotAnswersTheWindowsThatWaitForAnAnswer) {
+    Launch("battle", true);
+    const float wait = map->course.time_no_enough_enemy_to_trigger_special_event;
+    windows->OpenLevelReduce_TeachingWindow(map, Hero());
+    scene->Tick(kDt);
+    EXPECT_FALSE(windows->isAnyWindowOpen());
+    EXPECT_FALSE(map->isPause());
+    windows->OpenSpecialEventWindow(map);
+    scene->Tick(kDt);
+    EXPECT_FALSE(windows->isAnyWindowOpen());
+    EXPECT_EQ(map->course.time_no_enough_enemy_to_trigger_special_event, wait * 2);
+    // The result screen is left for whoever watches.
+    windows->OpenGameResultWindow(map, Hero(), true);
+    scene->Tick(kDt);
+    EXPECT_TRUE(windows->roleWindow->isEndGame());
+}
+
 }  // namespace
