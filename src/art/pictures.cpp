@@ -14,6 +14,7 @@ const std::vector<PictureDef>& FixedPictures() {
         AddSkillPictures(v);
         AddUiPictures(v);
         AddBuffIconPictures(v);
+        AddWindowPieces(v);
         return v;
     }();
     return all;

@@ -42,6 +42,7 @@ void AddEffectPictures(std::vector<PictureDef>& out);
 void AddSkillPictures(std::vector<PictureDef>& out);
 void AddUiPictures(std::vector<PictureDef>& out);
 void AddBuffIconPictures(std::vector<PictureDef>& out);
+void AddWindowPieces(std::vector<PictureDef>& out);
 
 void PaintRoleAvatar(Sheet& s, std::string_view ch);
 void PaintRoleCard(Sheet& s, std::string_view ch);

@@ -4,6 +4,12 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
+
+#include "kit/tools/cd_records.h"
+#include "kit/tools/group2.h"
+
+struct RoleAttributeNumbers;
 
 class StringDefinition {
   public:
@@ -252,6 +258,14 @@ class StringDefinition {
     static std::string FormatAttString_Dodge_Growth(float v);
     static std::string FormatAttString_DamageReduce_Growth(float v);
     static std::string FormatAttString_MoveSpeed_Growth(float v);
+
+    // The nine attributes of the role window, names with value texts, health first; with `ps`
+    // the health reads current/maximum.
+    static std::vector<Group2_String> Get_AttName_And_ValueString_Array(
+        const RoleAttributeNumbers& attribute, bool ps);
+    // The six attribute points: name, description and points, 筋骨 first.
+    static std::vector<CD_String_String_Int> Get_AttPointName_And_Value_And_Desc_Array(
+        const RoleAttributeNumbers& attribute);
 
     // The number forms: x times 100 with one decimal; that followed by "%"; the integer part
     // (toward zero, held inside the 32-bit range); the nearest integer with halves to even; the

@@ -1,4 +1,5 @@
-// The templates of the transient dialogs and of the pop-up texts, and their containers.
+// The window controller with the battle's windows, the templates of the transient dialogs and
+// of the pop-up texts, and their containers.
 #include "kit/anim/anim_scale.h"
 #include "kit/anim/fade_in_and_out.h"
 #include "kit/anim/pop_out_scale_and_fade.h"
@@ -8,9 +9,15 @@
 #include "kit/widgets/m_text.h"
 #include "scene/shell_builders.h"
 #include "scene/shell_parts.h"
+#include "scene/window_scenes.h"
 #include "shell/game_animation_controller.h"
 #include "windows/confirm_window.h"
+#include "windows/level_reduce_teaching_window.h"
 #include "windows/message_window.h"
+#include "windows/role_window.h"
+#include "windows/setting_window.h"
+#include "windows/shop_window.h"
+#include "windows/special_event_window.h"
 #include "windows/window_controller.h"
 
 using engine::Node;
@@ -86,10 +93,16 @@ MText* PopLabel(Node* n, float size, engine::Color color) {
 WindowController* BuildWindows(Node* parent) {
     Node* n = Stretch(parent, "WindowController");
     auto* windows = n->AddComponent<WindowController>();
-    windows->tempWindowContainer = Stretch(n, "TempWindowContainer");
-    windows->tempMessageContainer = Stretch(n, "TempMessageContainer");
     Node* templates = Stretch(n, "Templates");
     templates->SetActive(false);
+    // The modal windows first: dialogs and messages stand over them.
+    windows->roleWindow = BuildRoleWindow(n, templates);
+    windows->shopWindow = BuildShopWindow(n, templates);
+    windows->settingWindow = BuildSettingWindow(n);
+    windows->specialEventWindow = BuildSpecialEventWindow(n);
+    windows->levelReduceTeachingWindow = BuildLevelReduceTeachingWindow(n);
+    windows->tempWindowContainer = Stretch(n, "TempWindowContainer");
+    windows->tempMessageContainer = Stretch(n, "TempMessageContainer");
     windows->confirmWindowTemplate = ConfirmTemplate(templates);
     windows->messageWindowTemplate = MessageTemplate(templates);
     return windows;

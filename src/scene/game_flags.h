@@ -6,7 +6,7 @@
 #include "engine/app/options.h"
 
 struct GameFlags {
-    std::string scene;  // title | prepare | battle | gallery (empty: the normal start)
+    std::string scene;  // a start screen or window, see game_flags.cpp (empty: the normal start)
     bool autoplay = false;
     std::string exportAudio;  // a folder: write every sound as WAV into it and exit
 };

@@ -1,5 +1,5 @@
 // The battle layer: the map and its HUD (the battle work builds them), the joystick over the
-// whole screen and the exit button above it.
+// whole screen and the exit, setting, hero and shop buttons above it.
 #include "kit/widgets/drag_panel.h"
 #include "kit/widgets/joystick_controller.h"
 #include "kit/widgets/joystick_panel.h"
@@ -47,5 +47,16 @@ GameLayer* BuildGameLayer(Node* parent) {
     Node* e = exit->node();
     e->anchorMin = e->anchorMax = {0.5f, 1};
     layer->exitButton = exit;
+
+    // Down the right edge, under the money line.
+    auto side = [n](const char* name, float y, const char* word) {
+        MButton* b = SealButton(n, name, {-96, y}, {150, 96}, word, 40);
+        b->node()->anchorMin = b->node()->anchorMax = {1, 1};
+        return b;
+    };
+    layer->settingButton = side("SettingButton", -170, "设置");
+    layer->playerButton = side("PlayerButton", -286, "角色");
+    layer->shopButton = side("ShopButton", -402, "商店");
+    layer->shopButton->node()->SetActive(false);
     return layer;
 }

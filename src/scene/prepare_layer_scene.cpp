@@ -5,7 +5,7 @@
 #include "kit/widgets/m_text.h"
 #include "scene/shell_builders.h"
 #include "scene/shell_parts.h"
-#include "shell/player_card.h"
+#include "windows/player_card.h"
 #include "shell/prepare_layer.h"
 
 using engine::Node;

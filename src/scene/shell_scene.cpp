@@ -1,19 +1,22 @@
 #include "scene/shell_scene.h"
 
+#include "data/resource_controller.h"
 #include "engine/core/scene.h"
 #include "map/map_controller.h"
+#include "scene/autoplay_windows.h"
 #include "scene/battle_scene.h"
 #include "scene/game_flags.h"
 #include "scene/shell_builders.h"
 #include "scene/shell_parts.h"
 #include "scene/skills_showcase.h"
+#include "scene/window_scenes.h"
 #include "shell/base_setting.h"
 #include "shell/game_layer.h"
 #include "shell/layer_controller.h"
 #include "shell/main_controller.h"
 #include "shell/original_layer.h"
 #include "shell/prepare_layer.h"
-#include "data/resource_controller.h"
+#include "shell/shell_keys.h"
 
 using engine::Node;
 
@@ -36,7 +39,8 @@ MainController* BuildShellScene(Node* root, const ShellOptions& options) {
     main->bEnableKeyBoardInput = options.keyboard;
     main->bEnableMultiTouch = false;
     if (options.startScene == "prepare") main->startLayer = MainController::Start_Layer::Prepare;
-    if (options.startScene == "battle" || options.startScene == "skills")
+    if (options.startScene == "battle" || options.startScene == "skills" ||
+        IsWindowScene(options.startScene))
         main->startLayer = MainController::Start_Layer::Game;
     root->AddComponent<BaseSetting>();
 
@@ -45,6 +49,7 @@ MainController* BuildShellScene(Node* root, const ShellOptions& options) {
 
     Node* layersNode = shell_parts::Stretch(root, "Layers");
     auto* layers = layersNode->AddComponent<LayerController>();
+    layersNode->AddComponent<ShellKeyListener>();
     layers->originalLayer = BuildTitleLayer(layersNode);
     layers->prepareLayer = BuildPrepareLayer(layersNode);
     GameLayer* game = BuildGameLayer(layersNode);
@@ -54,8 +59,12 @@ MainController* BuildShellScene(Node* root, const ShellOptions& options) {
     // Last, so dialogs and messages cover every layer.
     BuildWindows(root);
 
-    if (options.autoplay && game && game->map) EnableAutoplay(game->map.get());
+    if (options.autoplay && game && game->map) {
+        EnableAutoplay(game->map.get());
+        EnableAutoplayWindows(root);
+    }
     if (options.startScene == "skills" && game && game->map) EnableSkillsShowcase(game->map.get());
+    StartAtWindow(root, options.startScene);
     root->SetActive(true);
     return main;
 }

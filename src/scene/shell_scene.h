@@ -11,7 +11,8 @@ class MainController;
 struct GameFlags;
 
 struct ShellOptions {
-    // "title" (or empty), "prepare", "battle" or "skills" (the battle as a skills showcase).
+    // "title" (or empty), "prepare", "battle", "skills" (the battle as a skills showcase), or a
+    // window over a battle (see window_scenes.h).
     std::string startScene;
     bool autoplay = false;
     // A desktop build steers with W, A, S and D too.

@@ -45,7 +45,13 @@ GameLayer_KeyboardListener* GameLayer::keyboardListener() {
 
 void GameLayer::EnterLayer() {
     BaseLayer::EnterLayer();
+    if (WindowController* windows = WindowController::instance.get()) {
+        windows->CloseRoleWindow();
+        windows->CloseSettingWindow();
+        windows->CloseShopWindow();
+    }
     if (map) map->Init();
+    RefreshShopButton();
     if (AudioController::instance) AudioController::instance->PlayBgMusic_Battle();
 }
 
@@ -70,14 +76,45 @@ void GameLayer::ClickExitButton() {
         });
 }
 
+void GameLayer::ClickSettingButton() {
+    if (!WindowController::instance || !map) return;
+    map->isPause(true);
+    WindowController::instance->OpenSettingWindow(map.get());
+}
+
+void GameLayer::ClickPlayerButton() {
+    if (!WindowController::instance || !map) return;
+    map->isPause(true);
+    WindowController::instance->OpenRoleWindow(true, map.get(), nullptr);
+}
+
+void GameLayer::ClickShopButton() {
+    if (!WindowController::instance || !map) return;
+    map->isPause(true);
+    WindowController::instance->OpenShopWindow(map.get(), nullptr);
+}
+
+void GameLayer::RefreshShopButton() {
+    if (!shopButton) return;
+    const bool waiting = map && map->isMerchantAppeared();
+    if (shopButton->node()->activeSelf() != waiting) shopButton->node()->SetActive(waiting);
+}
+
 void GameLayer::Awake() {
     engine::Ref<GameLayer> self(this);
-    if (exitButton)
-        exitButton->SetClickEvent([self] {
-            if (self) self->ClickExitButton();
-        });
+    auto bind = [&self](MButton* button, void (GameLayer::*click)()) {
+        if (button)
+            button->SetClickEvent([self, click] {
+                if (self) ((*self).*click)();
+            });
+    };
+    bind(exitButton.get(), &GameLayer::ClickExitButton);
+    bind(settingButton.get(), &GameLayer::ClickSettingButton);
+    bind(playerButton.get(), &GameLayer::ClickPlayerButton);
+    bind(shopButton.get(), &GameLayer::ClickShopButton);
 }
 
 void GameLayer::Update(float) {
     if (auto* listener = keyboardListener()) listener->ListenKeyboard(map.get());
+    RefreshShopButton();
 }

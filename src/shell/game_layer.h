@@ -1,6 +1,6 @@
 #pragma once
-// The battle layer: the map with the exit button (settings, hero and shop buttons join when
-// their windows exist) and the keyboard listener that steers the hero with W, A, S and D.
+// The battle layer: the map with its exit, setting, hero and shop buttons (the shop's only while
+// a merchant waits) and the keyboard listener that steers the hero with W, A, S and D.
 #include <optional>
 
 #include "engine/core/math.h"
@@ -33,10 +33,16 @@ class GameLayer : public BaseLayer {
 
     GameLayer_KeyboardListener* keyboardListener();
 
-    // Shows the layer, starts a new battle and the battle music.
+    // Shows the layer, closes any window left open, starts a new battle and the battle music.
     void EnterLayer() override;
     // Pauses the battle and asks whether to leave it.
     void ClickExitButton();
+    // Each pauses the battle and opens its window over it.
+    void ClickSettingButton();
+    void ClickPlayerButton();
+    void ClickShopButton();
+    // Shows the shop button while a merchant waits on the map.
+    void RefreshShopButton();
 
   protected:
     void Awake() override;

@@ -2,7 +2,7 @@
 
 #include "engine/render/image.h"
 #include "shell/layer_controller.h"
-#include "shell/player_card.h"
+#include "windows/player_card.h"
 
 namespace {
 void Tint(MButton* button, const engine::Color& color) {

@@ -2,7 +2,54 @@
 
 #include "kit/anim/effect_common.h"
 #include "windows/confirm_window.h"
+#include "windows/level_reduce_teaching_window.h"
 #include "windows/message_window.h"
+#include "windows/role_window.h"
+#include "windows/setting_window.h"
+#include "windows/shop_window.h"
+#include "windows/special_event_window.h"
+
+namespace {
+// A window that is missing is logged; nothing pauses the map without a window to resume it.
+template <class W>
+W* Have(const engine::Ref<W>& window, const char* what) {
+    if (!window) BaseNode::Log(std::string("WindowController: no ") + what);
+    return window.get();
+}
+}  // namespace
+
+void WindowController::OpenSettingWindow(MapController* map) {
+    if (auto* w = Have(settingWindow, "setting window")) w->Open(map);
+}
+void WindowController::CloseSettingWindow() {
+    if (settingWindow && settingWindow->isOpen()) settingWindow->Close();
+}
+
+void WindowController::OpenRoleWindow(bool bPlayer, MapController* map, RoleController* role) {
+    if (auto* w = Have(roleWindow, "role window")) w->Open_Common(bPlayer, map, role);
+}
+void WindowController::CloseRoleWindow() {
+    if (roleWindow && roleWindow->isOpen()) roleWindow->Close();
+}
+
+void WindowController::OpenShopWindow(MapController* map, std::function<void()> closeCallback) {
+    if (auto* w = Have(shopWindow, "shop window")) w->Open(map, std::move(closeCallback));
+}
+void WindowController::CloseShopWindow() {
+    if (shopWindow && shopWindow->isOpen()) shopWindow->Close();
+}
+
+void WindowController::OpenSpecialEventWindow(MapController* map) {
+    if (auto* w = Have(specialEventWindow, "special event window")) w->Open(map);
+}
+
+void WindowController::OpenGameResultWindow(MapController* map, RoleController* r, bool bWin) {
+    if (auto* w = Have(roleWindow, "role window for the result")) w->Open_EndGame(map, r, bWin);
+}
+
+void WindowController::OpenLevelReduce_TeachingWindow(MapController* map, RoleController* role) {
+    if (auto* w = Have(levelReduceTeachingWindow, "level-reduction lesson")) w->Open(map, role);
+}
 
 ConfirmWindow* WindowController::PopConfirmWindow(const std::string& contentText,
                                                   const std::string& confirmText,
@@ -33,20 +80,62 @@ MessageWindow* WindowController::PopMessage(const std::string& message) {
     return messageWindowTemplate->Pop(message, messagePosition, tempMessageContainer.get());
 }
 
-void WindowController::OpenRoleWindow(bool bPlayer, MapController*, RoleController*) {
-    Log(bPlayer ? "WindowController: the role window (hero) is not built yet"
-                : "WindowController: the role window is not built yet");
+ConfirmWindow* WindowController::TopDialog() const {
+    Node* c = tempWindowContainer.get();
+    if (!c) return nullptr;
+    for (int i = c->childCount() - 1; i >= 0; --i) {
+        Node* n = c->GetChild(i);
+        if (!n->activeSelf()) continue;  // closed, gone at the end of the frame
+        if (auto* w = n->GetComponent<ConfirmWindow>()) return w;
+    }
+    return nullptr;
 }
 
-void WindowController::OpenSpecialEventWindow(MapController*) {
-    Log("WindowController: the special event window is not built yet");
+bool WindowController::isAnyWindowOpen() const {
+    if (TopDialog()) return true;
+    return (roleWindow && roleWindow->isOpen()) || (shopWindow && shopWindow->isOpen()) ||
+           (settingWindow && settingWindow->isOpen()) ||
+           (specialEventWindow && specialEventWindow->isOpen()) ||
+           (levelReduceTeachingWindow && levelReduceTeachingWindow->isOpen());
 }
 
-void WindowController::OpenGameResultWindow(MapController*, RoleController*, bool bWin) {
-    Log(bWin ? "WindowController: the end-of-battle window (won) is not built yet"
-             : "WindowController: the end-of-battle window (lost) is not built yet");
+bool WindowController::CloseTopmostWindow() {
+    if (ConfirmWindow* dialog = TopDialog()) {
+        if (dialog->cancelButton && dialog->cancelButton->node()->activeSelf())
+            dialog->ClickCancelButton();
+        else
+            dialog->ClickConfirmButton();
+        return true;
+    }
+    // The windows that must be answered keep Escape from reaching anything below them.
+    if (specialEventWindow && specialEventWindow->isOpen()) return true;
+    if (levelReduceTeachingWindow && levelReduceTeachingWindow->isOpen()) {
+        levelReduceTeachingWindow->ClickCheckButton();
+        return true;
+    }
+    if (roleWindow && roleWindow->isOpen()) {
+        if (!roleWindow->isEndGame()) roleWindow->Close();
+        return true;
+    }
+    if (shopWindow && shopWindow->isOpen()) {
+        shopWindow->Close();
+        return true;
+    }
+    if (settingWindow && settingWindow->isOpen()) {
+        settingWindow->Close();
+        return true;
+    }
+    return false;
 }
 
-void WindowController::OpenLevelReduce_TeachingWindow(MapController*, RoleController*) {
-    Log("WindowController: the level-reduction teaching window is not built yet");
+bool WindowController::PressConfirmButton() {
+    if (ConfirmWindow* dialog = TopDialog()) {
+        dialog->ClickConfirmButton();
+        return true;
+    }
+    if (levelReduceTeachingWindow && levelReduceTeachingWindow->isOpen()) {
+        levelReduceTeachingWindow->ClickCheckButton();
+        return true;
+    }
+    return false;
 }

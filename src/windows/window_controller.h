@@ -1,6 +1,7 @@
 #pragma once
 // The one entry point for the battle layer's windows and the two transient dialogs: the confirm
-// dialog and the short message. (The modal windows join as they are built.)
+// dialog and the short message. The modal windows live for the whole battle layer on their own
+// nodes, hidden while closed, so a closed window costs a frame nothing.
 #include <functional>
 #include <string>
 
@@ -9,9 +10,14 @@
 #include "kit/tools/base_node.h"
 
 class ConfirmWindow;
+class LevelReduceTeachingWindow;
 class MapController;
 class MessageWindow;
 class RoleController;
+class RoleWindow;
+class SettingWindow;
+class ShopWindow;
+class SpecialEventWindow;
 
 class WindowController : public BaseNode {
     INKBLADE_COMPONENT(WindowController)
@@ -20,12 +26,28 @@ class WindowController : public BaseNode {
     // Where messages appear, over the upper part of the screen.
     static inline engine::Vec2 messagePosition{0, 675};
 
+    engine::Ref<SettingWindow> settingWindow;
+    engine::Ref<RoleWindow> roleWindow;
+    engine::Ref<ShopWindow> shopWindow;
+    engine::Ref<SpecialEventWindow> specialEventWindow;
+    engine::Ref<LevelReduceTeachingWindow> levelReduceTeachingWindow;
     engine::Ref<Node> tempWindowContainer;
     engine::Ref<Node> confirmWindowTemplate;
     engine::Ref<Node> tempMessageContainer;
     engine::Ref<MessageWindow> messageWindowTemplate;
 
     void Init() { instance = this; }
+
+    void OpenSettingWindow(MapController* map);
+    void CloseSettingWindow();
+    void OpenRoleWindow(bool bPlayer, MapController* map, RoleController* role);
+    void CloseRoleWindow();
+    void OpenShopWindow(MapController* map, std::function<void()> closeCallback);
+    void CloseShopWindow();
+    void OpenSpecialEventWindow(MapController* map);
+    void OpenGameResultWindow(MapController* map, RoleController* r, bool bWin);
+    void OpenLevelReduce_TeachingWindow(MapController* map, RoleController* role);
+
     // A new dialog; nullptr (logged) when the template or its container is missing.
     ConfirmWindow* PopConfirmWindow(const std::string& contentText, const std::string& confirmText,
                                     const std::string& cancelText,
@@ -33,16 +55,22 @@ class WindowController : public BaseNode {
                                     std::function<void()> cancelCallback);
     MessageWindow* PopMessage(const std::string& message);
 
-    // The battle's modal windows, not built yet: each logs that it was asked for and opens
-    // nothing, so the map is never paused by a window that cannot unpause it.
-    void OpenRoleWindow(bool bPlayer, MapController* map, RoleController* role);
-    void OpenSpecialEventWindow(MapController* map);
-    void OpenGameResultWindow(MapController* map, RoleController* r, bool bWin);
-    void OpenLevelReduce_TeachingWindow(MapController* map, RoleController* role);
+    // ---- keys a desktop player expects
+    // Whether a dialog or a modal window stands.
+    bool isAnyWindowOpen() const;
+    // Escape: the newest dialog is cancelled, else the topmost window that may be left closes
+    // (the lesson leads on to the hero's window). The special event and the result screen wait
+    // for their own answers. True when Escape was used up.
+    bool CloseTopmostWindow();
+    // Enter: the newest dialog's confirming button, or the lesson's button. True when used.
+    bool PressConfirmButton();
 
   protected:
     void OnDestroy() override {
         if (instance.get() == this) instance = nullptr;
     }
     bool WantsUpdate() const override { return false; }
+
+  private:
+    ConfirmWindow* TopDialog() const;
 };

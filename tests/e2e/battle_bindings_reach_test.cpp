@@ -1,5 +1,5 @@
 // The battle's bindings in the game as it is built: each one reaches the window controller, the
-// pop-up service or the audio, and the windows that are not built yet leave the map running.
+// pop-up service or the audio.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -16,6 +16,9 @@
 #include "map/map_controller.h"
 #include "scene/shell_scene.h"
 #include "shell/audio_controller.h"
+#include "windows/level_reduce_teaching_window.h"
+#include "windows/role_window.h"
+#include "windows/special_event_window.h"
 #include "windows/window_controller.h"
 
 namespace {
@@ -93,18 +96,30 @@ TEST_F(BindingsReach, PopUpsMessagesAndSoundsShow) {
     EXPECT_EQ(Children(audio->tempEffectContainer), sounds + 3);
 }
 
-TEST_F(BindingsReach, WindowsNotBuiltYetSaySoAndLeaveTheMapRunning) {
+TEST_F(BindingsReach, WindowBindingsOpenTheirWindows) {
     BattleBindings& b = map->bindings;
+    WindowController* windows = WindowController::instance.get();
     RoleController* hero = map->PlayerRole();
-    b.openRoleWindow(map, hero, true);
     b.openSpecialEventWindow(map);
-    b.openGameResultWindow(map, hero, true);
-    b.openLevelReduceTeachingWindow(map, hero);
-    for (const char* window : {"role window", "special event window", "end-of-battle window",
-                               "level-reduction teaching window"})
-        EXPECT_TRUE(log.Contains(window)) << window;
+    EXPECT_TRUE(windows->specialEventWindow->isOpen());
+    EXPECT_TRUE(map->isPause());
+    windows->specialEventWindow->ClickNoChangeButton();
     EXPECT_FALSE(map->isPause());
-    EXPECT_FALSE(map->isStop());
+
+    b.openLevelReduceTeachingWindow(map, hero);
+    EXPECT_TRUE(windows->levelReduceTeachingWindow->isOpen());
+    windows->levelReduceTeachingWindow->ClickCheckButton();
+    EXPECT_TRUE(windows->roleWindow->isOpen());
+    windows->roleWindow->Close();
+
+    map->isPause(true);
+    b.openRoleWindow(map, hero, true);
+    EXPECT_TRUE(windows->roleWindow->isOpen());
+    EXPECT_FALSE(windows->roleWindow->isEndGame());
+    windows->roleWindow->Close();
+
+    b.openGameResultWindow(map, hero, true);
+    EXPECT_TRUE(windows->roleWindow->isEndGame());
 }
 
 }  // namespace

@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr const char* kGoldenHash = "ab67121771a71f3c";
+constexpr const char* kGoldenHash = "66c7e5268de88ffb";
 
 TEST(GoldenBattle, TheSeededSixtySecondBattleEndsInItsRecordedState) {
     const std::filesystem::path prefs =

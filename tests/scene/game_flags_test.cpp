@@ -25,8 +25,14 @@ TEST(GameFlags, ReadTheGameFlagsBesideTheEngines) {
 
 TEST(GameFlags, RefuseBadValuesWithTheirOwnMessage) {
     const std::vector<std::pair<std::vector<const char*>, std::string>> bad = {
-        {{"--scene", "shop"}, "--scene needs one of title, prepare, battle, skills, gallery"},
-        {{"--scene"}, "--scene needs one of title, prepare, battle, skills, gallery"},
+        {{"--scene", "nowhere"},
+         "--scene needs one of title, prepare, battle, skills, gallery, role, enemy, shop, "
+         "setting, "
+         "event, lesson, result-win, result-lose"},
+        {{"--scene"},
+         "--scene needs one of title, prepare, battle, skills, gallery, role, enemy, shop, "
+         "setting, "
+         "event, lesson, result-win, result-lose"},
         {{"--export-audio", ""}, "--export-audio needs a folder"},
         {{"--export-audio"}, "--export-audio needs a folder"},
     };
@@ -52,7 +58,9 @@ TEST(GameFlags, UsageTextIsTheWholeFlagList) {
               "  --log FILE             write the developer log to FILE\n"
               "  --stats                print frame-time median, 99th percentile, peak nodes and\n"
               "                         the start-up time\n"
-              "  --scene NAME           start at title, prepare, battle, skills or gallery\n"
+              "  --scene NAME           start at title, prepare, battle, skills, gallery, or at\n"
+              "                         a window over a battle: role, enemy, shop, setting,\n"
+              "                         event, lesson, result-win, result-lose\n"
               "  --autoplay             let a bot steer the hero\n"
               "  --speed                in a window, run as fast as possible\n"
               "  --screenshot FILE@S    write a PNG at S seconds of game time (repeatable)\n"

@@ -22,7 +22,7 @@
 #include "shell/layer_controller.h"
 #include "shell/main_controller.h"
 #include "shell/original_layer.h"
-#include "shell/player_card.h"
+#include "windows/player_card.h"
 #include "shell/prepare_layer.h"
 #include "support/temp_dir.h"
 #include "windows/confirm_window.h"

@@ -1,9 +1,9 @@
-#include "shell/player_card.h"
+#include "windows/player_card.h"
 
+#include "data/resource_controller.h"
 #include "data/save_controller.h"
 #include "data/text_asset_role.h"
 #include "engine/render/image.h"
-#include "data/resource_controller.h"
 
 void PlayerCard::SetPicture(const std::string& sprite) {
     auto* image = node()->GetComponent<engine::Image>();
