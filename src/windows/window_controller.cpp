@@ -42,6 +42,16 @@ void WindowController::OpenSpecialEventWindow(MapController*) {
     Log("WindowController: the special event window is not built yet");
 }
 
+void WindowController::OpenShopWindow(MapController*, std::function<void()> closeCallback) {
+    Log("WindowController: the shop window is not built yet");
+    // A shop that cannot stay open closes at once, so whoever paused for it resumes.
+    if (closeCallback) closeCallback();
+}
+
+void WindowController::CloseShopWindow() {
+    Log("WindowController: the shop window is not built yet (close)");
+}
+
 void WindowController::OpenGameResultWindow(MapController*, RoleController*, bool bWin) {
     Log(bWin ? "WindowController: the end-of-battle window (won) is not built yet"
              : "WindowController: the end-of-battle window (lost) is not built yet");

@@ -37,6 +37,8 @@ class WindowController : public BaseNode {
     // nothing, so the map is never paused by a window that cannot unpause it.
     void OpenRoleWindow(bool bPlayer, MapController* map, RoleController* role);
     void OpenSpecialEventWindow(MapController* map);
+    void OpenShopWindow(MapController* map, std::function<void()> closeCallback);
+    void CloseShopWindow();
     void OpenGameResultWindow(MapController* map, RoleController* r, bool bWin);
     void OpenLevelReduce_TeachingWindow(MapController* map, RoleController* role);
 

@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr const char* kGoldenHash = "e1cc0e74c1e41a58";
+constexpr const char* kGoldenHash = "d2a18847ff87556b";
 
 TEST(GoldenBattle, TheSeededSixtySecondBattleEndsInItsRecordedState) {
     const std::filesystem::path prefs =

@@ -1,0 +1,106 @@
+// The templates of the map's passive objects: sceneries, spoils and the merchant.
+#include "engine/physics/box_collider_2d.h"
+#include "engine/physics/circle_collider_2d.h"
+#include "engine/render/image.h"
+#include "kit/widgets/basis_position.h"
+#include "map/npc_controller.h"
+#include "map/scenery_controller.h"
+#include "map/spoil_controller.h"
+#include "scene/battle_parts.h"
+
+using engine::Node;
+using engine::Vec2;
+
+namespace battle_parts {
+
+namespace {
+struct Look {
+    const char* picture;
+    Vec2 pictureSize;  // pixels, for the aspect
+    float minSize, maxSize;
+    float radius;    // circle radius / size
+    float circleUp;  // circle centre above the foot / size
+    Vec2 box;        // box size / size
+    float boxUp;     // box centre above the foot / size
+};
+
+// Rocks block with their whole foot; bamboo with its clump of stalks; pines only at the trunk,
+// so the crowd passes under the crown.
+constexpr Look kLooks[] = {
+    {"scenery/rock_1", {160, 120}, 140, 200, 0.32f, 0.2f, {0.8f, 0.24f}, 0.12f},
+    {"scenery/rock_2", {224, 160}, 180, 250, 0.32f, 0.2f, {0.82f, 0.24f}, 0.12f},
+    {"scenery/rock_3", {288, 200}, 220, 300, 0.33f, 0.2f, {0.84f, 0.24f}, 0.12f},
+    {"scenery/bamboo_1", {160, 240}, 150, 200, 0.2f, 0.1f, {0.5f, 0.12f}, 0.06f},
+    {"scenery/bamboo_2", {200, 288}, 180, 240, 0.2f, 0.1f, {0.5f, 0.12f}, 0.06f},
+    {"scenery/bamboo_3", {240, 320}, 210, 270, 0.2f, 0.1f, {0.5f, 0.12f}, 0.06f},
+    {"scenery/pine_1", {192, 224}, 200, 260, 0.11f, 0.08f, {0.2f, 0.1f}, 0.05f},
+    {"scenery/pine_2", {256, 288}, 240, 300, 0.11f, 0.08f, {0.2f, 0.1f}, 0.05f},
+    {"scenery/pine_3", {320, 320}, 270, 340, 0.11f, 0.08f, {0.2f, 0.1f}, 0.05f},
+};
+}  // namespace
+
+Node* SceneryTemplate(Node* templates) {
+    Node* n = templates->CreateChild("SceneryTemplate");
+    n->pivot = {0.5f, 0};  // the foot: shadows and the drawing order go by it
+    n->sizeDelta = {200, 200};
+    auto* sc = n->AddComponent<SceneryController>();
+    for (const Look& l : kLooks) {
+        ScenerySource src;
+        src.sceneryImage = l.picture;
+        src.shadowImage = "shadow/scenery";
+        src.minSize = {l.minSize, l.minSize};
+        src.maxSize = {l.maxSize, l.maxSize};
+        src.circleColliderRadiusRate_to_NodeSize = l.radius;
+        src.circleColliderOffsetRate_to_NodeSize = {0, l.circleUp};
+        src.colliderSizeRate_to_NodeSize = l.box;
+        src.colliderOffsetRate_to_NodeSize = {0, l.boxUp};
+        src.pictureAspect = l.pictureSize.y / l.pictureSize.x;
+        sc->scenerySources.push_back(src);
+    }
+    engine::Image* img = SpriteImage(n, "Picture", kLooks[0].picture);
+    Node* p = img->node();
+    p->anchorMin = p->anchorMax = {0.5f, 0};
+    p->pivot = {0.5f, 0};
+    sc->image = img;
+    // No body: fixed obstacles the roles' bodies slide round.
+    n->AddComponent<engine::CircleCollider2D>();
+    n->AddComponent<engine::BoxCollider2D>();
+    return n;
+}
+
+Node* SceneryShadowTemplate(Node* templates) {
+    return SpriteImage(templates, "SceneryShadowTemplate", "shadow/scenery")->node();
+}
+
+Node* SpoilTemplate(Node* templates) {
+    Node* n = templates->CreateChild("SpoilTemplate");
+    n->sizeDelta = {72, 72};
+    auto* img = n->AddComponent<engine::Image>();
+    img->sprite = "spoil/herbs";
+    img->raycastTarget = false;
+    n->AddComponent<BasisPosition>()->basisPoint = {0.5f, 0};
+    n->AddComponent<SpoilController>()->image = img;
+    return n;
+}
+
+Node* SpoilShadowTemplate(Node* templates) {
+    return SpriteImage(templates, "SpoilShadowTemplate", "ui/shadow")->node();
+}
+
+Node* NpcTemplate(Node* templates) {
+    Node* n = templates->CreateChild("NpcTemplate");
+    n->sizeDelta = {150, 180};
+    auto* img = n->AddComponent<engine::Image>();
+    img->sprite = "npc/merchant";
+    img->raycastTarget = false;
+    n->AddComponent<BasisPosition>()->basisPoint = {0.5f, 0};
+    n->AddComponent<engine::CircleCollider2D>()->isTrigger(true);
+    n->AddComponent<NPCController>();
+    return n;
+}
+
+Node* NpcShadowTemplate(Node* templates) {
+    return SpriteImage(templates, "NpcShadowTemplate", "ui/shadow")->node();
+}
+
+}  // namespace battle_parts
