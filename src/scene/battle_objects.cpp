@@ -25,17 +25,18 @@ struct Look {
 };
 
 // Rocks block with their whole foot; bamboo with its clump of stalks; pines only at the trunk,
-// so the crowd passes under the crown.
+// so the crowd passes under the crown. Each box (the firm base) lies inside its circle, so a
+// role meets a round face and slides round instead of stalling against a flat one.
 constexpr Look kLooks[] = {
-    {"scenery/rock_1", {160, 120}, 140, 200, 0.32f, 0.2f, {0.8f, 0.24f}, 0.12f},
-    {"scenery/rock_2", {224, 160}, 180, 250, 0.32f, 0.2f, {0.82f, 0.24f}, 0.12f},
-    {"scenery/rock_3", {288, 200}, 220, 300, 0.33f, 0.2f, {0.84f, 0.24f}, 0.12f},
-    {"scenery/bamboo_1", {160, 240}, 150, 200, 0.2f, 0.1f, {0.5f, 0.12f}, 0.06f},
-    {"scenery/bamboo_2", {200, 288}, 180, 240, 0.2f, 0.1f, {0.5f, 0.12f}, 0.06f},
-    {"scenery/bamboo_3", {240, 320}, 210, 270, 0.2f, 0.1f, {0.5f, 0.12f}, 0.06f},
-    {"scenery/pine_1", {192, 224}, 200, 260, 0.11f, 0.08f, {0.2f, 0.1f}, 0.05f},
-    {"scenery/pine_2", {256, 288}, 240, 300, 0.11f, 0.08f, {0.2f, 0.1f}, 0.05f},
-    {"scenery/pine_3", {320, 320}, 270, 340, 0.11f, 0.08f, {0.2f, 0.1f}, 0.05f},
+    {"scenery/rock_1", {160, 120}, 140, 200, 0.32f, 0.2f, {0.5f, 0.2f}, 0.14f},
+    {"scenery/rock_2", {224, 160}, 180, 250, 0.32f, 0.2f, {0.5f, 0.2f}, 0.14f},
+    {"scenery/rock_3", {288, 200}, 220, 300, 0.33f, 0.2f, {0.52f, 0.2f}, 0.14f},
+    {"scenery/bamboo_1", {160, 240}, 150, 200, 0.2f, 0.1f, {0.3f, 0.1f}, 0.08f},
+    {"scenery/bamboo_2", {200, 288}, 180, 240, 0.2f, 0.1f, {0.3f, 0.1f}, 0.08f},
+    {"scenery/bamboo_3", {240, 320}, 210, 270, 0.2f, 0.1f, {0.3f, 0.1f}, 0.08f},
+    {"scenery/pine_1", {192, 224}, 200, 260, 0.11f, 0.08f, {0.16f, 0.08f}, 0.08f},
+    {"scenery/pine_2", {256, 288}, 240, 300, 0.11f, 0.08f, {0.16f, 0.08f}, 0.08f},
+    {"scenery/pine_3", {320, 320}, 270, 340, 0.11f, 0.08f, {0.16f, 0.08f}, 0.08f},
 };
 }  // namespace
 
@@ -62,9 +63,10 @@ Node* SceneryTemplate(Node* templates) {
     p->anchorMin = p->anchorMax = {0.5f, 0};
     p->pivot = {0.5f, 0};
     sc->image = img;
-    // No body: fixed obstacles the roles' bodies slide round.
-    n->AddComponent<engine::CircleCollider2D>();
-    n->AddComponent<engine::BoxCollider2D>();
+    // No body: fixed obstacles the roles' bodies slide round. Without friction, or a chaser
+    // pressing on one (its velocity is set anew every frame) would stick where it touched.
+    n->AddComponent<engine::CircleCollider2D>()->friction(0);
+    n->AddComponent<engine::BoxCollider2D>()->friction(0);
     return n;
 }
 

@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr const char* kGoldenHash = "d2a18847ff87556b";
+constexpr const char* kGoldenHash = "65721b94360a5905";
 
 TEST(GoldenBattle, TheSeededSixtySecondBattleEndsInItsRecordedState) {
     const std::filesystem::path prefs =
