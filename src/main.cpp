@@ -16,6 +16,7 @@
 #include "engine/platform/sdl_platform.h"
 #include "scene/battle_scene.h"
 #include "scene/gallery.h"
+#include "scene/maptools_scene.h"
 #include "scene/picture_warm_up.h"
 #include "scene/shell_scene.h"
 
@@ -70,6 +71,7 @@ int main(int argc, char** argv) {
             BuildGallery(scene);
             return static_cast<int>(engine::kExitOk);
         }
+        if (options.scene == "maptools") return BuildMapToolsScene(scene, app.dataDir());
         // The tables sit below the root controller, which registers them when it wakes.
         engine::Node* root = CreateShellRoot(scene);
         if (!LoadGameTables(app.dataDir(), faults, root))

@@ -26,7 +26,7 @@ std::string UsageText() {
            "  --log FILE             write the developer log to FILE\n"
            "  --stats                print frame-time median, 99th percentile, peak nodes and\n"
            "                         the start-up time\n"
-           "  --scene NAME           start at title, prepare, battle or gallery\n"
+           "  --scene NAME           start at title, prepare, battle, gallery or maptools\n"
            "  --autoplay             let a bot steer the hero\n"
            "  --speed                in a window, run as fast as possible\n"
            "  --screenshot FILE@S    write a PNG at S seconds of game time (repeatable)\n"
@@ -81,8 +81,9 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
             if (!value(v) || v.empty()) return fail("--log needs a file");
             o.logFile = v;
         } else if (a == "--scene") {
-            if (!value(v) || (v != "title" && v != "prepare" && v != "battle" && v != "gallery"))
-                return fail("--scene needs one of title, prepare, battle, gallery");
+            if (!value(v) || (v != "title" && v != "prepare" && v != "battle" && v != "gallery" &&
+                              v != "maptools"))
+                return fail("--scene needs one of title, prepare, battle, gallery, maptools");
             o.scene = v;
         } else if (a == "--export-audio") {
             if (!value(v) || v.empty()) return fail("--export-audio needs a folder");
