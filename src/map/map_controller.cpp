@@ -165,23 +165,22 @@ void MapController::UpdateRoles(float dt) {
     // taken during its own turn leaves on the next frame.
     {
         RoleController* hero = playerRole.get();
-        std::vector<engine::Ref<SpoilController>> keep;
-        keep.reserve(spoils.size());
+        spoilsKept_.clear();
         for (size_t i = 0; i < spoils.size(); ++i) {
             engine::Ref<SpoilController> s = spoils[i];
             if (!isComponentValid(s)) continue;
             s->Update_Spoil(hero);
-            keep.push_back(std::move(s));
+            spoilsKept_.push_back(std::move(s));
         }
-        spoils.swap(keep);
-        std::vector<engine::Ref<NPCController>> npcs;
+        spoils.swap(spoilsKept_);
+        npcsKept_.clear();
         for (size_t i = 0; i < course.npcs.size(); ++i) {
             engine::Ref<NPCController> n = course.npcs[i];
             if (!isComponentValid(n)) continue;
             n->Update_NPC(hero);
-            npcs.push_back(std::move(n));
+            npcsKept_.push_back(std::move(n));
         }
-        course.npcs.swap(npcs);
+        course.npcs.swap(npcsKept_);
     }
     if (SortByFootPoint()) ++structureStamp_;
     SyncAttachmentOrder();

@@ -27,6 +27,7 @@
 
 class RoleController;
 class BasisPosition;
+class NPCController;
 class SceneryController;
 class SpoilController;
 class JoystickController;
@@ -197,6 +198,9 @@ class MapController : public BattleMap {
     void SyncAttachmentOrder();
 
     std::vector<engine::Ref<RoleController>> living_, dead_, targets_;
+    // Spares for rebuilding the spoil and merchant lists each frame without allocating.
+    std::vector<engine::Ref<SpoilController>> spoilsKept_;
+    std::vector<engine::Ref<NPCController>> npcsKept_;
     struct Depth {
         float y;
         engine::Node* node;

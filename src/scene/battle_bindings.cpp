@@ -44,14 +44,14 @@ void ConnectBattleBindings(MapController& map) {
     };
     b.openShopWindow = [](BattleMap* m, std::function<void()> closeCallback) {
         WindowController* w = Windows();
-        engine::Ref<MapController> map(Map(m));
+        engine::Ref<MapController> paused(Map(m));
         // The map was paused for the shop: whenever it closes, the battle goes on.
-        auto closed = [map, cb = std::move(closeCallback)] {
-            if (map) map->isPause(false);
+        auto closed = [paused, cb = std::move(closeCallback)] {
+            if (paused) paused->isPause(false);
             if (cb) cb();
         };
         if (w)
-            w->OpenShopWindow(map.get(), std::move(closed));
+            w->OpenShopWindow(paused.get(), std::move(closed));
         else
             closed();
     };
