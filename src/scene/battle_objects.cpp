@@ -92,6 +92,9 @@ Node* SpoilShadowTemplate(Node* templates) {
 Node* NpcTemplate(Node* templates) {
     Node* n = templates->CreateChild("NpcTemplate");
     n->sizeDelta = {150, 180};
+    // His place is near his feet, so the shadow laid out from it falls round them, a little to
+    // the left as the light comes, and his trigger circle covers his feet and baskets.
+    n->pivot = {0.5f, 0.1f};
     auto* img = n->AddComponent<engine::Image>();
     img->sprite = "npc/merchant";
     img->raycastTarget = false;
@@ -102,7 +105,8 @@ Node* NpcTemplate(Node* templates) {
 }
 
 Node* NpcShadowTemplate(Node* templates) {
-    return SpriteImage(templates, "NpcShadowTemplate", "ui/shadow")->node();
+    // The sceneries' wash: a standing figure casts one as a rock does.
+    return SpriteImage(templates, "NpcShadowTemplate", "shadow/scenery")->node();
 }
 
 }  // namespace battle_parts
