@@ -18,6 +18,7 @@
 #include "scene/battle_scene.h"
 #include "scene/gallery.h"
 #include "scene/game_flags.h"
+#include "scene/maptools_scene.h"
 #include "scene/picture_warm_up.h"
 #include "scene/shell_scene.h"
 
@@ -74,6 +75,7 @@ int main(int argc, char** argv) {
             BuildGallery(scene);
             return static_cast<int>(engine::kExitOk);
         }
+        if (flags.scene == "maptools") return BuildMapToolsScene(scene, app.dataDir());
         // The tables sit below the root controller, which registers them when it wakes.
         engine::Node* root = CreateShellRoot(scene);
         if (!LoadGameTables(app.dataDir(), faults, root))

@@ -9,6 +9,7 @@ const std::vector<PictureDef>& FixedPictures() {
         std::vector<PictureDef> v;
         AddPortraitPictures(v);
         AddSceneryPictures(v);
+        AddGroundPictures(v);
         AddItemPictures(v);
         AddEffectPictures(v);
         AddSkillPictures(v);

@@ -37,6 +37,7 @@ std::string_view RoleCharacter(std::string_view name, std::string_view prefix);
 // The groups of painters, one file each.
 void AddPortraitPictures(std::vector<PictureDef>& out);
 void AddSceneryPictures(std::vector<PictureDef>& out);
+void AddGroundPictures(std::vector<PictureDef>& out);
 void AddItemPictures(std::vector<PictureDef>& out);
 void AddEffectPictures(std::vector<PictureDef>& out);
 void AddSkillPictures(std::vector<PictureDef>& out);

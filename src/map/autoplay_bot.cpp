@@ -5,8 +5,10 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/physics/circle_collider_2d.h"
 #include "kit/widgets/basis_position.h"
 #include "map/map_controller.h"
+#include "map/scenery_controller.h"
 #include "roles/role_attribute.h"
 #include "roles/role_controller.h"
 
@@ -106,6 +108,14 @@ Vec2 AutoplayBot::Decide(MapController& map) {
         const Vec2 tangent = Vec2{-outward.y, outward.x} * sense_;
         flow = (tangent + outward * std::clamp((1 - rho) * 2.5f, -1.5f, 1.5f)).Normalized();
     }
+    // A merchant waiting: the loop gives way to the way there (the shop is worth a scrape).
+    float pull = 0.9f - 0.5f * std::min(totalWeight, 3.f) / 3;
+    headingToMerchant_ = map.isMerchantAppeared();
+    if (headingToMerchant_) {
+        const Vec2 to = map.MerchantPosition() - at;
+        if (to.Length() > 1) flow = to.Normalized();
+        pull = 3.f;
+    }
 
     // Each heading is played forward a couple of seconds: the hero runs it (stopped by the map's
     // edge as the map would stop it) while every enemy runs straight at where the hero is. A
@@ -128,10 +138,23 @@ Vec2 AutoplayBot::Decide(MapController& map) {
     const Vec2 lo{-half.x + heroHalf, -half.y + heroHalf}, hi{half.x - heroHalf, half.y - heroHalf};
     constexpr int kSteps = 4;
     constexpr float kStepTime = 0.5f;
-    const float crowd = std::min(totalWeight, 3.f) / 3;  // 0: open field, 1: pressed
     const float reach = ha ? ha->FinalAttackArea() : 0.f;
     // A thin crowd may come near enough to be struck; a pressing one is kept at a distance.
     const float safe = safeDistance * fightSafeRate;
+    // Sceneries near by, as circles: a heading that walks into one costs, as the hero would stop
+    // against it with the crowd behind.
+    struct Block {
+        Vec2 at;
+        float r;
+    };
+    std::vector<Block> blocks;
+    for (const auto& s : map.sceneries) {
+        const engine::CircleCollider2D* c = s ? s->circleCollider() : nullptr;
+        if (!c) continue;
+        const Vec2 centre = s->node()->anchoredPosition + c->offset();
+        const float r = c->radius() + heroHalf + 10;
+        if (Vec2::Distance(centre, at) < lookRadius) blocks.push_back({centre, r});
+    }
     Vec2 best;
     float bestScore = -1e30f;
     for (const Vec2& dir : Headings()) {
@@ -150,7 +173,7 @@ Vec2 AutoplayBot::Decide(MapController& map) {
                 pressure += close * close * (1.5f - 0.25f * static_cast<float>(k));
             }
         }
-        float score = (0.9f - 0.5f * crowd) * Vec2::Dot(dir, flow) - 0.6f * pressure;
+        float score = pull * Vec2::Dot(dir, flow) - 0.6f * pressure;
         // Room before the edges a good way ahead: a heading into a wall or a corner costs before
         // the hero gets there.
         for (const float ahead : {250.f, 600.f}) {
@@ -158,6 +181,12 @@ Vec2 AutoplayBot::Decide(MapController& map) {
             const float cramped = std::max(0.f, 1 - room / edgeMargin);
             score -= 1.2f * cramped * cramped;
         }
+        for (const Block& b : blocks)
+            for (const float ahead : {60.f, 140.f, 240.f})
+                if (Vec2::Distance(at + dir * ahead, b.at) < b.r) {
+                    score -= 2.f * (1.4f - ahead / 400);
+                    break;
+                }
         score += 0.2f * Vec2::Dot(dir, lastWant_);
         // A fighter, not only a runner: while the crowd is thin, the nearest enemy out of reach
         // draws the hero on until it stands at the edge of the hero's blow.
@@ -178,7 +207,14 @@ Vec2 AutoplayBot::Decide(MapController& map) {
 
 void AutoplayBot::Update(float dt) {
     MapController* map = node() ? node()->GetComponent<MapController>() : nullptr;
-    if (!map || map->isPause() || map->isStop() || !map->isPlayerRole_Exists()) return;
+    if (!map) return;
+    // The merchant it was walking to is gone and the map stands: the shop is open. The bot
+    // buys nothing yet and leaves at once.
+    if (map->isPause() && headingToMerchant_ && !map->isMerchantAppeared()) {
+        headingToMerchant_ = false;
+        if (map->bindings.closeShopWindow) map->bindings.closeShopWindow();
+    }
+    if (map->isPause() || map->isStop() || !map->isPlayerRole_Exists()) return;
     Advance(dt);
     // A thumb re-aims some thirty times a second, not every frame.
     if (sentOnce_ && map->frameCount() % 4 != 0) return;

@@ -5,7 +5,7 @@
 // for the widest gap when the crowd closes in, and weighs the room left before each map edge so
 // that it turns along an edge, or back towards the middle, long before a corner. It turns the
 // loop round when the crowd gathers ahead. Deterministic: it draws no random numbers, so the
-// same battle gives the same steering.
+// same battle gives the same steering. A waiting merchant draws it off the loop to the shop.
 #include <cstdint>
 
 #include "engine/core/math.h"
@@ -55,4 +55,5 @@ class AutoplayBot : public BaseNode {
     bool sentOnce_ = false;
     float sense_ = 1;
     float sinceReverse_ = 1e9f;
+    bool headingToMerchant_ = false;
 };

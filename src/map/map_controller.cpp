@@ -9,6 +9,9 @@
 #include "data/string_definition.h"
 #include "engine/physics/rigidbody_2d.h"
 #include "kit/widgets/basis_position.h"
+#include "map/npc_controller.h"
+#include "map/scenery_controller.h"
+#include "map/spoil_controller.h"
 #include "roles/role_attribute.h"
 #include "roles/role_controller.h"
 
@@ -25,6 +28,10 @@ void MapController::Init() {
                     roleContainer.get(), shadowContainer.get(), attackAreaContainer.get()})
         if (c) ClearChildrenImmediate(c);
     course.merchant = nullptr;
+    course.npcs.clear();
+    spoils.clear();
+    spoilsDropped = spoilsPicked = 0;
+    spoilsHealed = 0;
     ++structureStamp_;
     GenerateRoles_Original();
     GenerateSceneries();
@@ -152,7 +159,29 @@ void MapController::UpdateRoles(float dt) {
         r->UpdateMove(dt);
         CheckRolePosition(r);
     });
-    // Sceneries, spoils and the merchant take their turn here once they exist.
+    for (auto& s : sceneries)
+        if (s) s->UpdateShadow();
+    // Spoils and the merchant: the lists are rebuilt, dropping what was destroyed earlier; one
+    // taken during its own turn leaves on the next frame.
+    {
+        RoleController* hero = playerRole.get();
+        spoilsKept_.clear();
+        for (size_t i = 0; i < spoils.size(); ++i) {
+            engine::Ref<SpoilController> s = spoils[i];
+            if (!isComponentValid(s)) continue;
+            s->Update_Spoil(hero);
+            spoilsKept_.push_back(std::move(s));
+        }
+        spoils.swap(spoilsKept_);
+        npcsKept_.clear();
+        for (size_t i = 0; i < course.npcs.size(); ++i) {
+            engine::Ref<NPCController> n = course.npcs[i];
+            if (!isComponentValid(n)) continue;
+            n->Update_NPC(hero);
+            npcsKept_.push_back(std::move(n));
+        }
+        course.npcs.swap(npcsKept_);
+    }
     if (SortByFootPoint()) ++structureStamp_;
     SyncAttachmentOrder();
     UpdateMapPosition();

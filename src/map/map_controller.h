@@ -18,6 +18,7 @@
 #include "engine/core/math.h"
 #include "engine/core/object.h"
 #include "kit/tools/base_node.h"
+#include "kit/tools/cd_records.h"
 #include "kit/tools/group2.h"
 #include "map/api/battle_map.h"
 #include "map/api/role_spatial_grid.h"
@@ -27,6 +28,9 @@
 
 class RoleController;
 class BasisPosition;
+class NPCController;
+class SceneryController;
+class SpoilController;
 class JoystickController;
 
 class MapController : public BattleMap {
@@ -138,9 +142,34 @@ class MapController : public BattleMap {
     void OnExpChange() { course.OnExpChange(*this); }
     void OnMoneyChange() { course.OnMoneyChange(*this); }
 
-    // ---- spoils and sceneries (their own objects come later; these keep their places)
-    void GenerateSceneries() { course.GenerateSceneries(*this); }
-    void TryDropSpoil(RoleController* r) { course.TryDropSpoil(*this, r); }
+    // ---- sceneries and spoils
+    engine::Ref<engine::Node> sceneryTemplate, sceneryShadowTemplate;
+    engine::Ref<engine::Node> spoilTemplate, spoilShadowTemplate;
+    std::vector<engine::Ref<SceneryController>> sceneries;
+    Group2_Int sceneryAmountRange{24, 32};
+    // No scenery stands nearer the map's centre than this.
+    static inline float sceneryClearRadius = 560;
+    std::vector<engine::Ref<SpoilController>> spoils;
+    // What the spoils did this battle: dropped, taken in, and the health they gave back.
+    int32_t spoilsDropped = 0, spoilsPicked = 0;
+    int64_t spoilsHealed = 0;
+    void GenerateSceneries();
+    void AddScenery();
+    void TryDropSpoil(RoleController* r);
+    void AddSpoil(engine::Vec2 position);
+
+    // ---- developer map tools (the maptools scene offers them)
+    engine::Ref<engine::Node> skillAttackAreaTemplate, testAttackAnim;
+    float timeCount_debugging_getMoney = 0;
+    int64_t value_debugging_getMoney = 0;
+    std::vector<CD_Int_Long> valueList_debugging_getMoney, averageValueList_debugging_getMoney;
+    void Editor_ResetMap();
+    void Editor_ArrangeRolesAndSceneries();
+    void Editor_InitRoles();
+    void Editor_InitSceneries();
+    void Editor_AddNPC_Merchant() { AddNPC_Merchant(); }
+    void Editor_GenerateSkillAttackArea();
+    void Update_Debugging_GetMoney(float dt);
 
     // Roles by position, rebuilt on first use after the move pass of each frame and again
     // whenever a role has joined or left since: range queries without scanning every role.
@@ -171,6 +200,9 @@ class MapController : public BattleMap {
     void SyncAttachmentOrder();
 
     std::vector<engine::Ref<RoleController>> living_, dead_, targets_;
+    // Spares for rebuilding the spoil and merchant lists each frame without allocating.
+    std::vector<engine::Ref<SpoilController>> spoilsKept_;
+    std::vector<engine::Ref<NPCController>> npcsKept_;
     struct Depth {
         float y;
         engine::Node* node;

@@ -5,12 +5,15 @@
 #include <cmath>
 
 #include "data/string_definition.h"
+#include "engine/core/random.h"
 #include "engine/render/image.h"
 #include "engine/text/text.h"
 #include "kit/anim/scale_larger_and_smaller.h"
-#include "kit/tools/time_tools.h"
+#include "kit/tools/base_log.h"
 #include "kit/tools/base_node.h"
+#include "kit/tools/time_tools.h"
 #include "map/map_controller.h"
+#include "map/npc_controller.h"
 #include "roles/role_attribute.h"
 #include "roles/role_controller.h"
 
@@ -24,6 +27,12 @@ void MapCourse::Init_BossAndMechantCountDownParams(const MapController&) {
     timeCount_bossComeCountdown = MapController::boss_come_after_seconds;
     timeCount_merchantComeCountdown = MapController::merchant_come_after_seconds;
     bossLabelKey_ = merchantLabelKey_ = -1;
+    battleTime = 0;
+    bossArrivedAt.reset();
+    resultAt.reset();
+    bWon = false;
+    bossName.clear();
+    merchantVisits = 0;
 }
 
 void MapCourse::SetCountdownLabel(engine::Text* label, const std::string& head,
@@ -38,6 +47,7 @@ void MapCourse::SetCountdownLabel(engine::Text* label, const std::string& head,
 }
 
 void MapCourse::Update_BossAndMerchantCountdown(MapController& map, float dt) {
+    battleTime += dt;
     if (timeCount_bossComeCountdown >= 0) {
         timeCount_bossComeCountdown -= dt;
         SetCountdownLabel(bossComeCountdownLabel.get(),
@@ -64,17 +74,76 @@ void MapCourse::Update_BossAndMerchantCountdown(MapController& map, float dt) {
     }
 }
 
-// The boss, the merchant, sceneries and spoils are objects of their own that arrive later;
-// until then these keep their places in the battle's course and do nothing.
-void MapCourse::GenerateBoss(MapController&) {}
-bool MapCourse::AddNPC_Merchant(MapController&) {
-    return false;
+void MapCourse::GenerateBoss(MapController& map) {
+    if (boss) {
+        BaseLog::Log("Boss已存在");
+        return;
+    }
+    static const char* const names[] = {"牟中傲", "赖越人", "辛之虎"};
+    const std::string name = names[engine::Random::Range(0, 3)];
+    if (map.bindings.popTextBossName)
+        map.bindings.popTextBossName(StringDefinition::tips_string_tips_boss_come, name,
+                                     map.UIAnimContainer.get());
+    std::shared_ptr<TextItem_Role> row =
+        TextAsset_Role::instance ? TextAsset_Role::instance->GetEnemy_By_Name(name) : nullptr;
+    RoleController* r = map.GenerateRole(false, row, 0);
+    if (!r) return;
+    BaseNode::SetNodeSize_By_Rate(r->node(), MapController::boss_role_magnify_rate);
+    r->Refresh_UI();
+    r->position(map.RandomGetEnemyBornPosition());
+    r->LockedEnemy(map.PlayerRole());
+    r->node()->name(">>>>>>>>>>>>>>>BOSS");
+    boss = r;
+    r->bBoss = true;
+    bossName = name;
+    bossArrivedAt = battleTime;
 }
-void MapCourse::GenerateSceneries(MapController&) {}
-void MapCourse::TryDropSpoil(MapController&, RoleController*) {}
+
+bool MapCourse::AddNPC_Merchant(MapController& map) {
+    if (isMerchantAppeared()) return false;
+    if (!npcTemplate || !map.roleContainer) {
+        BaseLog::Log("AddNPC_Merchant：商人模板或角色容器未设置");
+        return false;
+    }
+    engine::Node* n = BaseNode::CloneNode(npcTemplate.get(), map.roleContainer.get());
+    NPCController* npc = n ? n->GetComponent<NPCController>() : nullptr;
+    if (!npc) {
+        BaseLog::Log("AddNPC_Merchant：商人模板上没有NPCController");
+        if (n) engine::Node::DestroyImmediate(n);
+        return false;
+    }
+    n->anchoredPosition =
+        MerchantPlace(map.PlayerRole() ? map.PlayerRole()->position() : engine::Vec2{});
+    n->name(fmt::format("mechant_{0}", map.spoils.size()));
+    npc->Init(NPCController::NPC_Name::Merchant);
+    merchant = npc;
+    npcs.emplace_back(npc);
+    if (npcShadowTemplate && map.shadowContainer)
+        npc->AddShadow(BaseNode::CloneNode(npcShadowTemplate.get(), map.shadowContainer.get()));
+    engine::Ref<MapController> self(&map);
+    engine::Ref<NPCController> me(npc);
+    npc->collisionWithPlayerRoleCallback = [self, me] {
+        if (!self || !me) return;
+        self->isPause(true);
+        if (self->bindings.openShopWindow) self->bindings.openShopWindow(self.get(), nullptr);
+        me->DestroyNPC();
+    };
+    map.RosterChanged();
+    ++merchantVisits;
+    return true;
+}
+
+engine::Vec2 MapCourse::MerchantPlace(engine::Vec2 hero) {
+    const float d = hero.Length();
+    if (d >= 300) return {0, 0};
+    // Not on top of the hero: 300 from it, on the side of the centre.
+    if (d < 0.00001f) return hero;
+    return hero - hero * (300 / d);
+}
 
 bool MapCourse::isMerchantAppeared() const {
-    return BaseNode::isComponentValid(merchant);
+    // One leaving at the end of this frame has gone already.
+    return BaseNode::isComponentValid(merchant) && !merchant->node()->pendingDestroy();
 }
 
 engine::Vec2 MapCourse::MerchantPosition() const {
@@ -116,7 +185,7 @@ void MapCourse::KillRole(MapController& map, RoleController* r) {
         RoleAttribute* heroAttr = hero->attribute();
         heroAttr->KillEnemy_And_ObtainMoney(*r->textItemRole);
         heroAttr->LoseExp(r->textItemRole->expReward);
-        TryDropSpoil(map, r);
+        map.TryDropSpoil(r);
         if (r == boss.get())
             hero->Record_KilledBoss(r->textItemRole->name);
         else
@@ -148,12 +217,16 @@ void EndGame(MapController& map, RoleController* role, bool bWin) {
 void MapCourse::EndGame_Win(MapController& map) {
     if (bGameOver) return;
     bGameOver = true;
+    bWon = true;
+    resultAt = battleTime;
     EndGame(map, map.PlayerRole(), true);
 }
 
 void MapCourse::EndGame_Fail(MapController& map, RoleController* role) {
     if (bGameOver) return;
     bGameOver = true;
+    bWon = false;
+    resultAt = battleTime;
     EndGame(map, role, false);
 }
 
@@ -178,4 +251,22 @@ void MapCourse::OnMoneyChange(const MapController& map) {
     if (moneyLabel) moneyLabel->text = fmt::format("{}", m);
     if (m > currentMoney && moneyPulse) moneyPulse->Play();
     currentMoney = m;
+}
+
+namespace {
+// Elapsed battle time as MM:SS, whole seconds passed (a countdown's ToMS rounds up instead).
+std::string Clock(double seconds) {
+    const auto n = static_cast<int64_t>(std::floor(std::max(0.0, seconds)));
+    return fmt::format("{:02}:{:02}", n / 60, n % 60);
+}
+}  // namespace
+
+std::string MapCourse::ResultLine() const {
+    if (!resultAt) return "none";
+    return fmt::format("{} at {}", bWon ? "win" : "lose", Clock(*resultAt));
+}
+
+std::string MapCourse::BossLine() const {
+    if (!bossArrivedAt) return "none";
+    return fmt::format("{} arrived at {}", bossName, Clock(*bossArrivedAt));
 }

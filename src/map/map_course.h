@@ -3,18 +3,22 @@
 // the end of the battle and the HUD's level and money lines. Owned by the map, which it is
 // handed on every call.
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/math.h"
 #include "engine/core/object.h"
 
 namespace engine {
 class Image;
+class Node;
 class Text;
 }  // namespace engine
 class BaseNode;
 class MapController;
 class RoleController;
+class NPCController;
 class ScaleLargerAndSmaller;
 
 class MapCourse {
@@ -32,8 +36,19 @@ class MapCourse {
     // The money label's swell when silver comes in.
     engine::Ref<ScaleLargerAndSmaller> moneyPulse;
     int32_t currentMoney = 0;
-    // The merchant while it is on the map (any component on its node).
-    engine::Ref<BaseNode> merchant;
+    engine::Ref<engine::Node> npcTemplate, npcShadowTemplate;
+    std::vector<engine::Ref<NPCController>> npcs;
+    // The merchant while it is on the map.
+    engine::Ref<NPCController> merchant;
+
+    // The battle's own clock: seconds the countdowns have run (it stands while the map is
+    // paused or stopped, as they do).
+    double battleTime = 0;
+    // When the boss came and when the battle was decided (battle time), and how it ended.
+    std::optional<double> bossArrivedAt, resultAt;
+    bool bWon = false;
+    std::string bossName;
+    int32_t merchantVisits = 0;
 
     // The special event's clock back to its start.
     void InitSpecialEventParams();
@@ -51,8 +66,12 @@ class MapCourse {
     void EndGame_Fail(MapController& map, RoleController* role);
     void OnExpChange(const MapController& map);
     void OnMoneyChange(const MapController& map);
-    void GenerateSceneries(MapController& map);
-    void TryDropSpoil(MapController& map, RoleController* r);
+    // The battle's end as --stats prints it: "win at MM:SS", "lose at MM:SS" or "none".
+    std::string ResultLine() const;
+    std::string BossLine() const;
+
+    // Where the merchant stands for a hero at `hero`: the centre, or 300 from a hero near it.
+    static engine::Vec2 MerchantPlace(engine::Vec2 hero);
 
   private:
     void SetCountdownLabel(engine::Text* label, const std::string& head, const char* colorTag,

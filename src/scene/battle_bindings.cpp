@@ -42,10 +42,30 @@ void ConnectBattleBindings(MapController& map) {
     b.openSpecialEventWindow = [](BattleMap* m) {
         if (WindowController* w = Windows()) w->OpenSpecialEventWindow(Map(m));
     };
+    b.openShopWindow = [](BattleMap* m, std::function<void()> closeCallback) {
+        WindowController* w = Windows();
+        engine::Ref<MapController> paused(Map(m));
+        // The map was paused for the shop: whenever it closes, the battle goes on.
+        auto closed = [paused, cb = std::move(closeCallback)] {
+            if (paused) paused->isPause(false);
+            if (cb) cb();
+        };
+        if (w)
+            w->OpenShopWindow(paused.get(), std::move(closed));
+        else
+            closed();
+    };
+    b.closeShopWindow = [] {
+        if (WindowController* w = Windows()) w->CloseShopWindow();
+    };
 
     b.popTextPlaceName = [](const std::string& mainName, const std::string& subName,
                             engine::Node* container) {
         if (GameAnimationController* p = Pops()) p->PopText_PlaceName(mainName, subName, container);
+    };
+    b.popTextBossName = [](const std::string& mainText, const std::string& name,
+                           engine::Node* container) {
+        if (GameAnimationController* p = Pops()) p->PopText_BossName(mainText, name, container);
     };
     b.popText = [](const std::string& text, engine::Color color, engine::Vec2 position,
                    engine::Node* container, float sizeRate) {

@@ -82,12 +82,6 @@ Image* SpriteImage(Node* parent, const char* name, const char* sprite) {
     return img;
 }
 
-void Ground(Node* map, Vec2 mapSize) {
-    // Flat paper: one stretched texture of the whole map would blur its grain to nothing and
-    // costs the software renderer a huge textured quad every frame.
-    FlatImage(map, "Ground", Color::FromBytes(0xEF, 0xE8, 0xD8))->sizeDelta = mapSize;
-}
-
 namespace {
 // A cheap, fixed scatter for the mist: the same clouds every battle, and no draw from the game's
 // random source (a seeded battle must not depend on how the scenery was dressed).
@@ -139,6 +133,35 @@ void MistClouds(Node* parent, Vec2 mapSize) {
     }
 }
 }  // namespace
+
+void Ground(Node* map, Vec2 mapSize) {
+    // Flat paper: one stretched texture of the whole map would blur its grain to nothing and
+    // costs the software renderer a huge textured quad every frame.
+    Node* ground = FlatImage(map, "Ground", Color::FromBytes(0xEF, 0xE8, 0xD8));
+    ground->sizeDelta = mapSize;
+    // Thin marks over it, about one per 330 x 330 units, so the eye sees the ground pass as the
+    // view follows the hero. A fixed scatter (no draw from the game's random source) on a
+    // jittered grid: never a clump, never a bare stretch.
+    static const char* const marks[] = {"ground/tuft", "ground/pebbles", "ground/moss",
+                                        "ground/tuft"};
+    static const Vec2 sizes[] = {{84, 63}, {80, 40}, {150, 68}, {60, 45}};
+    constexpr float kCell = 330;
+    const int cols = static_cast<int>(mapSize.x / kCell),
+              rows = static_cast<int>(mapSize.y / kCell);
+    uint32_t n = 0;
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < cols; ++c, ++n) {
+            const size_t kind = static_cast<size_t>(Scatter(n, 11) * 3.999f);
+            Image* m = SpriteImage(ground, "GroundMark", marks[kind]);
+            Node* mn = m->node();
+            const float k = 0.8f + 0.5f * Scatter(n, 12);
+            mn->sizeDelta = sizes[kind] * k;
+            mn->anchoredPosition = {
+                -mapSize.x / 2 + (static_cast<float>(c) + 0.15f + 0.7f * Scatter(n, 13)) * kCell,
+                -mapSize.y / 2 + (static_cast<float>(r) + 0.15f + 0.7f * Scatter(n, 14)) * kCell};
+            m->color.a = 0.55f + 0.35f * Scatter(n, 15);
+        }
+}
 
 void BorderPieces(MapController& map, Node* mapNode) {
     // Bottom to top: the masks hide whatever stands outside the map; a soft wash in the masks'

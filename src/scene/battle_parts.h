@@ -23,5 +23,13 @@ void Hud(MapController& map, engine::Node* layer);
 engine::Node* RoleTemplate(engine::Node* templates, MapController& map);
 engine::Node* ShadowTemplate(engine::Node* templates);
 engine::Node* AttackAreaTemplate(engine::Node* templates);
+// Rocks, bamboo and pines: the looks a scenery may take, with their sizes and colliders.
+engine::Node* SceneryTemplate(engine::Node* templates);
+engine::Node* SceneryShadowTemplate(engine::Node* templates);
+engine::Node* SpoilTemplate(engine::Node* templates);
+engine::Node* SpoilShadowTemplate(engine::Node* templates);
+// The merchant with his trigger circle, and his shadow.
+engine::Node* NpcTemplate(engine::Node* templates);
+engine::Node* NpcShadowTemplate(engine::Node* templates);
 
 }  // namespace battle_parts

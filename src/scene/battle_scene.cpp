@@ -81,6 +81,12 @@ MapController* BuildBattleLayer(Node* gameLayerNode) {
     map->roleShadowTemplate = battle_parts::ShadowTemplate(templates);
     map->attackAreaTemplate = battle_parts::AttackAreaTemplate(templates);
     BuildSkillTemplates(templates, *map, map->roleTemplate.get());
+    map->sceneryTemplate = battle_parts::SceneryTemplate(templates);
+    map->sceneryShadowTemplate = battle_parts::SceneryShadowTemplate(templates);
+    map->spoilTemplate = battle_parts::SpoilTemplate(templates);
+    map->spoilShadowTemplate = battle_parts::SpoilShadowTemplate(templates);
+    map->course.npcTemplate = battle_parts::NpcTemplate(templates);
+    map->course.npcShadowTemplate = battle_parts::NpcShadowTemplate(templates);
 
     ConnectBattleBindings(*map);
     map->InitBorderFog();
@@ -121,6 +127,11 @@ std::string BattleStatsText(const engine::Scene& scene) {
         }
         out += line + "\n";
     }
+    out += "battle result: " + map->course.ResultLine() + "\n";
+    out += "battle boss: " + map->course.BossLine() + "\n";
+    out += fmt::format("battle merchant visits: {}\n", map->course.merchantVisits);
+    out += fmt::format("battle spoils: dropped {}, picked {}, healed {}\n", map->spoilsDropped,
+                       map->spoilsPicked, map->spoilsHealed);
     if (RoleController* hero = map->PlayerRole()) {
         const RoleAttribute* a = hero->attribute();
         out += fmt::format("battle hero: at ({:.1f}, {:.1f}), health {}, level {}, money {}\n",

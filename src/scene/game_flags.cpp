@@ -6,20 +6,21 @@
 
 namespace {
 // Every screen a run can start at; the usage line and the refusal list them in this order.
-constexpr std::array<std::string_view, 13> kScenes = {
-    "title", "prepare", "battle", "skills", "gallery",    "role",       "enemy",
-    "shop",  "setting", "event",  "lesson", "result-win", "result-lose"};
+constexpr std::array<std::string_view, 14> kScenes = {
+    "title", "prepare", "battle",  "skills", "gallery", "maptools",   "role",
+    "enemy", "shop",    "setting", "event",  "lesson",  "result-win", "result-lose"};
 }  // namespace
 
 std::vector<engine::FlagHook> GameFlagHooks(GameFlags& into) {
     std::vector<engine::FlagHook> hooks;
     hooks.push_back(
         {"--scene", "NAME",
-         "start at title, prepare, battle, skills, gallery, or at\n"
+         "start at title, prepare, battle, skills, gallery, maptools (the\n"
+         "                         developer's map tools), or at\n"
          "                         a window over a battle: role, enemy, shop, setting,\n"
          "                         event, lesson, result-win, result-lose",
          "--stats",
-         "--scene needs one of title, prepare, battle, skills, gallery, role, enemy, "
+         "--scene needs one of title, prepare, battle, skills, gallery, maptools, role, enemy, "
          "shop, setting, event, lesson, result-win, result-lose",
          [&into](std::string_view v) {
              if (std::find(kScenes.begin(), kScenes.end(), v) == kScenes.end()) return false;

@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr const char* kGoldenHash = "66c7e5268de88ffb";
+constexpr const char* kGoldenHash = "248921f9cefc9df0";
 
 TEST(GoldenBattle, TheSeededSixtySecondBattleEndsInItsRecordedState) {
     const std::filesystem::path prefs =

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "map/autoplay_bot.h"
+#include "map/scenery_controller.h"
 #include "map_fixture.h"
 
 namespace engine {
@@ -74,3 +75,25 @@ TEST_F(AutoplayBotTest, RunsRoundTheMiddleInOpenFieldAndEasesOffWithNobodyNear) 
 }
 
 }  // namespace
+
+TEST_F(AutoplayBotTest, WalksToAWaitingMerchantRoundASceneryAndLeavesTheShop) {
+    map->node()->AddComponent<AutoplayBot>();
+    RoleController* hero = Place(true, {1200, -900});
+    int opened = 0, closed = 0;
+    map->bindings.openShopWindow = [&](BattleMap*, std::function<void()>) { ++opened; };
+    map->bindings.closeShopWindow = [&] {
+        ++closed;
+        map->isPause(false);
+    };
+    // A rock square on the way.
+    map->AddScenery();
+    map->sceneries.back()->node()->anchoredPosition = {600, -450};
+    ASSERT_TRUE(map->AddNPC_Merchant());
+    for (int i = 0; i < 20 * 120 && opened == 0; ++i)
+        scene.Tick(kDt);
+    EXPECT_EQ(opened, 1);
+    scene.Tick(kDt);
+    EXPECT_EQ(closed, 1);
+    EXPECT_FALSE(map->isPause());
+    EXPECT_LT(hero->position().Length(), 400);
+}

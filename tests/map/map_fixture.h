@@ -37,6 +37,8 @@ class MapFixture : public ::testing::Test {
         ASSERT_NE(map, nullptr);
         world = map->node()->GetComponent<engine::PhysicsWorld2D>();
         map->InitParams_GenerateEnemey();
+        // The countdowns start as a battle starts them: without this the boss is due at once.
+        map->Init_BossAndMechantCountDownParams();
     }
     void TearDown() override { engine::Log::SetStderrEnabled(true); }
 

@@ -7,6 +7,7 @@
 #include "../map/map_fixture.h"
 #include "engine/render/image.h"
 #include "kit/anim/color_change_and_restore.h"
+#include "map/npc_controller.h"
 #include "roles/role_buff.h"
 #include "roles/role_params_attack.h"
 
@@ -180,7 +181,7 @@ TEST_F(Role, TheMerchantArrowCirclesTheHeroOnlyWhileAMerchantIsThere) {
     EXPECT_FALSE(hero->arrowToMerchant->activeSelf());
     engine::Node* npc = map->roleContainer->CreateChild("merchant");
     npc->anchoredPosition = {0, 500};
-    map->course.merchant = npc->AddComponent<ForbidClearChildren>();
+    map->course.merchant = npc->AddComponent<NPCController>();
     hero->UpdateArrowToMerchant();
     EXPECT_TRUE(hero->arrowToMerchant->activeSelf());
     EXPECT_NEAR(hero->arrowToMerchant->localEulerAngles.z, 90, 1e-3);

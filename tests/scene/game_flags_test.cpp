@@ -26,13 +26,11 @@ TEST(GameFlags, ReadTheGameFlagsBesideTheEngines) {
 TEST(GameFlags, RefuseBadValuesWithTheirOwnMessage) {
     const std::vector<std::pair<std::vector<const char*>, std::string>> bad = {
         {{"--scene", "nowhere"},
-         "--scene needs one of title, prepare, battle, skills, gallery, role, enemy, shop, "
-         "setting, "
-         "event, lesson, result-win, result-lose"},
+         "--scene needs one of title, prepare, battle, skills, gallery, maptools, role, "
+         "enemy, shop, setting, event, lesson, result-win, result-lose"},
         {{"--scene"},
-         "--scene needs one of title, prepare, battle, skills, gallery, role, enemy, shop, "
-         "setting, "
-         "event, lesson, result-win, result-lose"},
+         "--scene needs one of title, prepare, battle, skills, gallery, maptools, role, "
+         "enemy, shop, setting, event, lesson, result-win, result-lose"},
         {{"--export-audio", ""}, "--export-audio needs a folder"},
         {{"--export-audio"}, "--export-audio needs a folder"},
     };
@@ -47,25 +45,27 @@ TEST(GameFlags, RefuseBadValuesWithTheirOwnMessage) {
 // The usage text players and scripts read: the game's flags in their old places.
 TEST(GameFlags, UsageTextIsTheWholeFlagList) {
     GameFlags flags;
-    EXPECT_EQ(engine::UsageText(GameFlagHooks(flags)),
-              "usage: inkblade [options]\n"
-              "  --headless             run without a window (fixed 1/120 s frames)\n"
-              "  --frames N             stop after N frames\n"
-              "  --seconds S            stop after S seconds of game time\n"
-              "  --seed N               seed the random source (repeatable runs)\n"
-              "  --prefs-dir DIR        keep preferences in DIR instead of the per-user folder\n"
-              "  --data-dir DIR         read the tables from DIR instead of the shipped content\n"
-              "  --log FILE             write the developer log to FILE\n"
-              "  --stats                print frame-time median, 99th percentile, peak nodes and\n"
-              "                         the start-up time\n"
-              "  --scene NAME           start at title, prepare, battle, skills, gallery, or at\n"
-              "                         a window over a battle: role, enemy, shop, setting,\n"
-              "                         event, lesson, result-win, result-lose\n"
-              "  --autoplay             let a bot steer the hero\n"
-              "  --speed                in a window, run as fast as possible\n"
-              "  --screenshot FILE@S    write a PNG at S seconds of game time (repeatable)\n"
-              "  --export-audio DIR     write every synthesised sound as WAV into DIR and exit\n"
-              "  --help                 show this text\n");
+    EXPECT_EQ(
+        engine::UsageText(GameFlagHooks(flags)),
+        "usage: inkblade [options]\n"
+        "  --headless             run without a window (fixed 1/120 s frames)\n"
+        "  --frames N             stop after N frames\n"
+        "  --seconds S            stop after S seconds of game time\n"
+        "  --seed N               seed the random source (repeatable runs)\n"
+        "  --prefs-dir DIR        keep preferences in DIR instead of the per-user folder\n"
+        "  --data-dir DIR         read the tables from DIR instead of the shipped content\n"
+        "  --log FILE             write the developer log to FILE\n"
+        "  --stats                print frame-time median, 99th percentile, peak nodes and\n"
+        "                         the start-up time\n"
+        "  --scene NAME           start at title, prepare, battle, skills, gallery, maptools (the\n"
+        "                         developer's map tools), or at\n"
+        "                         a window over a battle: role, enemy, shop, setting,\n"
+        "                         event, lesson, result-win, result-lose\n"
+        "  --autoplay             let a bot steer the hero\n"
+        "  --speed                in a window, run as fast as possible\n"
+        "  --screenshot FILE@S    write a PNG at S seconds of game time (repeatable)\n"
+        "  --export-audio DIR     write every synthesised sound as WAV into DIR and exit\n"
+        "  --help                 show this text\n");
 }
 
 }  // namespace

@@ -6,18 +6,13 @@
 #include "data/color_style.h"
 #include "data/string_definition.h"
 #include "data/text_asset_equip.h"
+#include "map/npc_controller.h"
 #include "window_fixture.h"
 #include "windows/shop_window.h"
 
 using SD = StringDefinition;
 
 namespace {
-
-class MerchantStandIn : public BaseNode {
-    INKBLADE_COMPONENT(MerchantStandIn)
-  protected:
-    bool WantsUpdate() const override { return false; }
-};
 
 TEST(ShopPrice, TheDiscountIsTakenOffAndTruncated) {
     struct Case {
@@ -42,9 +37,9 @@ class ShopWindowTest : public WindowFixture {
     }
     void SetUp() override {
         WindowFixture::SetUp();
-        // The shop button stands while a merchant waits: a stand-in for him, on the map.
+        // The shop button stands while a merchant waits: one on the map.
         map->course.merchant =
-            map->tempNodeContainer->CreateChild("Merchant")->AddComponent<MerchantStandIn>();
+            map->tempNodeContainer->CreateChild("Merchant")->AddComponent<NPCController>();
         scene->Tick(kDt);
     }
     // Owns every piece of every row but `keep`, so only those can be offered.

@@ -26,6 +26,11 @@ struct BattleBindings {
     std::function<void(BattleMap* map, RoleController* hero, bool bWin)> openGameResultWindow;
     // The special event's question (more enemies or not); the window pauses the map.
     std::function<void(BattleMap* map)> openSpecialEventWindow;
+    // The shop, opened by touching the merchant (the map is paused first); it un-pauses the map
+    // when it closes, then runs `closeCallback` if there is one.
+    std::function<void(BattleMap* map, std::function<void()> closeCallback)> openShopWindow;
+    // Closes the shop if it is open (the autoplay bot leaves the shop through it).
+    std::function<void()> closeShopWindow;
 
     // ---- pop-up service over the map
     std::function<void(const std::string& mainName, const std::string& subName,
@@ -40,6 +45,10 @@ struct BattleBindings {
     std::function<engine::Node*(const std::string& text, engine::Color color, engine::Vec2 position,
                                 engine::Node* container, float duration)>
         popBuffText;
+    // The boss's banner: "强敌现身" over its name.
+    std::function<void(const std::string& mainText, const std::string& name,
+                       engine::Node* container)>
+        popTextBossName;
     // The win or lose result text; `done` runs when it has finished.
     std::function<void(bool bWin, engine::Node* container, std::function<void()> done)>
         playResultTextAnim;
@@ -61,10 +70,13 @@ struct BattleBindings {
         fn("openRoleWindow", self.openRoleWindow);
         fn("openGameResultWindow", self.openGameResultWindow);
         fn("openSpecialEventWindow", self.openSpecialEventWindow);
+        fn("openShopWindow", self.openShopWindow);
+        fn("closeShopWindow", self.closeShopWindow);
         fn("popTextPlaceName", self.popTextPlaceName);
         fn("popText", self.popText);
         fn("popTextWithMoneyIcon", self.popTextWithMoneyIcon);
         fn("popBuffText", self.popBuffText);
+        fn("popTextBossName", self.popTextBossName);
         fn("playResultTextAnim", self.playResultTextAnim);
         fn("playEffectCure", self.playEffectCure);
         fn("playEffectCritical", self.playEffectCritical);
