@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr const char* kGoldenHash = "e1cc0e74c1e41a58";
+constexpr const char* kGoldenHash = "7f9bd731504e53f6";
 
 TEST(GoldenBattle, TheSeededSixtySecondBattleEndsInItsRecordedState) {
     const std::filesystem::path prefs =

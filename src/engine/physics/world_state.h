@@ -76,6 +76,8 @@ struct WorldState : b2ContactListener {
     Scene* scene = nullptr;
     Event<float>::Id subscription = 0;
     bool busy = false;
+    double carried = 0;  // frame time not yet stepped, under one step
+    int64_t steps = 0;
 
     // The frame of `parent` for this step; nullptr for a node without a parent.
     const ParentFrame* FrameFor(const Node* parent, int32_t& hint);
