@@ -73,6 +73,7 @@ class BareCrowd {
     }
 
     int bodyCount() const { return world_.GetBodyCount(); }
+    int contactCount() const { return world_.GetContactCount(); }
     long steps() const { return steps_; }
 
   private:

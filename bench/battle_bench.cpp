@@ -12,7 +12,8 @@
 //                     on screen per frame, and text_rendered counts the text runs rendered anew
 //                     (not drawn from the cache) over those frames
 // Counters: roles_active (popped out and free to move), roles_moving (faster than 1 unit a
-// second), physics_steps (per frame; the world steps at a fixed rate, not with every frame).
+// second), physics_steps (per frame; the world steps at a fixed rate, not with every frame),
+// contacts (the solver's pairs at the end: a denser crowd costs more per body).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -144,6 +145,7 @@ void Report(benchmark::State& state, const Battle& b, int64_t steps) {
     }
     state.counters["roles_active"] = b.Active();
     state.counters["roles_moving"] = b.Moving();
+    if (b.world) state.counters["contacts"] = b.world->contactCount();
     state.counters["physics_steps"] =
         static_cast<double>(steps) / static_cast<double>(std::max<int64_t>(state.iterations(), 1));
 }
@@ -177,6 +179,7 @@ void BM_BareCrowd(benchmark::State& state) {
     for (auto _ : state)
         bare.Frame(kDt);
     state.counters["bodies"] = bare.bodyCount();
+    state.counters["contacts"] = bare.contactCount();
     state.counters["physics_steps"] = static_cast<double>(bare.steps() - steps0) /
                                       static_cast<double>(std::max<int64_t>(state.iterations(), 1));
 }

@@ -36,6 +36,10 @@ int64_t PhysicsWorld2D::stepCount() const {
     return state_->steps;
 }
 
+int32_t PhysicsWorld2D::contactCount() const {
+    return state_->world ? static_cast<int32_t>(state_->world->GetContactCount()) : 0;
+}
+
 int32_t PhysicsWorld2D::bodyCount() const {
     return state_->world ? static_cast<int32_t>(state_->world->GetBodyCount()) : 0;
 }

@@ -65,6 +65,8 @@ class PhysicsWorld2D : public Component {
 
     // Bodies in the simulation, including those that hold the colliders of body-less nodes.
     int32_t bodyCount() const;
+    // Pairs of colliders whose bounds overlap (touching or about to), as the solver keeps them.
+    int32_t contactCount() const;
 
   protected:
     void OnEnable() override;

@@ -56,8 +56,10 @@ inline Vec2 AnchorReference(const Node& n, const Rect& parentRect) {
 
 // The node's own scale along its axes (a y or x turn of 180 degrees mirrors).
 inline Vec2 NodeScale(const Node& n) {
-    return {n.localScale.x * std::cos(n.localEulerAngles.y * kDeg2Rad),
-            n.localScale.y * std::cos(n.localEulerAngles.x * kDeg2Rad)};
+    // Asked of every collider every step; nearly none is turned, so the cosines are skipped.
+    const float ey = n.localEulerAngles.y, ex = n.localEulerAngles.x;
+    return {n.localScale.x * (ey == 0 ? 1.f : std::cos(ey * kDeg2Rad)),
+            n.localScale.y * (ex == 0 ? 1.f : std::cos(ex * kDeg2Rad))};
 }
 
 struct WorldState : b2ContactListener {
