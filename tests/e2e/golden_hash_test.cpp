@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr const char* kGoldenHash = "7f9bd731504e53f6";
+constexpr const char* kGoldenHash = "5b26e923909be1a3";
 
 TEST(GoldenBattle, TheSeededSixtySecondBattleEndsInItsRecordedState) {
     const std::filesystem::path prefs =

@@ -98,3 +98,19 @@ TEST(FixedStepCarry, ALongFrameTakesFewerLongerSteps) {
 }
 
 }  // namespace
+
+namespace {
+
+// A sprint runs 5,000 units a second, 83 units a step: the solver's cap on travel per step must
+// not cut it short.
+TEST(FixedStepCarry, ASprintCoversItsWholeDistance) {
+    MapRig rig;
+    Node* n = rig.Body({0, 0}, 20, Rigidbody2D::BodyType::Kinematic);
+    for (int i = 0; i < 24; ++i) {
+        RB(n)->velocity({5000, 0});
+        rig.scene.Tick(1.f / 120);
+    }
+    EXPECT_NEAR(n->anchoredPosition.x, 1000, 1);
+}
+
+}  // namespace

@@ -27,12 +27,14 @@ struct WorldState;
 class PhysicsWorld2D : public Component {
     INKBLADE_COMPONENT(PhysicsWorld2D)
   public:
-    // The solver is tuned for bodies of 0.1 to 10 m that move at most 2 m per step, and its
-    // contact margins are fixed in metres. A role's foot circle is about 20 units and runs a few
-    // hundred units per second: at 32 units a metre that is 0.6 m moving under 0.1 m a step, and
-    // the margins stay small beside it, so a packed crowd makes few needless contact pairs (a
-    // power of two, so converting back and forth is exact; bench/battle_bench.cpp shows the gain).
-    static constexpr float kUnitsPerMeter = 32;
+    // The solver is tuned for bodies of 0.1 to 10 m, caps a body's travel at 2 m per step, and
+    // its contact margins are fixed in metres. A role's foot circle is about 20 units and runs a
+    // few hundred units per second; a sprint covers 5,000 units a second, 83 units a 60 Hz step.
+    // At 64 units a metre the foot is 0.3 m, the cap 128 units a step (so the sprint is not cut
+    // short, as it would be at 32: 64 units a step), and the margins (0.1 m, 6.4 units) stay
+    // small beside a foot, so a packed crowd makes few needless contact pairs. A power of two,
+    // so converting back and forth is exact.
+    static constexpr float kUnitsPerMeter = 64;
 
     // One step's length. Every step is this long whatever the frame rate, so a crowd moves the
     // same at 60, 120 or 144 Hz; a frame's time short of a whole step is carried to the next
