@@ -1,40 +1,65 @@
 // The battle loop as a player's device runs it: physics, every role's movement, the view, the
 // spawner, the bot steering the hero through the crowd. One benchmark iteration is one frame at
-// 120 fps, measured after the crowd has closed in on the hero.
-//   BM_BattleLoop/N   N roles, headless without drawing (the cap raised to hold them)
+// 120 fps, measured in the steady state of a full crowd: every role counted has popped out, is
+// full size and may move, and the crowd has had time to close in on the hero. A benchmark that
+// finds fewer roles active than it names fails instead of reporting.
+//   BM_BattleLoop/N/H N roles, headless without drawing (the cap raised to hold them), the
+//                     physics stepping at H Hz (60 is the game's; 120 steps with every frame)
+//   BM_BareCrowd/N/H  the same crowd's circles in a bare Box2D world at the same rate and
+//                     solver iterations: the floor the battle's step is measured against
 //   BM_DrawnFrame     one frame drawn by the software renderer at 540 x 960, 220 roles and the
-//                     HUD; the 99th percentile is reported as p99_ms, and text_rendered counts
-//                     the text runs rendered anew (not drawn from the cache) over those frames
+//                     HUD; the 99th percentile is reported as p99_ms, images counts the images
+//                     on screen per frame, and text_rendered counts the text runs rendered anew
+//                     (not drawn from the cache) over those frames
+// Counters: roles_active (popped out and free to move), roles_moving (faster than 1 unit a
+// second), physics_steps (per frame; the world steps at a fixed rate, not with every frame),
+// contacts (the solver's pairs at the end: a denser crowd costs more per body).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "bare_box2d_crowd.h"
 #include "data/game_tables.h"
 #include "engine/app/app.h"
 #include "engine/core/log.h"
 #include "engine/core/prefs.h"
 #include "engine/core/random.h"
 #include "engine/core/scene.h"
+#include "engine/physics/circle_collider_2d.h"
+#include "engine/physics/physics_world_2d.h"
+#include "engine/physics/rigidbody_2d.h"
 #include "engine/platform/sdl_platform.h"
 #include "engine/text/text_draw.h"
 #include "map/map_controller.h"
+#include "roles/role_attribute.h"
+#include "roles/role_controller.h"
+#include "roles/role_scale_tween.h"
 #include "scene/battle_scene.h"
 
 namespace {
 
+constexpr float kDt = engine::App::kFixedDt;
+
 struct Battle {
     engine::Scene scene;
     MapController* map = nullptr;
+    engine::PhysicsWorld2D* world = nullptr;
+    int32_t claimed = 0;
+    std::string error;
 
-    explicit Battle(int32_t roles) {
+    explicit Battle(int32_t roles, int64_t physicsHz = 60) : claimed(roles) {
         engine::Log::SetStderrEnabled(false);
         engine::Prefs::Reset();
         engine::Random::InitState(7);
         std::vector<std::string> faults;
-        if (!LoadGameTables(INKBLADE_SOURCE_CONTENT_DIR, faults, scene.root())) return;
+        if (!LoadGameTables(INKBLADE_SOURCE_CONTENT_DIR, faults, scene.root())) {
+            error = "the tables did not load";
+            return;
+        }
         engine::Node* layer = scene.root()->CreateChild("GameLayer");
         layer->sizeDelta = {1080, 1920};
         map = BuildBattleLayer(layer);
@@ -44,24 +69,126 @@ struct Battle {
         map->spawner.enemyAmountLimit = roles - 1;
         map->Init();
         EnableAutoplay(map);
-        // Popped up and closed in on the hero.
-        for (int i = 0; i < 4 * 120; ++i)
-            scene.Tick(engine::App::kFixedDt);
+        world = map->node()->GetComponent<engine::PhysicsWorld2D>();
+        if (world && physicsHz > 0) world->stepSeconds = 1.f / static_cast<float>(physicsHz);
+        // The first crowd pops out a tenth of a second apart, 200 s for 2,000 roles; here it
+        // comes out within two seconds, so the steady state is reached in a bench's patience.
+        const size_t n = map->roles.size();
+        for (size_t i = 0; i < n; ++i)
+            if (RoleController* r = map->roles[i].get())
+                if (RoleScaleTween* fx = r->scaleEffect())
+                    fx->delay = std::min(fx->delay, 2.f * static_cast<float>(i) /
+                                                        static_cast<float>(std::max<size_t>(n, 1)));
+        // Every role out, then three seconds for the crowd to close in on the hero.
+        for (int f = 0; f < 30 * 120 && Active() < claimed; ++f)
+            scene.Tick(kDt);
+        for (int f = 0; f < 3 * 120; ++f)
+            scene.Tick(kDt);
+        if (Active() < claimed)
+            error = "only " + std::to_string(Active()) + " of " + std::to_string(claimed) +
+                    " roles are active";
     }
     ~Battle() { engine::Log::SetStderrEnabled(true); }
+
+    // Popped out, full size, in play and free to move: a role the frame really simulates.
+    static bool IsActive(const RoleController& r) {
+        const engine::Rigidbody2D* rb = r.body();
+        return !r.bInState_bornPopOut && !r.bInState_disappear && r.Can_Move() && rb &&
+               rb->isSimulated() && r.node()->localScale.x >= 0.999f;
+    }
+    int32_t Active() const {
+        int32_t n = 0;
+        for (const auto& r : map->roles)
+            if (r && IsActive(*r)) ++n;
+        return n;
+    }
+    int32_t Moving() const {
+        int32_t n = 0;
+        for (const auto& r : map->roles)
+            if (r && r->body() && r->body()->velocity().Length() > 1) ++n;
+        return n;
+    }
+
+    // Every active role's foot circle as it stands now, for the bare world.
+    std::vector<bench_support::BareCircle> Circles() const {
+        std::vector<bench_support::BareCircle> out;
+        for (const auto& r : map->roles) {
+            if (!r || !IsActive(*r)) continue;
+            const engine::Node* n = r->node();
+            const auto* c = n->GetComponent<engine::CircleCollider2D>();
+            if (!c) continue;
+            bench_support::BareCircle b;
+            b.x = n->anchoredPosition.x;
+            b.y = n->anchoredPosition.y;
+            b.radius = c->radius() * n->localScale.x;
+            b.damping = r->body()->linearDamping();
+            b.speed = r->attribute() ? r->attribute()->FinalMoveSpeed() : 200.f;
+            out.push_back(b);
+        }
+        return out;
+    }
 };
 
-void BM_BattleLoop(benchmark::State& state) {
-    Battle b(static_cast<int32_t>(state.range(0)));
-    if (!b.map) {
-        state.SkipWithError("the tables did not load");
+// Skips with the reason when the battle is not what the benchmark claims to measure.
+bool Ready(benchmark::State& state, const Battle& b) {
+    if (b.error.empty()) return true;
+    state.SkipWithError(b.error.c_str());
+    return false;
+}
+
+void Report(benchmark::State& state, const Battle& b, int64_t steps) {
+    if (b.Active() < b.claimed) {
+        state.SkipWithError(("the crowd thinned while measured: " + std::to_string(b.Active()) +
+                             " of " + std::to_string(b.claimed) + " roles active")
+                                .c_str());
         return;
     }
-    for (auto _ : state)
-        b.scene.Tick(engine::App::kFixedDt);
-    state.counters["roles"] = static_cast<double>(b.map->roles.size());
+    state.counters["roles_active"] = b.Active();
+    state.counters["roles_moving"] = b.Moving();
+    if (b.world) state.counters["contacts"] = b.world->contactCount();
+    state.counters["physics_steps"] =
+        static_cast<double>(steps) / static_cast<double>(std::max<int64_t>(state.iterations(), 1));
 }
-BENCHMARK(BM_BattleLoop)->Arg(220)->Arg(2000)->Unit(benchmark::kMillisecond);
+
+void BM_BattleLoop(benchmark::State& state) {
+    Battle b(static_cast<int32_t>(state.range(0)), state.range(1));
+    if (!Ready(state, b)) return;
+    const int64_t steps0 = b.world ? b.world->stepCount() : 0;
+    for (auto _ : state)
+        b.scene.Tick(kDt);
+    Report(state, b, b.world ? b.world->stepCount() - steps0 : 0);
+}
+BENCHMARK(BM_BattleLoop)
+    ->Args({220, 60})
+    ->Args({2000, 60})
+    ->Args({220, 120})
+    ->Args({2000, 120})
+    ->Unit(benchmark::kMillisecond);
+
+void BM_BareCrowd(benchmark::State& state) {
+    Battle b(static_cast<int32_t>(state.range(0)), state.range(1));
+    if (!Ready(state, b) || !b.world) return;
+    const std::vector<bench_support::BareCircle> circles = b.Circles();
+    bench_support::BareCrowd bare(circles, engine::PhysicsWorld2D::kUnitsPerMeter,
+                                  b.world->stepSeconds, b.world->velocityIterations,
+                                  b.world->positionIterations);
+    // Packed the way the game's crowd was, then a second of chasing before measuring.
+    for (int f = 0; f < 120; ++f)
+        bare.Frame(kDt);
+    const long steps0 = bare.steps();
+    for (auto _ : state)
+        bare.Frame(kDt);
+    state.counters["bodies"] = bare.bodyCount();
+    state.counters["contacts"] = bare.contactCount();
+    state.counters["physics_steps"] = static_cast<double>(bare.steps() - steps0) /
+                                      static_cast<double>(std::max<int64_t>(state.iterations(), 1));
+}
+BENCHMARK(BM_BareCrowd)
+    ->Args({220, 60})
+    ->Args({2000, 60})
+    ->Args({220, 120})
+    ->Args({2000, 120})
+    ->Unit(benchmark::kMillisecond);
 
 void BM_DrawnFrame(benchmark::State& state) {
     std::string error;
@@ -73,23 +200,26 @@ void BM_DrawnFrame(benchmark::State& state) {
         return;
     }
     Battle b(220);
-    if (!b.map) {
-        state.SkipWithError("the tables did not load");
-        return;
-    }
+    if (!Ready(state, b)) return;
     platform->Draw(b.scene);  // textures and text made once, as in the first frame of a run
     engine::text::ResetCacheStats();
+    const int64_t steps0 = b.world ? b.world->stepCount() : 0;
     std::vector<double> ms;
+    int64_t images = 0;
     for (auto _ : state) {
-        b.scene.Tick(engine::App::kFixedDt);
+        b.scene.Tick(kDt);
         auto t0 = std::chrono::steady_clock::now();
         platform->Draw(b.scene);
         ms.push_back(
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0)
                 .count());
+        if (platform->drawer()) images += platform->drawer()->imagesDrawn();
     }
+    Report(state, b, b.world ? b.world->stepCount() - steps0 : 0);
     std::sort(ms.begin(), ms.end());
     if (!ms.empty()) state.counters["p99_ms"] = ms[std::min(ms.size() - 1, ms.size() * 99 / 100)];
+    state.counters["images"] =
+        static_cast<double>(images) / static_cast<double>(std::max<size_t>(ms.size(), 1));
     // Text drawn again from the run cache costs nothing; a count here is text rendered anew.
     state.counters["text_rendered"] =
         static_cast<double>(engine::text::GetCacheStats().rasterisations);

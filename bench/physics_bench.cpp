@@ -27,7 +27,7 @@ void BM_ChasingCrowd(benchmark::State& state) {
     Node* map = scene.root()->CreateChild("Map");
     map->sizeDelta = {spread, spread};
     map->localScale = {0.8f, 0.8f, 1};
-    map->AddComponent<engine::PhysicsWorld2D>();
+    auto* world = map->AddComponent<engine::PhysicsWorld2D>();
     Node* roles = map->CreateChild("Roles");
     roles->anchorMin = {0, 0};
     roles->anchorMax = {1, 1};
@@ -54,11 +54,9 @@ void BM_ChasingCrowd(benchmark::State& state) {
 
     const float dt = 1.f / 120.f;
     // Optional solver iterations to compare with the world's defaults (0: the defaults).
-    const int32_t savedVelocity = engine::PhysicsWorld2D::velocityIterations;
-    const int32_t savedPosition = engine::PhysicsWorld2D::positionIterations;
     if (state.range(1)) {
-        engine::PhysicsWorld2D::velocityIterations = static_cast<int32_t>(state.range(1));
-        engine::PhysicsWorld2D::positionIterations = static_cast<int32_t>(state.range(2));
+        world->velocityIterations = static_cast<int32_t>(state.range(1));
+        world->positionIterations = static_cast<int32_t>(state.range(2));
     }
     float t = 0;
     for (auto _ : state) {
@@ -69,8 +67,6 @@ void BM_ChasingCrowd(benchmark::State& state) {
         map->anchoredPosition = -target * 0.8f;
         scene.Tick(dt);
     }
-    engine::PhysicsWorld2D::velocityIterations = savedVelocity;
-    engine::PhysicsWorld2D::positionIterations = savedPosition;
 
     // How deep the packed crowd overlaps at the end, in map units: the price of fewer iterations.
     float deepest = 0;

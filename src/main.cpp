@@ -43,8 +43,12 @@ int main(int argc, char** argv) {
     if (!flags.exportAudio.empty()) return audio_content::ExportAudio(flags.exportAudio);
 
     art::RegisterPictures();
+    // A headless run draws only the frames it screenshots; without any it shows no picture, so
+    // it paints none (each is painted on first use by a draw).
+    const engine::AppOptions& o = parsed.options;
+    const bool draws = !o.headless || !o.screenshots.empty();
     // The first screen's pictures are painted while the window opens.
-    if (flags.scene != "gallery") WarmUpPictures(flags.scene);
+    if (draws && flags.scene != "gallery") WarmUpPictures(flags.scene);
 
     std::unique_ptr<engine::Platform> platform;
     std::string error;
@@ -65,7 +69,7 @@ int main(int argc, char** argv) {
     engine::GameHooks hooks;
     // The scene the game was built in, for the battle's --stats lines.
     const engine::Scene* built = nullptr;
-    hooks.build = [&app, &flags, &built](engine::Scene& scene, const engine::AppOptions&) {
+    hooks.build = [&app, &flags, &built, draws](engine::Scene& scene, const engine::AppOptions&) {
         built = &scene;
         // The game cannot start without its tables; every fault has been printed already.
         std::vector<std::string> faults;
@@ -81,13 +85,15 @@ int main(int argc, char** argv) {
         if (!LoadGameTables(app.dataDir(), faults, root))
             return static_cast<int>(engine::kExitContent);
         BuildShellScene(root, ShellOptionsFrom(flags));
-        WarmUpRolePictures();
+        if (draws) WarmUpRolePictures();
         return static_cast<int>(engine::kExitOk);
     };
-    hooks.statsExtra = [&built] { return built ? BattleStatsText(*built) : std::string(); };
+    hooks.statsExtra = [&built] {
+        return (built ? BattleStatsText(*built) : std::string()) +
+               "pictures painted: " + std::to_string(engine::SpriteRegistry::PaintedCount()) + "\n";
+    };
     // A headless run with screenshots and no other end would never stop: it ends once the last
     // screenshot is due.
-    const engine::AppOptions& o = parsed.options;
     if (o.headless && o.frames < 0 && o.seconds < 0 && !o.screenshots.empty()) {
         double last = 0;
         for (const auto& shot : o.screenshots)

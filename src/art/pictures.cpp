@@ -32,6 +32,15 @@ std::string_view RoleCharacter(std::string_view name, std::string_view prefix) {
     return rest;
 }
 
+std::optional<engine::PictureSize> PictureSizeOf(std::string_view name) {
+    for (const PictureDef& d : FixedPictures())
+        if (d.name == name) return engine::PictureSize{d.width, d.height};
+    if (!RoleCharacter(name, "avatar/").empty())
+        return engine::PictureSize{kAvatarSize, kAvatarSize};
+    if (!RoleCharacter(name, "card/").empty()) return engine::PictureSize{kCardWidth, kCardHeight};
+    return std::nullopt;
+}
+
 std::optional<Picture> DrawPicture(std::string_view name) {
     for (const PictureDef& d : FixedPictures()) {
         if (d.name != name) continue;

@@ -31,6 +31,9 @@ const std::vector<PictureDef>& FixedPictures();
 // Paints the named picture afresh (no cache); nothing for a name the registry does not know.
 std::optional<Picture> DrawPicture(std::string_view name);
 
+// The size DrawPicture gives the name, without painting it; nothing for an unknown name.
+std::optional<engine::PictureSize> PictureSizeOf(std::string_view name);
+
 // "avatar/X" and "card/X" with one character X: the character, or empty.
 std::string_view RoleCharacter(std::string_view name, std::string_view prefix);
 

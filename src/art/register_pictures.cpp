@@ -38,6 +38,7 @@ void RegisterPictures() {
         source.paint = DrawPicture;
         source.has = Known;
         source.names = AllNames;
+        source.size = PictureSizeOf;
         source.prepare = [] {
             (void)FixedPictures();
             (void)GlyphFontAvailable();

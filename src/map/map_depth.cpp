@@ -30,6 +30,8 @@ bool MapController::SortByFootPoint() {
     // is about one pass; stable, like the exchange sort of the sibling arranger.
     bool changed = false;
     for (size_t i = 1; i < depth_.size(); ++i) {
+        // Most entries are already in place; lifting one out and back costs its handles' counts.
+        if (!(depth_[i - 1].y < depth_[i].y)) continue;
         Depth d = std::move(depth_[i]);
         size_t j = i;
         while (j > 0 && depth_[j - 1].y < d.y) {

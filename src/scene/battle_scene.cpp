@@ -44,9 +44,9 @@ MapController* BuildBattleLayer(Node* gameLayerNode) {
     mapNode->sizeDelta = kMapSize;
     // The world's solver works for a packed crowd of chasers: their velocities are set again every
     // frame, so more iterations buy nothing a player could see.
-    engine::PhysicsWorld2D::velocityIterations = 4;
-    engine::PhysicsWorld2D::positionIterations = 2;
-    mapNode->AddComponent<engine::PhysicsWorld2D>();
+    auto* world = mapNode->AddComponent<engine::PhysicsWorld2D>();
+    world->velocityIterations = 4;
+    world->positionIterations = 2;
     auto* map = mapNode->AddComponent<MapController>();
     map->view.boardColor = kBoardColor;
 

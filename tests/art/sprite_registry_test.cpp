@@ -73,6 +73,30 @@ TEST(SpriteRegistry, EveryNameDrawsVisiblePaintAtItsSize) {
     }
 }
 
+// Layout asks for pictures' sizes in runs that never draw them: the answer paints nothing and
+// is the size the picture has once painted.
+TEST(SpriteRegistry, SizeIsKnownWithoutPainting) {
+    std::vector<std::string> names = SpriteRegistry::Names();
+    names.push_back("avatar/龙");
+    names.push_back("card/龙");
+    const int64_t before = SpriteRegistry::PaintedCount();
+    std::vector<engine::PictureSize> sizes;
+    for (const std::string& name : names)
+        sizes.push_back(SpriteRegistry::Size(name));
+    EXPECT_EQ(SpriteRegistry::PaintedCount(), before);
+    const engine::PictureSize unknown = SpriteRegistry::Size("no/such picture");
+    EXPECT_EQ(unknown.width, 0);
+    EXPECT_EQ(unknown.height, 0);
+    for (size_t i = 0; i < names.size(); ++i) {
+        SCOPED_TRACE(names[i]);
+        const Picture* p = SpriteRegistry::Get(names[i]);
+        ASSERT_NE(p, nullptr);
+        EXPECT_EQ(sizes[i].width, p->width);
+        EXPECT_EQ(sizes[i].height, p->height);
+    }
+    EXPECT_EQ(SpriteRegistry::PaintedCount(), before + static_cast<int64_t>(names.size()));
+}
+
 TEST(SpriteRegistry, GetKeepsOnePicturePerName) {
     const Picture* a = SpriteRegistry::Get("icon/sword");
     EXPECT_EQ(a, SpriteRegistry::Get("icon/sword"));

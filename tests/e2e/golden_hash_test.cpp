@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr const char* kGoldenHash = "248921f9cefc9df0";
+constexpr const char* kGoldenHash = "0093f3ba05c7f955";
 
 TEST(GoldenBattle, TheSeededSixtySecondBattleEndsInItsRecordedState) {
     const std::filesystem::path prefs =

@@ -59,8 +59,10 @@ TEST_F(SkillEffects, HuJianXingStrikesTheCorridorThenSprintsOntoTheTarget) {
     Seconds(0.25f);
     EXPECT_FALSE(r->bInState_sprint);
     EXPECT_FALSE(r->body()->isKinematic());
-    // Within one frame's dash (5000 / 120): the last frame's velocity still applies.
-    EXPECT_LT((r->position() - target).Length(), 5000.f / 120);
+    // Within two physics steps' dash (5000 / 60 each): the world steps at 60 Hz, so the sprint's
+    // end falls up to a step after its last kinematic step, and the last velocity still applies
+    // for one more.
+    EXPECT_LT((r->position() - target).Length(), 2 * 5000.f / 60 + 1);
 }
 
 TEST_F(SkillEffects, ZhuiYingVanishesAndLandsOnTheTargetHurtingNobody) {

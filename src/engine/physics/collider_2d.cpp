@@ -154,6 +154,24 @@ void WriteShape(const Collider2D::ShapeDesc& desc, b2Shape& shape) {
 }
 }  // namespace
 
+namespace {
+// Box2D looks for contacts only where a body is awake, so a shape made or grown over a body at
+// rest (a trigger widening round a standing role) would never touch it: that body is woken.
+void WakeBodiesUnder(b2Fixture& fixture) {
+    struct Waker : b2QueryCallback {
+        const b2Body* self = nullptr;
+        bool ReportFixture(b2Fixture* other) override {
+            b2Body* b = other->GetBody();
+            if (b != self && b->GetType() != b2_staticBody && !b->IsAwake()) b->SetAwake(true);
+            return true;
+        }
+    } waker;
+    if (!fixture.GetBody()->IsEnabled()) return;
+    waker.self = fixture.GetBody();
+    fixture.GetBody()->GetWorld()->QueryAABB(&waker, fixture.GetAABB(0));
+}
+}  // namespace
+
 void Collider2D::Bind(WorldState& s, Vec2 scale) {
     Node* n = node();
     auto* rb = n->GetComponent<Rigidbody2D>();
@@ -191,6 +209,7 @@ void Collider2D::Bind(WorldState& s, Vec2 scale) {
     builtScale_ = scale;
     shapeDirty_ = false;
     if (attachedBody_) attachedBody_->ApplyMass();
+    WakeBodiesUnder(*fixture_);
 }
 
 void Collider2D::FitShape(Vec2 scale) {
@@ -203,6 +222,7 @@ void Collider2D::FitShape(Vec2 scale) {
     if (attachedBody_) attachedBody_->ApplyMass();
     builtScale_ = scale;
     shapeDirty_ = false;
+    WakeBodiesUnder(*fixture_);
 }
 
 }  // namespace engine

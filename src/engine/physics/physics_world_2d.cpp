@@ -18,12 +18,26 @@ PhysicsWorld2D::PhysicsWorld2D() : state_(std::make_unique<WorldState>()) {}
 
 // A copy of a map starts with an empty world of its own.
 PhysicsWorld2D::PhysicsWorld2D(const PhysicsWorld2D& o)
-    : Component(o), state_(std::make_unique<WorldState>()) {}
+    : Component(o),
+      stepSeconds(o.stepSeconds),
+      maxSubSteps(o.maxSubSteps),
+      velocityIterations(o.velocityIterations),
+      positionIterations(o.positionIterations),
+      continuousCollision(o.continuousCollision),
+      state_(std::make_unique<WorldState>()) {}
 
 PhysicsWorld2D::~PhysicsWorld2D() {
     // Normally OnDisable has run; a node freed without its hooks still must not leave bodies
     // pointing at a dead world.
     DropEverything();
+}
+
+int64_t PhysicsWorld2D::stepCount() const {
+    return state_->steps;
+}
+
+int32_t PhysicsWorld2D::contactCount() const {
+    return state_->world ? static_cast<int32_t>(state_->world->GetContactCount()) : 0;
 }
 
 int32_t PhysicsWorld2D::bodyCount() const {
@@ -67,6 +81,7 @@ void PhysicsWorld2D::DropEverything() {
     s.colliders.clear();
     s.frames.clear();
     s.pending.clear();
+    s.carried = 0;
     // `delivering` may be walked by a report in progress; that walk stops once the world is gone.
     s.world.reset();
 }
@@ -74,19 +89,26 @@ void PhysicsWorld2D::DropEverything() {
 void PhysicsWorld2D::Simulate(float dt) {
     auto& s = *state_;
     if (!s.world || !(dt > 0) || s.busy) return;
+    const double step = stepSeconds > 0 ? stepSeconds : 1.0 / 60;
+    s.carried += dt;
+    // A hair under a whole step counts as one: 1/120 s twice in floats is not exactly 1/60 s.
+    auto owed = static_cast<int64_t>(std::floor(s.carried / step + 1e-3));
+    if (owed <= 0) return;
+    s.carried = std::max(0.0, s.carried - static_cast<double>(owed) * step);
+    const int32_t most = std::max(1, maxSubSteps);
+    const int32_t steps = static_cast<int32_t>(std::min<int64_t>(owed, most));
+    const auto h = static_cast<float>(step * static_cast<double>(owed) / steps);
+
     s.busy = true;
     s.BeginStep();
     for (Rigidbody2D* b : s.bodies)
         b->PullPose(s);
     for (Collider2D* c : s.colliders)
         c->Prepare(s);
-
-    int32_t steps = static_cast<int32_t>(std::ceil(dt / maxStepSeconds - 1e-4f));
-    steps = std::clamp(steps, 1, std::max(1, maxSubSteps));
-    float h = dt / static_cast<float>(steps);
     s.world->SetContinuousPhysics(continuousCollision);
     for (int32_t i = 0; i < steps; ++i)
         s.world->Step(h, velocityIterations, positionIterations);
+    s.steps += steps;
 
     for (Rigidbody2D* b : s.bodies)
         b->PushPose(s);

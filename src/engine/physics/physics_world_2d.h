@@ -6,9 +6,11 @@
 // Each frame, before the components tick, the world
 //   1. teleports the bodies of nodes that code moved since the last step,
 //   2. fits colliders whose size, offset or node scale changed,
-//   3. steps (cut into sub-steps of at most `maxStepSeconds`),
-//   4. writes every moved body's pose back to its node,
+//   3. steps at a fixed rate, as many steps as the time carried over allows (often none at a
+//      high frame rate, when the frame's time is only carried to the next),
+//   4. writes every moved body's pose back to its node (a node shows its latest step),
 //   5. sends the trigger reports of the step to the `TriggerListener` components involved.
+// Steps 1, 2, 4 and 5 run only in frames that step.
 #include <cstdint>
 #include <memory>
 
@@ -25,29 +27,33 @@ struct WorldState;
 class PhysicsWorld2D : public Component {
     INKBLADE_COMPONENT(PhysicsWorld2D)
   public:
-    // The solver is tuned for bodies of 0.1 to 10 m that move at most 2 m per step, and its
-    // contact margins are fixed in metres. A role's foot circle is about 20 units and runs a few
-    // hundred units per second: at 32 units a metre that is 0.6 m moving under 0.1 m a step, and
-    // the margins stay small beside it, so a packed crowd makes few needless contact pairs (a
-    // power of two, so converting back and forth is exact; bench/battle_bench.cpp shows the gain).
-    static constexpr float kUnitsPerMeter = 32;
+    // The solver is tuned for bodies of 0.1 to 10 m, caps a body's travel at 2 m per step, and
+    // its contact margins are fixed in metres. A role's foot circle is about 20 units and runs a
+    // few hundred units per second; a sprint covers 5,000 units a second, 83 units a 60 Hz step.
+    // At 64 units a metre the foot is 0.3 m, the cap 128 units a step (so the sprint is not cut
+    // short, as it would be at 32: 64 units a step), and the margins (0.1 m, 6.4 units) stay
+    // small beside a foot, so a packed crowd makes few needless contact pairs. A power of two,
+    // so converting back and forth is exact.
+    static constexpr float kUnitsPerMeter = 64;
 
-    // Longest single step. A longer frame is cut into equal sub-steps, so a slow frame neither
-    // lets a dart tunnel nor blows a packed crowd apart.
-    static inline float maxStepSeconds = 1.f / 60.f;
-    // A frame longer than this many longest steps takes longer steps rather than dropping time:
+    // One step's length. Every step is this long whatever the frame rate, so a crowd moves the
+    // same at 60, 120 or 144 Hz; a frame's time short of a whole step is carried to the next
+    // frame. 60 Hz halves the solver's work against stepping with every 120 Hz frame, and a
+    // role moves a few units a step against foot circles tens of units wide.
+    float stepSeconds = 1.f / 60.f;
+    // A frame owing more steps than this takes this many longer ones rather than dropping time:
     // game timers run on the full dt, and movement must keep up with them.
-    static inline int32_t maxSubSteps = 8;
-    // Solver iterations. The chase overwrites the crowd's velocities every frame, so accuracy
-    // past "no lasting overlap" is wasted: 6 and 2 (against the usual 8 and 3) leave 2,000
-    // chasers packed round one point overlapping by a few units at most, for less time per step
-    // (bench/physics_bench.cpp measures both).
-    static inline int32_t velocityIterations = 6;
-    static inline int32_t positionIterations = 2;
+    int32_t maxSubSteps = 8;
+    // Solver iterations. The chase overwrites a crowd's velocities every frame, so accuracy past
+    // "no lasting overlap" is wasted: 6 and 2 (against the usual 8 and 3) leave 2,000 chasers
+    // packed round one point overlapping by a few units at most, for less time per step
+    // (bench/physics_bench.cpp measures both). A battle map sets its own.
+    int32_t velocityIterations = 6;
+    int32_t positionIterations = 2;
     // Swept collision against static bodies (and for bullets). Off: the fastest body on the map
     // moves a few units per step against colliders tens of units wide, so nothing can tunnel,
     // and the sweep pass over every contact costs a few percent of a crowded step.
-    static inline bool continuousCollision = false;
+    bool continuousCollision = false;
 
     PhysicsWorld2D();
     PhysicsWorld2D(const PhysicsWorld2D& o);
@@ -56,9 +62,13 @@ class PhysicsWorld2D : public Component {
     // Advances the world by dt seconds (steps 1 to 5 above). The frame calls it; so may tests.
     // Ignored while the world is disabled, for dt <= 0, and when called from a trigger report.
     void Simulate(float dt);
+    // Steps taken since the world woke (a frame with none shows the poses of the last).
+    int64_t stepCount() const;
 
     // Bodies in the simulation, including those that hold the colliders of body-less nodes.
     int32_t bodyCount() const;
+    // Pairs of colliders whose bounds overlap (touching or about to), as the solver keeps them.
+    int32_t contactCount() const;
 
   protected:
     void OnEnable() override;

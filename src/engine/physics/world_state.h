@@ -56,8 +56,10 @@ inline Vec2 AnchorReference(const Node& n, const Rect& parentRect) {
 
 // The node's own scale along its axes (a y or x turn of 180 degrees mirrors).
 inline Vec2 NodeScale(const Node& n) {
-    return {n.localScale.x * std::cos(n.localEulerAngles.y * kDeg2Rad),
-            n.localScale.y * std::cos(n.localEulerAngles.x * kDeg2Rad)};
+    // Asked of every collider every step; nearly none is turned, so the cosines are skipped.
+    const float ey = n.localEulerAngles.y, ex = n.localEulerAngles.x;
+    return {n.localScale.x * (ey == 0 ? 1.f : std::cos(ey * kDeg2Rad)),
+            n.localScale.y * (ex == 0 ? 1.f : std::cos(ex * kDeg2Rad))};
 }
 
 struct WorldState : b2ContactListener {
@@ -76,6 +78,8 @@ struct WorldState : b2ContactListener {
     Scene* scene = nullptr;
     Event<float>::Id subscription = 0;
     bool busy = false;
+    double carried = 0;  // frame time not yet stepped, under one step
+    int64_t steps = 0;
 
     // The frame of `parent` for this step; nullptr for a node without a parent.
     const ParentFrame* FrameFor(const Node* parent, int32_t& hint);

@@ -44,6 +44,8 @@ class SdlPlatform : public Platform {
     const Letterbox& letterbox() const { return pixelBox_; }
     void ToggleFullscreen();
     bool headless() const { return headless_; }
+    // The drawer of the frames, for their figures; nullptr before the renderer starts.
+    const Drawer* drawer() const { return drawer_.get(); }
 
   private:
     SdlPlatform() = default;

@@ -148,6 +148,7 @@ void Drawer::Draw(Node& root, const Affine2& canvasToWindow, const PixelRect& cl
     canvasToWindow_ = canvasToWindow;
     now_ = now;
     ++frame_;
+    imagesDrawn_ = 0;
     if (!clip.empty()) {
         SetClip(clip);
         Affine2 parentWorld = root.parent() ? root.parent()->LocalToWorld() : Affine2{};
@@ -266,7 +267,7 @@ void Drawer::DrawImage(Image& image, const Affine2& world, float alpha) {
     for (auto& c : node.components())
         if (RoleOf(*c) == Role::Modifier && !c->IsDestroyed() && c->enabled())
             static_cast<MeshModifier*>(c.get())->ModifyMesh(mesh_);
-    Submit(mesh_, canvasToWindow_ * world, texture, drawn);
+    if (Submit(mesh_, canvasToWindow_ * world, texture, drawn)) ++imagesDrawn_;
 }
 
 void Drawer::DrawTrail(Trail& trail, float alpha) {
@@ -275,9 +276,9 @@ void Drawer::DrawTrail(Trail& trail, float alpha) {
     Submit(mesh_, canvasToWindow_, nullptr);
 }
 
-void Drawer::Submit(const Mesh& mesh, const Affine2& toWindow, SDL_Texture* texture,
+bool Drawer::Submit(const Mesh& mesh, const Affine2& toWindow, SDL_Texture* texture,
                     const Picture* picture) {
-    if (mesh.indices.empty()) return;
+    if (mesh.indices.empty()) return false;
     vertices_.resize(mesh.vertices.size());
     float x0 = std::numeric_limits<float>::max(), y0 = x0, x1 = -x0, y1 = -x0;
     for (size_t i = 0; i < mesh.vertices.size(); ++i) {
@@ -295,10 +296,10 @@ void Drawer::Submit(const Mesh& mesh, const Affine2& toWindow, SDL_Texture* text
     // Nothing of it inside the clip: nothing to draw.
     if (!(x1 >= static_cast<float>(clip_.x) && x0 <= static_cast<float>(clip_.x + clip_.w) &&
           y1 >= static_cast<float>(clip_.y) && y0 <= static_cast<float>(clip_.y + clip_.h)))
-        return;
+        return false;
     if (soft_.pixels && (!texture || picture) && FindMeshQuads(vertices_, mesh.indices, quads_)) {
         BlendQuads(texture ? picture : nullptr);
-        return;
+        return true;
     }
     const std::vector<SDL_Vertex>* vertices = &vertices_;
     const std::vector<int>* indices = &mesh.indices;
@@ -306,10 +307,11 @@ void Drawer::Submit(const Mesh& mesh, const Affine2& toWindow, SDL_Texture* text
         ClipTriangles(vertices_, mesh.indices, clip_, clippedVertices_, clippedIndices_);
         vertices = &clippedVertices_;
         indices = &clippedIndices_;
-        if (indices->empty()) return;
+        if (indices->empty()) return false;
     }
     SDL_RenderGeometry(renderer_, texture, vertices->data(), static_cast<int>(vertices->size()),
                        indices->data(), static_cast<int>(indices->size()));
+    return true;
 }
 
 void Drawer::BlendQuads(const Picture* picture) {

@@ -46,6 +46,8 @@ class Drawer {
     void FillRect(const PixelRect& rect, Color color);
 
     TextureCache& textures() { return textures_; }
+    // Images of the last Draw that reached the screen (inside the clip, not fully transparent).
+    int64_t imagesDrawn() const { return imagesDrawn_; }
 
   private:
     struct MeltTexture;
@@ -54,8 +56,8 @@ class Drawer {
     void DrawImage(Image& image, const Affine2& world, float alpha);
     void DrawTrail(Trail& trail, float alpha);
     // Maps the mesh through `toWindow` and draws it with `texture` (null: flat colours), whose
-    // picture is `picture` when it is known.
-    void Submit(const Mesh& mesh, const Affine2& toWindow, SDL_Texture* texture,
+    // picture is `picture` when it is known; false when nothing of it was inside the clip.
+    bool Submit(const Mesh& mesh, const Affine2& toWindow, SDL_Texture* texture,
                 const Picture* picture = nullptr);
     // The window-space quads in `quads_` straight into the surface.
     void BlendQuads(const Picture* picture);
@@ -69,6 +71,7 @@ class Drawer {
     Affine2 canvasToWindow_;
     float now_ = 0;
     int64_t frame_ = 0;
+    int64_t imagesDrawn_ = 0;
     Mesh mesh_;
     std::vector<SDL_Vertex> vertices_, clippedVertices_;
     std::vector<int> clippedIndices_;

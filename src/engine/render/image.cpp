@@ -7,8 +7,8 @@ namespace engine {
 
 Vec2 Image::NaturalSize() const {
     if (sprite.empty()) return {};
-    const Picture* p = SpriteRegistry::Get(sprite);
-    return p ? Vec2{static_cast<float>(p->width), static_cast<float>(p->height)} : Vec2{};
+    const PictureSize s = SpriteRegistry::Size(sprite);
+    return {static_cast<float>(s.width), static_cast<float>(s.height)};
 }
 
 void Image::SetNativeSize() {

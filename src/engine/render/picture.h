@@ -13,4 +13,9 @@ struct Picture {
     int border[4] = {0, 0, 0, 0};
 };
 
+struct PictureSize {
+    int width = 0;
+    int height = 0;
+};
+
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/render/sprite_registry.h"
 
 #include <algorithm>
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <map>
@@ -43,9 +44,12 @@ Cache& TheCache() {
     return cache;
 }
 
+std::atomic<int64_t> g_painted{0};
+
 const Picture* Paint(Slot& slot, std::string_view name) {
     std::call_once(slot.painted, [&] {
         if (!Source().paint) return;
+        g_painted.fetch_add(1, std::memory_order_relaxed);
         if (std::optional<Picture> p = Source().paint(name))
             slot.picture = std::make_unique<Picture>(std::move(*p));
     });
@@ -140,6 +144,17 @@ void SpriteRegistry::SetPainter(PictureSource source) {
 
 bool SpriteRegistry::Has(std::string_view name) {
     return Source().has && Source().has(name);
+}
+
+PictureSize SpriteRegistry::Size(std::string_view name) {
+    if (Source().size && Has(name))
+        if (std::optional<PictureSize> size = Source().size(name)) return *size;
+    const Picture* p = Get(name);
+    return p ? PictureSize{p->width, p->height} : PictureSize{};
+}
+
+int64_t SpriteRegistry::PaintedCount() {
+    return g_painted.load(std::memory_order_relaxed);
 }
 
 std::vector<std::string> SpriteRegistry::Names() {

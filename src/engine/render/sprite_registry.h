@@ -2,6 +2,7 @@
 // Every picture the game names, painted on first request or ahead of time on warm-up threads.
 // The engine keeps and hands out the pictures; the game says which names exist and paints them
 // (SetPainter, once at start, before the first picture is asked for).
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -20,6 +21,8 @@ struct PictureSource {
     std::function<bool(std::string_view)> has;
     // Every name it can paint, in a stable order.
     std::function<std::vector<std::string>()> names;
+    // The size `paint` would give the name, without painting it (cheap); nothing if unknown.
+    std::function<std::optional<PictureSize>(std::string_view)> size;
     // Makes whatever the painters keep for the program's life, on the caller's thread, before
     // the warm-up threads start, so it outlives them at exit.
     std::function<void()> prepare;
@@ -35,6 +38,12 @@ class SpriteRegistry {
     // twice. The pointer stays valid for the life of the program.
     static const Picture* Get(std::string_view name);
     static bool Has(std::string_view name);
+    // The picture's size in pixels, {0, 0} for an unknown name. Layout asks this of pictures a
+    // headless run never draws, so it paints nothing when the painter knows the size.
+    static PictureSize Size(std::string_view name);
+    // Pictures painted so far by this process, on any thread (a run that draws nothing paints
+    // none).
+    static int64_t PaintedCount();
     // Every name the registry can draw, in a stable order.
     static std::vector<std::string> Names();
 
