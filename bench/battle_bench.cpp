@@ -34,10 +34,10 @@
 #include "engine/physics/rigidbody_2d.h"
 #include "engine/platform/sdl_platform.h"
 #include "engine/text/text_draw.h"
+#include "kit/anim/anim_scale.h"
 #include "map/map_controller.h"
 #include "roles/role_attribute.h"
 #include "roles/role_controller.h"
-#include "roles/role_scale_tween.h"
 #include "scene/battle_scene.h"
 
 namespace {
@@ -67,8 +67,18 @@ struct Battle {
         // cap holds it with no room to spare, so the count stays put while batches pile up.
         map->spawner.enemyAmountRange = {roles - 1, roles};
         map->spawner.enemyAmountLimit = roles - 1;
+        // A batch every frame: the hero's kills are replaced as fast as they fall, so the
+        // crowd stays at the count the benchmark names.
+        MapController::generateEnemy_gap = kDt;
         map->Init();
         EnableAutoplay(map);
+        // The hero stands for as long as the bench runs, so the crowd keeps fighting it: kills
+        // and respawns flow, and no end of battle stops the map.
+        if (RoleController* hero = map->PlayerRole())
+            if (RoleAttribute* a = hero->attribute()) {
+                a->maxHealth_growthValue += 100000000;
+                a->Health(a->MaxHealth());
+            }
         world = map->node()->GetComponent<engine::PhysicsWorld2D>();
         if (world && physicsHz > 0) world->stepSeconds = 1.f / static_cast<float>(physicsHz);
         // The first crowd pops out a tenth of a second apart, 200 s for 2,000 roles; here it
@@ -76,9 +86,10 @@ struct Battle {
         const size_t n = map->roles.size();
         for (size_t i = 0; i < n; ++i)
             if (RoleController* r = map->roles[i].get())
-                if (RoleScaleTween* fx = r->scaleEffect())
-                    fx->delay = std::min(fx->delay, 2.f * static_cast<float>(i) /
-                                                        static_cast<float>(std::max<size_t>(n, 1)));
+                if (ScaleElastic* fx = r->scaleEffect())
+                    fx->delayTime =
+                        std::min(fx->delayTime, 2.f * static_cast<float>(i) /
+                                                    static_cast<float>(std::max<size_t>(n, 1)));
         // Every role out, then three seconds for the crowd to close in on the hero.
         for (int f = 0; f < 30 * 120 && Active() < claimed; ++f)
             scene.Tick(kDt);
@@ -100,6 +111,13 @@ struct Battle {
         int32_t n = 0;
         for (const auto& r : map->roles)
             if (r && IsActive(*r)) ++n;
+        return n;
+    }
+    // Alive on the map, popped out or not.
+    int32_t OnMap() const {
+        int32_t n = 0;
+        for (const auto& r : map->roles)
+            if (r && r->attribute() && r->attribute()->Health() > 0) ++n;
         return n;
     }
     int32_t Moving() const {
@@ -137,13 +155,18 @@ bool Ready(benchmark::State& state, const Battle& b) {
 }
 
 void Report(benchmark::State& state, const Battle& b, int64_t steps) {
-    if (b.Active() < b.claimed) {
-        state.SkipWithError(("the crowd thinned while measured: " + std::to_string(b.Active()) +
-                             " of " + std::to_string(b.claimed) + " roles active")
+    // With combat on, the fallen are replaced by newborns that pop out for a moment, so a few
+    // of the claimed crowd are not yet active at any instant; more than that is a thin crowd.
+    const int32_t onMap = b.OnMap(), active = b.Active();
+    if (onMap < b.claimed || active < b.claimed * 85 / 100) {
+        state.SkipWithError(("the crowd thinned while measured: " + std::to_string(active) +
+                             " of " + std::to_string(b.claimed) + " roles active, " +
+                             std::to_string(onMap) + " on the map")
                                 .c_str());
         return;
     }
-    state.counters["roles_active"] = b.Active();
+    state.counters["roles_on_map"] = onMap;
+    state.counters["roles_active"] = active;
     state.counters["roles_moving"] = b.Moving();
     if (b.world) state.counters["contacts"] = b.world->contactCount();
     state.counters["physics_steps"] =
