@@ -7,11 +7,13 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <vector>
 
 #include "engine/core/log.h"
 #include "engine/core/prefs.h"
+#include "engine/core/regular_file.h"
 
 namespace engine {
 
@@ -37,11 +39,28 @@ App::App(AppOptions options) : options_(std::move(options)) {
 App::~App() = default;
 
 std::string App::DefaultPrefsDir() {
+#if defined(__linux__) && !defined(__ANDROID__)
+    // The XDG rules by hand: an empty or relative XDG_DATA_HOME is ignored (it would put the
+    // folder at the root or under wherever the game was started), and with no home there is no
+    // folder at all rather than a shared one in /tmp.
+    auto absolute = [](const char* v) { return v && v[0] == '/'; };
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    const char* home = std::getenv("HOME");
+    std::filesystem::path base;
+    if (absolute(xdg))
+        base = xdg;
+    else if (absolute(home))
+        base = std::filesystem::path(home) / ".local" / "share";
+    else
+        return {};
+    return (base / "inkblade" / "inkblade").string() + "/";
+#else
     char* p = SDL_GetPrefPath("inkblade", "inkblade");
-    if (!p) return (std::filesystem::temp_directory_path() / "inkblade").string();
+    if (!p) return {};
     std::string s = p;
     SDL_free(p);
     return s;
+#endif
 }
 
 std::string App::DefaultDataDir() {
@@ -68,10 +87,15 @@ double Percentile(std::vector<double> v, double q) {
 int App::Run(Platform& platform, const GameHooks& hooks) {
     const std::string prefsDir = options_.prefsDir.empty() ? DefaultPrefsDir() : options_.prefsDir;
     std::string logFile = options_.logFile;
-    if (logFile.empty()) logFile = (std::filesystem::path(prefsDir) / "inkblade.log").string();
-    std::error_code ec;
-    std::filesystem::create_directories(prefsDir, ec);
-    Log::OpenFile(logFile);
+    std::string error;
+    const bool haveFolder = !prefsDir.empty() && MakePrivateFolder(prefsDir, error);
+    if (logFile.empty() && haveFolder)
+        logFile = (std::filesystem::path(prefsDir) / "inkblade.log").string();
+    if (!logFile.empty()) Log::OpenFile(logFile);
+    if (prefsDir.empty())
+        Log::Warning(
+            "preferences: no per-user folder (neither HOME nor XDG_DATA_HOME is an "
+            "absolute path); cannot store preferences, defaults apply");
     Prefs::Open(prefsDir);
 
     Scene scene;
