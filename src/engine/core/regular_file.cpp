@@ -17,11 +17,16 @@ namespace {
 // A link is followed only when it stays in its own folder (prefs.json -> prefs.v1.json).
 bool LinkStaysInFolder(const fs::path& link) {
     std::error_code ec;
-    const fs::path folder = fs::weakly_canonical(fs::absolute(link, ec).parent_path(), ec);
+    const fs::path abs = fs::absolute(link, ec);
     if (ec) return false;
-    const fs::path target = fs::weakly_canonical(fs::absolute(link, ec), ec);
+    const fs::path folder = fs::weakly_canonical(abs.parent_path(), ec);
     if (ec) return false;
-    return target.parent_path() == folder;
+    // Resolved by hand: a dangling link would otherwise pass as the folder's own name.
+    fs::path target = fs::read_symlink(abs, ec);
+    if (ec) return false;
+    if (target.is_relative()) target = abs.parent_path() / target;
+    target = fs::weakly_canonical(target, ec);
+    return !ec && target.parent_path() == folder;
 }
 }  // namespace
 
