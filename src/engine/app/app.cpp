@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "engine/app/frame_times.h"
 #include "engine/core/log.h"
 #include "engine/core/prefs.h"
 #include "engine/core/regular_file.h"
@@ -75,15 +76,6 @@ std::string App::DefaultDataDir() {
     return INKBLADE_SOURCE_CONTENT_DIR;
 }
 
-namespace {
-double Percentile(std::vector<double> v, double q) {
-    if (v.empty()) return 0;
-    std::sort(v.begin(), v.end());
-    size_t idx = static_cast<size_t>(std::min<double>(v.size() - 1, q * (v.size() - 1) + 0.5));
-    return v[idx];
-}
-}  // namespace
-
 int App::Run(Platform& platform, const GameHooks& hooks) {
     const std::string prefsDir = options_.prefsDir.empty() ? DefaultPrefsDir() : options_.prefsDir;
     std::string logFile = options_.logFile;
@@ -111,7 +103,7 @@ int App::Run(Platform& platform, const GameHooks& hooks) {
     std::vector<ScreenshotRequest> shots = options_.screenshots;
     std::sort(shots.begin(), shots.end(), [](auto& a, auto& b) { return a.seconds < b.seconds; });
     size_t nextShot = 0;
-    std::vector<double> frameMs;
+    FrameTimes frameMs;
     int64_t peakNodes = Node::LiveCount();
     const bool headless = options_.headless;
     double last = NowSeconds();
@@ -156,7 +148,7 @@ int App::Run(Platform& platform, const GameHooks& hooks) {
         ++frames;
         if (platform.drawsEveryFrame()) draw();
         takeDueShots(false);
-        frameMs.push_back((NowSeconds() - start) * 1000.0);
+        frameMs.Add((NowSeconds() - start) * 1000.0);
         peakNodes = std::max(peakNodes, Node::LiveCount());
         platform.Present(scene.targetFrameRate, headless || options_.speed);
         if (frames == 1 && hooks.afterFirstFrame) hooks.afterFirstFrame();
@@ -165,8 +157,8 @@ int App::Run(Platform& platform, const GameHooks& hooks) {
 
     if (options_.stats) {
         std::printf("frames: %lld, simulated: %.3f s\n", static_cast<long long>(frames), simulated);
-        std::printf("frame time: median %.3f ms, p99 %.3f ms\n", Percentile(frameMs, 0.5),
-                    Percentile(frameMs, 0.99));
+        std::printf("frame time: median %.3f ms, p99 %.3f ms\n", frameMs.Percentile(0.5),
+                    frameMs.Percentile(0.99));
         std::printf("peak nodes: %lld\n", static_cast<long long>(peakNodes));
         if (firstDrawnAt > 0)
             std::printf("start-up: %.1f ms to the first frame drawn\n",
