@@ -3,7 +3,7 @@ SHELL := /bin/bash
 JOBS ?= $(shell nproc)
 OUT ?= out
 
-.PHONY: play test demo bench asan fuzz deps release debug format clean
+.PHONY: play test demo bench asan fuzz deps release debug format clean install-test sanitized-battles
 
 deps:
 	@scripts/install-deps
@@ -53,6 +53,15 @@ fuzz: deps
 	    -max_total_time=$(FUZZ_SECONDS) -timeout=10 -max_len=65536 -print_final_stats=0 \
 	    build/fuzz/corpus/$$f 2>build/fuzz/fuzz_$$f.log || { tail -50 build/fuzz/fuzz_$$f.log; exit 1; }; \
 	done
+
+# Installs the release build into a temporary prefix, checks the desktop entry, and starts the
+# installed game headless, far from the source tree, so it must find its own content.
+install-test: release
+	@scripts/install-test
+
+# Three seeded 480 s battles under AddressSanitizer and UBSan (after make asan).
+sanitized-battles:
+	@scripts/sanitized-battles
 
 format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i

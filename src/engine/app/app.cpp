@@ -66,12 +66,15 @@ std::string App::DefaultPrefsDir() {
 
 std::string App::DefaultDataDir() {
     std::error_code ec;
-    // Next to an installed binary first, then the source tree the build came from.
+    // Next to the binary first, then where an install puts it (bin/../share/inkblade/content),
+    // then the source tree the build came from.
     char* base = SDL_GetBasePath();
     if (base) {
-        std::filesystem::path here = std::filesystem::path(base) / "content";
+        const std::filesystem::path bin(base);
         SDL_free(base);
-        if (std::filesystem::is_directory(here, ec)) return here.string();
+        for (const auto& here : {bin / "content", bin / INKBLADE_INSTALLED_CONTENT})
+            if (std::filesystem::is_directory(here, ec))
+                return std::filesystem::weakly_canonical(here, ec).string();
     }
     return INKBLADE_SOURCE_CONTENT_DIR;
 }
@@ -89,6 +92,7 @@ int App::Run(Platform& platform, const GameHooks& hooks) {
             "preferences: no per-user folder (neither HOME nor XDG_DATA_HOME is an "
             "absolute path); cannot store preferences, defaults apply");
     Prefs::Open(prefsDir);
+    Log::Debug("content: " + dataDir_);
 
     Scene scene;
     if (options_.seed) scene.random().InitState(*options_.seed);
