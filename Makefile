@@ -3,7 +3,7 @@ SHELL := /bin/bash
 JOBS ?= $(shell nproc)
 OUT ?= out
 
-.PHONY: play test demo bench asan fuzz deps release debug format clean
+.PHONY: play test demo bench asan fuzz deps release debug format clean install-test sanitized-battles
 
 deps:
 	@scripts/install-deps
@@ -39,14 +39,29 @@ demo: release
 bench: release
 	@for b in build/release/bench/*; do [ -x "$$b" ] && [ -f "$$b" ] && "$$b"; done; true
 
-# Random text through the CSV reader and the table builders, under AddressSanitizer, for 60 s,
-# starting from the shipped tables.
+# Every parser fed random bytes under AddressSanitizer and UBSan, FUZZ_SECONDS each (a minute by
+# default), starting from the corpora in fuzz/corpus/ (copied, so what a run finds stays in build/).
+FUZZERS := csv rich_text prefs
+FUZZ_SECONDS ?= 60
 fuzz: deps
 	@cmake --preset fuzz >/dev/null
-	@cmake --build --preset fuzz --target fuzz_csv -j $(JOBS)
-	@mkdir -p build/fuzz/corpus
-	@cp content/Text/Editor/*.csv build/fuzz/corpus/
-	build/fuzz/fuzz/fuzz_csv -max_total_time=60 -timeout=10 -max_len=65536 build/fuzz/corpus
+	@cmake --build --preset fuzz $(addprefix --target fuzz_,$(FUZZERS)) -j $(JOBS)
+	@for f in $(FUZZERS); do \
+	  mkdir -p build/fuzz/corpus/$$f && cp fuzz/corpus/$$f/* build/fuzz/corpus/$$f/ && \
+	  echo "fuzz_$$f: $(FUZZ_SECONDS) s" && \
+	  UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 build/fuzz/fuzz/fuzz_$$f \
+	    -max_total_time=$(FUZZ_SECONDS) -timeout=10 -max_len=65536 -print_final_stats=0 \
+	    build/fuzz/corpus/$$f 2>build/fuzz/fuzz_$$f.log || { tail -50 build/fuzz/fuzz_$$f.log; exit 1; }; \
+	done
+
+# Installs the release build into a temporary prefix, checks the desktop entry, and starts the
+# installed game headless, far from the source tree, so it must find its own content.
+install-test: release
+	@scripts/install-test
+
+# Three seeded 480 s battles under AddressSanitizer and UBSan (after make asan).
+sanitized-battles:
+	@scripts/sanitized-battles
 
 format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i

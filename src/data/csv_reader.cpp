@@ -99,6 +99,10 @@ void CSVReader::Read(const std::string& content) {
         }
     }
 
+    // A file whose lines end in CR alone (old Mac editors) has no LF outside quotes at all; in
+    // any other file a lone CR is a stray and is dropped.
+    if (text.find('\n') == std::string::npos) std::replace(text.begin(), text.end(), '\r', '\n');
+
     std::vector<Row> table;
     rowLineNumbers.clear();
     size_t start = 0;

@@ -1,6 +1,9 @@
 #include "data/table_sheet.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <limits>
 #include <map>
 
 #include "engine/core/log.h"
@@ -48,6 +51,15 @@ bool TableSheet::Check(const std::vector<std::string>& columns) {
     for (int32_t idx : columnIndex_)
         needed = std::max(needed, idx + 1);
     for (size_t r = 1; r < rows.size(); ++r) {
+        if (rows[r].size() > header.size()) {
+            // Usually a decimal comma (0,9) or an unquoted comma, which shifts every later cell.
+            faults_.push_back(file_ + ": " + Where(r) + ", column " +
+                              std::to_string(header.size() + 1) + ": the row has " +
+                              std::to_string(rows[r].size()) + " cells but the header has " +
+                              std::to_string(header.size()) +
+                              " (a decimal comma? numbers are written with a dot)");
+            continue;
+        }
         if (static_cast<int32_t>(rows[r].size()) >= needed) continue;
         std::string col = header[rows[r].size()];
         faults_.push_back(file_ + ": " + Where(r) + ", column \"" + col + "\": the row has " +
@@ -80,7 +92,12 @@ std::string TableSheet::Where(size_t tableRow) const {
 }
 
 void TableSheet::Fault(size_t i, const std::string& column, const std::string& what) {
+    faultCells_.emplace(i, column);
     faults_.push_back(file_ + ": " + Where(i + 1) + ", column \"" + column + "\": " + what);
+}
+
+bool TableSheet::HasFault(size_t i, const std::string& column) const {
+    return faultCells_.count({i, column}) > 0;
 }
 
 void TableSheet::ColumnFault(const std::string& column, const std::string& what) {
@@ -102,5 +119,17 @@ void TableSheet::TableFault(const std::string& column, const std::string& what) 
 std::string TableSheet::NotANumber(const std::string& cell, bool whole) {
     const char* kind = whole ? "a whole number" : "a number";
     if (cell.empty()) return std::string("the cell is empty but must hold ") + kind;
+    // A number too large for its cell is a number still, and says so: 1e400, or 3e9 where the
+    // game keeps a 32-bit whole number (a price).
+    double d = 0;
+    const char* end = cell.data() + cell.size();
+    auto [p, ec] = std::from_chars(cell.data(), end, d);
+    const bool tooLarge = ec == std::errc::result_out_of_range;
+    if (p == end && (tooLarge || (ec == std::errc{} && std::isfinite(d)))) {
+        if (!whole && (tooLarge || std::fabs(d) > std::numeric_limits<float>::max()))
+            return "\"" + cell + "\" is out of range: about -3.4e38 to 3.4e38";
+        if (tooLarge || d < -2147483648.0 || d > 2147483647.0)
+            return "\"" + cell + "\" is out of range: -2147483648 to 2147483647";
+    }
     return "\"" + cell + "\" is not " + kind;
 }

@@ -4,7 +4,9 @@
 // a data row shorter than the header are faults, one message each, naming file, row and column.
 #include <cstddef>
 #include <cstdint>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/csv_reader.h"
@@ -22,6 +24,8 @@ class TableSheet {
 
     // One fault about data row i and a column, or about the file as a whole.
     void Fault(size_t i, const std::string& column, const std::string& what);
+    // Whether data row i has a fault under `column` already (one message per cell).
+    bool HasFault(size_t i, const std::string& column) const;
     void ColumnFault(const std::string& column, const std::string& what);
     void FileFault(const std::string& what);
     // A fault about the table as a whole under a column (a row the game needs is missing).
@@ -43,4 +47,5 @@ class TableSheet {
     size_t faultsAtStart_;
     std::vector<int32_t> columnIndex_;  // by position in the Check list
     std::vector<std::string> columns_;
+    std::set<std::pair<size_t, std::string>> faultCells_;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/cell_ranges.h"
 #include "data/color_style.h"
 #include "data/csv_reader.h"
 #include "data/item_row_checks.h"
@@ -123,12 +124,31 @@ void TextAsset_Equip::InitData() {
     InitData_From(reader, TableFileLabel(reader, filePath));
 }
 
+namespace {
+// A chance above 1 is kept: the descriptions clamp it and a draw against it always wins. A
+// negative effect value is a real design (armour that slows).
+void CheckRanges(TableSheet& sheet, size_t i, const TextItem_Equip& e) {
+    using cell_ranges::Check;
+    using cell_ranges::kMost;
+    Check(sheet, i, "价格", e.price, 0, cell_ranges::kNoTop);
+    Check(sheet, i, "最大叠加数", e.maxStackAmount, 1, 1000);
+    Check(sheet, i, "效果概率每级增加-1", e.effectProb_growValue_per_level_1, 0, kMost);
+    const float values[] = {
+        e.effectValue_growValue_per_level_1, e.effectValue_growValue_per_level_2,
+        e.effectValue_growValue_per_level_3, e.effectValue_growValue_per_level_4,
+        e.effectValue_growValue_per_level_5};
+    for (int k = 0; k < 5; ++k)
+        Check(sheet, i, "效果数值每级增加-" + std::to_string(k + 1), values[k], -kMost, kMost);
+}
+}  // namespace
+
 void TextAsset_Equip::InitData_From(const CSVReader& reader, const std::string& file) {
     loadFaults_.clear();
     itemList.clear();
     list_equipData_with_randomWeight.clear();
     TableSheet sheet(reader, file, loadFaults_);
     if (!sheet.Check(columns)) return;
+    std::vector<std::string> rowNames;
     for (size_t i = 0; i < sheet.rowCount(); ++i) {
         auto item = std::make_shared<TextItem_Equip>();
         auto cell = [&](const std::string& c) -> const std::string& { return sheet.Cell(i, c); };
@@ -160,6 +180,8 @@ void TextAsset_Equip::InitData_From(const CSVReader& reader, const std::string& 
         item->SetIconFileName(cell("图标名称"));
         number("价格", item->SetPrice(cell("价格")), false);
 
+        rowNames.push_back(item->name);
+        CheckRanges(sheet, i, *item);
         // Every effect name is checked, the later three too.
         auto names = item->EffectNames();
         for (int32_t k = 0; k < 5; ++k)
@@ -170,6 +192,7 @@ void TextAsset_Equip::InitData_From(const CSVReader& reader, const std::string& 
         itemList.push_back(item);
         list_equipData_with_randomWeight.push_back({item, item->randomWeight});
     }
+    cell_ranges::CheckNames(sheet, "名称", rowNames);
     if (sheet.faultCount() > 0) {
         itemList.clear();
         list_equipData_with_randomWeight.clear();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 
+#include "data/cell_ranges.h"
 #include "data/csv_reader.h"
 #include "data/string_definition.h"
 #include "data/table_cells.h"
@@ -132,6 +133,26 @@ bool IsSkillName(const std::string& s) {
     return false;
 }
 
+// Health below 1 gives a battle with no hero and no end; speeds and ranges past 100 times the
+// base (3e38 passed once) overflow the physics; chances are fractions of 1.
+void CheckRanges(TableSheet& sheet, size_t i, const TextItem_Role& r) {
+    using cell_ranges::Check;
+    using cell_ranges::kNoTop;
+    Check(sheet, i, "生命", r.health, 1, kNoTop);
+    Check(sheet, i, "伤害", r.attack, 0, kNoTop);
+    Check(sheet, i, "命中率", r.hitRate, 0, 1);
+    Check(sheet, i, "暴击率", r.critical, 0, 1);
+    Check(sheet, i, "闪避", r.dodge, 0, 1);
+    Check(sheet, i, "减伤", r.damageReduce, 0, 1);
+    Check(sheet, i, "攻速", r.attackSpeed, 0, 100);
+    Check(sheet, i, "攻击范围", r.attackArea, 0, 100);
+    Check(sheet, i, "移速", r.moveSpeed, 0, 100);
+    Check(sheet, i, "单周期攻击敌人数量", r.attackEnemyAmount_per_cycle, 1, 1000);
+    Check(sheet, i, "掉落金钱下限", r.spoilMoneyAmount_min, 0, kNoTop);
+    Check(sheet, i, "掉落金钱上限", r.spoilMoneyAmount_max, 0, kNoTop);
+    Check(sheet, i, "击杀经验", r.expReward, 0, kNoTop);
+}
+
 }  // namespace
 
 void TextAsset_Role::InitData_From(const CSVReader& reader, const std::string& file) {
@@ -143,6 +164,7 @@ void TextAsset_Role::InitData_From(const CSVReader& reader, const std::string& f
         return;
     }
     std::shared_ptr<TextItem_Role> hero;
+    std::vector<std::string> names;
     for (size_t i = 0; i < sheet.rowCount(); ++i) {
         auto item = std::make_shared<TextItem_Role>();
         auto cell = [&](const char* c) -> const std::string& { return sheet.Cell(i, c); };
@@ -175,6 +197,9 @@ void TextAsset_Role::InitData_From(const CSVReader& reader, const std::string& f
         item->SetSkillName_1(cell("技能1"));
         item->SetSkillName_2(cell("技能2"));
 
+        names.push_back(item->name);
+        CheckRanges(sheet, i, *item);
+
         if (!item->avatarFileName.empty() && item->avatarImage.empty())
             sheet.Warn(i, "头像", "no picture is named \"" + item->avatarFileName + "\"");
         if (!item->cardFileName.empty() && item->cardImage.empty())
@@ -191,6 +216,8 @@ void TextAsset_Role::InitData_From(const CSVReader& reader, const std::string& f
         else if (item->rare > 0)
             itemList.push_back(item);
     }
+    // A second hero or boss row would silently replace or hide the first.
+    cell_ranges::CheckNames(sheet, "名字", names);
     if (hero) playerSelf = hero;
     if (!hero) sheet.TableFault("名字", "no row is named \"少侠\" (the hero)");
     for (auto tier : {Enemy_Rare::Difficulty_1, Enemy_Rare::Difficulty_2}) {

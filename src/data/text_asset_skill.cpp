@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "data/cell_ranges.h"
 #include "data/color_style.h"
 #include "data/csv_reader.h"
 #include "data/item_row_checks.h"
@@ -90,6 +91,7 @@ void TextAsset_Skill::InitData_From(const CSVReader& reader, const std::string& 
     list_skillData_with_randomWeight.clear();
     TableSheet sheet(reader, file, loadFaults_);
     if (!sheet.Check(columns)) return;
+    std::vector<std::string> names;
     for (size_t i = 0; i < sheet.rowCount(); ++i) {
         auto item = std::make_shared<TextItem_Skill>();
         auto cell = [&](const char* c) -> const std::string& { return sheet.Cell(i, c); };
@@ -107,12 +109,20 @@ void TextAsset_Skill::InitData_From(const CSVReader& reader, const std::string& 
         item->SetEffectName_2(cell("效果-2"));
         number("每级提升数值-2", item->SetEffectValue_2(cell("每级提升数值-2")), false);
 
+        names.push_back(item->name);
+        // A negative effect is a real design (a skill that costs speed for strength).
+        cell_ranges::Check(sheet, i, "最高等级", item->maxLevel, 1, cell_ranges::kNoTop);
+        cell_ranges::Check(sheet, i, "每级提升数值-1", item->effectValue_1, -cell_ranges::kMost,
+                           cell_ranges::kMost);
+        cell_ranges::Check(sheet, i, "每级提升数值-2", item->effectValue_2, -cell_ranges::kMost,
+                           cell_ranges::kMost);
         item_row_checks::WarnUnknownEffectName(item->name, 1, item->effectName_1);
         item_row_checks::WarnUnknownEffectName(item->name, 2, item->effectName_2);
 
         itemList.push_back(item);
         list_skillData_with_randomWeight.push_back({item, item->randomWeight});
     }
+    cell_ranges::CheckNames(sheet, "名称", names);
     if (sheet.faultCount() > 0) {
         itemList.clear();
         list_skillData_with_randomWeight.clear();

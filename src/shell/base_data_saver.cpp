@@ -48,12 +48,18 @@ bool WriteWhole(const std::string& path, const std::string& text) {
 
 void BaseDataSaver::Awake() {
     testSaveMode = false;
+    if (SavePath_In_Assets().empty()) {
+        engine::Log::Warning("BaseDataSaver: no per-user folder; saved data lasts this run only");
+        return;
+    }
     std::error_code ec;
     fs::create_directories(SavePath_In_Assets(), ec);
     if (ec) engine::Log::Warning("BaseDataSaver: cannot create " + SavePath_In_Assets());
 }
 
 std::string BaseDataSaver::SavePath_In_Assets() const {
+    // No per-user folder at all: nothing is written, rather than a folder at the root.
+    if (!testSaveMode && UserFolder().empty()) return {};
     return testSaveMode ? NoTrailingSlash(DataFolder::Root()) + "/SaveData/"
                         : NoTrailingSlash(UserFolder()) + "/FileDatas/";
 }
@@ -76,6 +82,8 @@ bool BaseDataSaver::CheckKey(const std::string& key, const char* op) const {
 
 std::string BaseDataSaver::Save(const std::string& key, const std::string& value) {
     if (!CheckKey(key, "Save")) return value;
+    cache[key] = value;
+    if (SavePath_In_Assets().empty()) return value;
     std::string path = GetSavePath(key);
     if (!testSaveMode) BaseLog::Log("--->>>Save：" + path);
     if (!WriteWhole(path, value)) engine::Log::Error("BaseDataSaver: cannot write " + path);
@@ -86,6 +94,7 @@ std::string BaseDataSaver::Save(const std::string& key, const std::string& value
 std::string BaseDataSaver::Load(const std::string& key, const std::string& defaultStr) {
     if (auto it = cache.find(key); it != cache.end()) return it->second;
     if (!CheckKey(key, "Load")) return defaultStr;
+    if (SavePath_In_Assets().empty()) return defaultStr;
     std::string path = GetSavePath(key);
     if (!testSaveMode) BaseLog::Log("--->>>Load：" + path);
     std::string text;

@@ -38,9 +38,9 @@ class RoleTable : public DataTest {
 
 }  // namespace
 
-TEST_F(RoleTable, TheHeroIsTheLastRowNamedShaoXiaAndNoEnemy) {
+TEST_F(RoleTable, TheHeroIsTheRowNamedShaoXiaAndNoEnemy) {
     auto rows = Needed();
-    rows.push_back(Role("少侠", "2", {{"生命", "777"}}));
+    rows[0] = Role("少侠", "2", {{"生命", "777"}});
     Build(rows);
     ASSERT_TRUE(table.loadFaults().empty()) << data_test::Joined(table.loadFaults());
     ASSERT_TRUE(table.playerSelf);
@@ -63,11 +63,10 @@ TEST_F(RoleTable, RowsOfTierZeroOrBelowAreInNoLookup) {
 
 TEST_F(RoleTable, LookupsByNameAndTier) {
     auto rows = Needed();
-    rows.push_back(Role("山贼", "1", {{"生命", "5"}}));
-    rows.push_back(Role("流寇", "1"));
+    rows.push_back(Role("流寇", "1", {{"生命", "5"}}));
     Build(rows);
     ASSERT_TRUE(table.loadFaults().empty()) << data_test::Joined(table.loadFaults());
-    EXPECT_EQ(table.GetEnemy_By_Name("山贼")->health, 100);  // the earlier of two
+    EXPECT_EQ(table.GetEnemy_By_Name("流寇")->health, 5);
     EXPECT_FALSE(table.GetEnemy_By_Name("无名"));
     engine::Random::InitState(3);
     std::set<std::string> tier1, boss;
@@ -101,7 +100,7 @@ TEST_F(RoleTable, CellsAreReadAsWritten) {
                         {{"外圈颜色", "#B3261E80"},
                          {"命中率", "0.95"},
                          {"攻速", "1.25e0"},
-                         {"伤害", "-3"},
+                         {"伤害", "3"},
                          {"技能1", "追影"},
                          {"头像", "avatar/刀"}}));
     Build(rows);
@@ -111,7 +110,7 @@ TEST_F(RoleTable, CellsAreReadAsWritten) {
     EXPECT_EQ(r.outterFrameColorStr, "#B3261E80");
     EXPECT_FLOAT_EQ(r.hitRate, 0.95f);
     EXPECT_FLOAT_EQ(r.attackSpeed, 1.25f);
-    EXPECT_EQ(r.attack, -3);
+    EXPECT_EQ(r.attack, 3);
     EXPECT_EQ(r.skillName_1, "追影");
     EXPECT_EQ(r.avatarImage, "avatar/刀");
 }

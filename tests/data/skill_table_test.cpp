@@ -136,12 +136,12 @@ TEST(SkillTable, RowsAndWeights) {
     TextAsset_Skill t;
     t.InitData_From(
         ReaderOf("名称,品质,描述,效果描述,最高等级,弹道替换,效果-1,每级提升数值-1,效果-2,"
-                 "每级提升数值-2\n甲,1,,,,,,,,\n乙,3,,,20,旋风,伤害,2.5,毒,1\n"),
+                 "每级提升数值-2\n甲,1,,,5,,,,,\n乙,3,,,20,旋风,伤害,2.5,毒,1\n"),
         "s");
     ASSERT_TRUE(t.loadFaults().empty()) << data_test::Joined(t.loadFaults());
     ASSERT_EQ(t.itemList.size(), 2u);
     EXPECT_FLOAT_EQ(t.itemList[0]->randomWeight, 1.f);
-    EXPECT_EQ(t.itemList[0]->maxLevel, 0);
+    EXPECT_EQ(t.itemList[0]->maxLevel, 5);
     EXPECT_FLOAT_EQ(t.itemList[1]->randomWeight, 1.f / 3.f);
     EXPECT_EQ(t.itemList[1]->bulletChangeTo, "旋风");
     EXPECT_FLOAT_EQ(t.itemList[1]->effectValue_1, 2.5f);

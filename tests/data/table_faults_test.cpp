@@ -2,6 +2,7 @@
 // broken file builds no table.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "data/text_asset_equip.h"
@@ -30,7 +31,7 @@ std::string Roles(std::vector<Cells> extra = {}, std::vector<Cells> base = GoodR
     return TableText(TextAsset_Role::columns, base);
 }
 std::string Skills(Cells row) {
-    Cells base = {{"名称", "长拳"}, {"品质", "1"}};
+    Cells base = {{"名称", "长拳"}, {"品质", "1"}, {"最高等级", "30"}};
     for (auto& kv : row)
         base.push_back(kv);
     return TableText(TextAsset_Skill::columns, {base});
@@ -40,6 +41,19 @@ std::string Items(Cells row) {
     for (auto& kv : row)
         base.push_back(kv);
     return TableText(TextAsset_Equip::columns, {base});
+}
+// The usable roles with the hero's row given these cells.
+std::string HeroWith(Cells cells) {
+    std::vector<Cells> rows = GoodRoles();
+    rows[0] = Role("少侠", "0", cells);
+    return Roles({}, rows);
+}
+std::string Twice(const std::string& table) {
+    return table + table.substr(table.find('\n') + 1);
+}
+// The text with one more cell on its last row.
+std::string OneCellMore(const std::string& table) {
+    return table.substr(0, table.size() - 1) + ",多余\n";
 }
 // Replaces the first occurrence of `from` in `text`.
 std::string Edit(std::string text, const std::string& from, const std::string& to) {
@@ -79,7 +93,7 @@ std::vector<FaultCase> Cases() {
          "row 8, column \"生命\": \"1.5\" is not a whole number"},
         {"an integer beyond 32 bits", Table::Role,
          Roles({Role("刀客", "1", {{"击杀经验", "99999999999"}})}),
-         "row 8, column \"击杀经验\": \"99999999999\" is not a whole number"},
+         "row 8, column \"击杀经验\": \"99999999999\" is out of range: -2147483648 to 2147483647"},
         {"a decimal comma", Table::Role, Roles({Role("刀客", "1", {{"命中率", "\"0,9\""}})}),
          "row 8, column \"命中率\": \"0,9\" is not a number"},
         {"a number with a unit", Table::Role, Roles({Role("刀客", "1", {{"移速", "1.0x"}})}),
@@ -124,6 +138,65 @@ std::vector<FaultCase> Cases() {
         {"an item probability that is no number", Table::Equip,
          Items({{"效果概率每级增加-1", "30%"}}),
          "row 2, column \"效果概率每级增加-1\": \"30%\" is not a number"},
+        // Values that parse but make no sense.
+        {"a hero of health -5", Table::Role, HeroWith({{"生命", "-5"}}),
+         "row 2, column \"生命\": \"-5\" is out of range: 1 or more"},
+        {"a hero of health 0", Table::Role, HeroWith({{"生命", "0"}}),
+         "row 2, column \"生命\": \"0\" is out of range: 1 or more"},
+        {"a second hero", Table::Role, Roles({Role("少侠", "0")}),
+         "row 8, column \"名字\": \"少侠\" is also the name in row 2; names must be unique"},
+        {"a boss twice", Table::Role, Roles({Role("辛之虎", "3")}),
+         "row 8, column \"名字\": \"辛之虎\" is also the name in row 7; names must be unique"},
+        {"an empty role name", Table::Role, Roles({Role("", "1")}),
+         "row 8, column \"名字\": the name is empty; rows are found by their names"},
+        {"negative damage", Table::Role, HeroWith({{"伤害", "-1"}}),
+         "row 2, column \"伤害\": \"-1\" is out of range: 0 or more"},
+        {"a hit rate of 5", Table::Role, HeroWith({{"命中率", "5"}}),
+         "row 2, column \"命中率\": \"5\" is out of range: 0 to 1"},
+        {"a move speed of 3e38", Table::Role, HeroWith({{"移速", "3e38"}}),
+         "row 2, column \"移速\": \"3e38\" is out of range: 0 to 100"},
+        {"a negative attack speed", Table::Role, HeroWith({{"攻速", "-1"}}),
+         "row 2, column \"攻速\": \"-1\" is out of range: 0 to 100"},
+        {"a negative range", Table::Role, HeroWith({{"攻击范围", "-0.5"}}),
+         "row 2, column \"攻击范围\": \"-0.5\" is out of range: 0 to 100"},
+        {"no targets per cycle", Table::Role, HeroWith({{"单周期攻击敌人数量", "-2"}}),
+         "row 2, column \"单周期攻击敌人数量\": \"-2\" is out of range: 1 to 1000"},
+        {"negative money", Table::Role, HeroWith({{"掉落金钱下限", "-1"}}),
+         "row 2, column \"掉落金钱下限\": \"-1\" is out of range: 0 or more"},
+        {"negative experience", Table::Role, HeroWith({{"击杀经验", "-10"}}),
+         "row 2, column \"击杀经验\": \"-10\" is out of range: 0 or more"},
+        {"a skill of highest level 0", Table::Skill, Skills({{"最高等级", "0"}}),
+         "row 2, column \"最高等级\": \"0\" is out of range: 1 or more"},
+        {"a skill of highest level -1", Table::Skill, Skills({{"最高等级", "-1"}}),
+         "row 2, column \"最高等级\": \"-1\" is out of range: 1 or more"},
+        {"a skill effect past a million", Table::Skill, Skills({{"每级提升数值-1", "3e38"}}),
+         "row 2, column \"每级提升数值-1\": \"3e38\" is out of range: -1000000 to 1000000"},
+        {"a skill twice", Table::Skill, Twice(Skills({})),
+         "row 3, column \"名称\": \"长拳\" is also the name in row 2; names must be unique"},
+        {"an empty skill name", Table::Skill, Skills({{"名称", ""}}),
+         "row 2, column \"名称\": the name is empty; rows are found by their names"},
+        {"a price of -80", Table::Equip, Items({{"价格", "-80"}}),
+         "row 2, column \"价格\": \"-80\" is out of range: 0 or more"},
+        {"a stack limit of 0", Table::Equip, Items({{"最大叠加数", "0"}}),
+         "row 2, column \"最大叠加数\": \"0\" is out of range: 1 to 1000"},
+        {"a negative chance", Table::Equip, Items({{"效果概率每级增加-1", "-0.1"}}),
+         "row 2, column \"效果概率每级增加-1\": \"-0.1\" is out of range: 0 to 1000000"},
+        {"an item effect past a million", Table::Equip, Items({{"效果数值每级增加-5", "-2e6"}}),
+         "row 2, column \"效果数值每级增加-5\": \"-2e6\" is out of range: -1000000 to 1000000"},
+        {"an item twice", Table::Equip, Twice(Items({})),
+         "row 3, column \"名称\": \"剑\" is also the name in row 2; names must be unique"},
+        // Cells past the header: an unquoted decimal comma shifts every later cell.
+        {"an unquoted decimal comma", Table::Role, Roles({Role("刀客", "1", {{"命中率", "0,9"}})}),
+         "row 8, column 22: the row has 22 cells but the header has 21 (a decimal comma? "
+         "numbers are written with a dot)"},
+        {"a cell past the header", Table::Equip, OneCellMore(Items({})),
+         "row 2, column 19: the row has 19 cells but the header has 18 (a decimal comma? "
+         "numbers are written with a dot)"},
+        // Numbers too large for their cells say so.
+        {"a number past a float", Table::Role, HeroWith({{"移速", "1e400"}}),
+         "row 2, column \"移速\": \"1e400\" is out of range: about -3.4e38 to 3.4e38"},
+        {"a price past 32 bits", Table::Equip, Items({{"价格", "3e9"}}),
+         "row 2, column \"价格\": \"3e9\" is out of range: -2147483648 to 2147483647"},
     };
 }
 
@@ -168,16 +241,31 @@ TEST_F(TableFaults, TheSameTablesWithoutTheFaultBuild) {
     EXPECT_TRUE(Build(Table::Role, Roles(), "r").first.empty());
     EXPECT_TRUE(Build(Table::Skill, Skills({}), "s").first.empty());
     EXPECT_TRUE(Build(Table::Equip, Items({}), "e").first.empty());
-    // Column order, extra columns and cells past the header do not matter.
+    // Column order and extra columns do not matter.
     std::string shuffled =
         "每级提升数值-2,效果-2,备注,每级提升数值-1,效果-1,弹道替换,最高等级,效果描述,描述,品质,"
-        "名称\n,,随手一记,,,,20,,,2,长拳,多余\n";
+        "名称\n,,随手一记,,,,20,,,2,长拳\n";
     TextAsset_Skill skills;
     skills.InitData_From(ReaderOf(shuffled), "s");
     EXPECT_TRUE(skills.loadFaults().empty()) << data_test::Joined(skills.loadFaults());
     ASSERT_EQ(skills.itemList.size(), 1u);
     EXPECT_EQ(skills.itemList[0]->name, "长拳");
     EXPECT_EQ(skills.itemList[0]->maxLevel, 20);
+
+    // What looks odd but is meant: a negative effect (armour that slows), a chance above 1 (the
+    // descriptions clamp it), a hero of tier 0; and a file whose lines end in CR alone.
+    EXPECT_TRUE(Build(Table::Equip,
+                      Items({{"效果-1", "致盲"},
+                             {"效果概率每级增加-1", "1.5"},
+                             {"效果-2", "移动速度"},
+                             {"效果数值每级增加-2", "-0.1"}}),
+                      "e")
+                    .first.empty());
+    std::string crOnly = Roles();
+    std::replace(crOnly.begin(), crOnly.end(), '\n', '\r');
+    auto [faults, rows] = Build(Table::Role, crOnly, "r");
+    EXPECT_TRUE(faults.empty()) << data_test::Joined(faults);
+    EXPECT_EQ(rows, 6u);
 }
 
 TEST_F(TableFaults, EveryFaultOfAFileIsReported) {

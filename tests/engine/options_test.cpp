@@ -50,11 +50,37 @@ TEST(Options, ReadsEveryFlag) {
 
 TEST(Options, RejectsBadUsage) {
     const std::vector<std::vector<const char*>> bad = {
-        {"--frames"},      {"--frames", "-1"},        {"--frames", "12x"},    {"--seconds", "nan"},
-        {"--seed", "abc"}, {"--screenshot", "a.png"}, {"--screenshot", "@3"}, {"--bogus"},
+        {"--frames"},
+        {"--frames", "-1"},
+        {"--frames", "12x"},
+        {"--seconds", "nan"},
+        {"--seed", "abc"},
+        {"--screenshot", "a.png"},
+        {"--screenshot", "@3"},
+        {"--bogus"},
+        // Past a week of game time, or no time at all: a headless run would never end.
+        {"--seconds", "1e30"},
+        {"--seconds", "inf"},
+        {"--seconds", "604801"},
+        {"--frames", "72576001"},
+        {"--screenshot", "x.png@inf"},
+        {"--screenshot", "x.png@1e30"},
+        {"--screenshot", "x.png@nan"},
+        {"--screenshot", "x.png@-1"},
     };
     for (auto& args : bad)
-        EXPECT_FALSE(Parse(args).ok) << args[0];
+        EXPECT_FALSE(Parse(args).ok) << args[0] << " " << (args.size() > 1 ? args[1] : "");
+    EXPECT_TRUE(
+        Parse({"--seconds", "604800", "--frames", "72576000", "--screenshot", "a@604800"}).ok);
+
+    // A hundred screenshots are plenty; thousands due at once would stall one frame.
+    std::vector<const char*> many;
+    for (int i = 0; i < 101; ++i) {
+        many.push_back("--screenshot");
+        many.push_back("s.png@1");
+    }
+    EXPECT_TRUE(Parse(std::vector<const char*>(many.begin(), many.end() - 2)).ok);
+    EXPECT_FALSE(Parse(many).ok);
 }
 
 TEST(Options, HooksAddFlagsTheirValuesAndTheirUsageLines) {

@@ -1,6 +1,7 @@
 // Screenshots: a PNG of the drawn frame at the surface's size, and a clear failure otherwise.
 #include <SDL2/SDL_image.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 
@@ -65,13 +66,21 @@ TEST(Screenshot, AnUnwritablePathFailsWithALineNamingIt) {
     const test_support::TempDir temp;
     auto dir = temp / "shots";
     std::filesystem::create_directories(dir);
-    // A folder where the file should be.
-    auto path = dir / "taken.png";
-    std::filesystem::create_directories(path);
-    EXPECT_FALSE(canvas.platform->SaveScreenshot(path.string()));
+    std::filesystem::create_directories(temp / "elsewhere");
+    ASSERT_EQ(::mkfifo((dir / "fifo.png").c_str(), 0600), 0);
+    std::filesystem::create_symlink(temp / "elsewhere" / "out.png", dir / "link.png");
+    // A folder where the file should be, a full device (whose writes fail, though opening it
+    // works), a FIFO that would block, and a link out of the folder.
+    std::filesystem::create_directories(dir / "taken.png");
+    for (const std::string& path : {(dir / "taken.png").string(), std::string("/dev/full"),
+                                    (dir / "fifo.png").string(), (dir / "link.png").string()}) {
+        logged.clear();
+        EXPECT_FALSE(canvas.platform->SaveScreenshot(path)) << path;
+        EXPECT_NE(logged.find(path), std::string::npos) << logged;
+        EXPECT_EQ(logged.find("screenshot written"), std::string::npos) << logged;
+    }
     engine::Log::SetCapture({});
-    EXPECT_NE(logged.find(path.string()), std::string::npos) << logged;
-    std::filesystem::remove_all(dir);
+    EXPECT_FALSE(std::filesystem::exists(temp / "elsewhere" / "out.png"));
 }
 
 }  // namespace

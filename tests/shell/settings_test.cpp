@@ -2,6 +2,8 @@
 // restart; the file-backed saver and its key refusal; the log-pool switch.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include <filesystem>
 #include <fstream>
 
@@ -140,6 +142,30 @@ TEST_F(Settings, DataSaverFilesAndCache) {
     std::ofstream(saver->GetSavePath("empty")) << "";
     EXPECT_EQ(saver->Load("empty", "d"), "d");
     BaseDataSaver::persistentDataPath.clear();
+}
+
+TEST_F(Settings, DataSaverWithNoUserFolderKeepsDataInMemoryOnly) {
+    const char* keep[] = {"HOME", "XDG_DATA_HOME"};
+    std::string saved[2];
+    bool had[2];
+    for (int i = 0; i < 2; ++i) {
+        const char* v = std::getenv(keep[i]);
+        had[i] = v != nullptr;
+        if (v) saved[i] = v;
+        ::unsetenv(keep[i]);
+    }
+    Prefs::Reset();
+    const bool rootHadIt = fs::exists("/FileDatas");
+    {
+        engine::Scene scene;
+        auto* saver = scene.root()->AddComponent<BaseDataSaver>();
+        EXPECT_EQ(saver->Save("k", "v"), "v");
+        EXPECT_EQ(saver->Load("k", "d"), "v");
+        EXPECT_EQ(saver->Load("other", "d"), "d");
+    }
+    EXPECT_EQ(fs::exists("/FileDatas"), rootHadIt);
+    for (int i = 0; i < 2; ++i)
+        if (had[i]) ::setenv(keep[i], saved[i].c_str(), 1);
 }
 
 TEST_F(Settings, DataSaverRefusesKeysThatLeaveItsFolder) {

@@ -7,11 +7,14 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <vector>
 
+#include "engine/app/frame_times.h"
 #include "engine/core/log.h"
 #include "engine/core/prefs.h"
+#include "engine/core/regular_file.h"
 
 namespace engine {
 
@@ -37,42 +40,59 @@ App::App(AppOptions options) : options_(std::move(options)) {
 App::~App() = default;
 
 std::string App::DefaultPrefsDir() {
+#if defined(__linux__) && !defined(__ANDROID__)
+    // The XDG rules by hand: an empty or relative XDG_DATA_HOME is ignored (it would put the
+    // folder at the root or under wherever the game was started), and with no home there is no
+    // folder at all rather than a shared one in /tmp.
+    auto absolute = [](const char* v) { return v && v[0] == '/'; };
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    const char* home = std::getenv("HOME");
+    std::filesystem::path base;
+    if (absolute(xdg))
+        base = xdg;
+    else if (absolute(home))
+        base = std::filesystem::path(home) / ".local" / "share";
+    else
+        return {};
+    return (base / "inkblade" / "inkblade").string() + "/";
+#else
     char* p = SDL_GetPrefPath("inkblade", "inkblade");
-    if (!p) return (std::filesystem::temp_directory_path() / "inkblade").string();
+    if (!p) return {};
     std::string s = p;
     SDL_free(p);
     return s;
+#endif
 }
 
 std::string App::DefaultDataDir() {
     std::error_code ec;
-    // Next to an installed binary first, then the source tree the build came from.
+    // Next to the binary first, then where an install puts it (bin/../share/inkblade/content),
+    // then the source tree the build came from.
     char* base = SDL_GetBasePath();
     if (base) {
-        std::filesystem::path here = std::filesystem::path(base) / "content";
+        const std::filesystem::path bin(base);
         SDL_free(base);
-        if (std::filesystem::is_directory(here, ec)) return here.string();
+        for (const auto& here : {bin / "content", bin / INKBLADE_INSTALLED_CONTENT})
+            if (std::filesystem::is_directory(here, ec))
+                return std::filesystem::weakly_canonical(here, ec).string();
     }
     return INKBLADE_SOURCE_CONTENT_DIR;
 }
 
-namespace {
-double Percentile(std::vector<double> v, double q) {
-    if (v.empty()) return 0;
-    std::sort(v.begin(), v.end());
-    size_t idx = static_cast<size_t>(std::min<double>(v.size() - 1, q * (v.size() - 1) + 0.5));
-    return v[idx];
-}
-}  // namespace
-
 int App::Run(Platform& platform, const GameHooks& hooks) {
     const std::string prefsDir = options_.prefsDir.empty() ? DefaultPrefsDir() : options_.prefsDir;
     std::string logFile = options_.logFile;
-    if (logFile.empty()) logFile = (std::filesystem::path(prefsDir) / "inkblade.log").string();
-    std::error_code ec;
-    std::filesystem::create_directories(prefsDir, ec);
-    Log::OpenFile(logFile);
+    std::string error;
+    const bool haveFolder = !prefsDir.empty() && MakePrivateFolder(prefsDir, error);
+    if (logFile.empty() && haveFolder)
+        logFile = (std::filesystem::path(prefsDir) / "inkblade.log").string();
+    if (!logFile.empty()) Log::OpenFile(logFile);
+    if (prefsDir.empty())
+        Log::Warning(
+            "preferences: no per-user folder (neither HOME nor XDG_DATA_HOME is an "
+            "absolute path); cannot store preferences, defaults apply");
     Prefs::Open(prefsDir);
+    Log::Debug("content: " + dataDir_);
 
     Scene scene;
     if (options_.seed) scene.random().InitState(*options_.seed);
@@ -87,7 +107,7 @@ int App::Run(Platform& platform, const GameHooks& hooks) {
     std::vector<ScreenshotRequest> shots = options_.screenshots;
     std::sort(shots.begin(), shots.end(), [](auto& a, auto& b) { return a.seconds < b.seconds; });
     size_t nextShot = 0;
-    std::vector<double> frameMs;
+    FrameTimes frameMs;
     int64_t peakNodes = Node::LiveCount();
     const bool headless = options_.headless;
     double last = NowSeconds();
@@ -132,7 +152,7 @@ int App::Run(Platform& platform, const GameHooks& hooks) {
         ++frames;
         if (platform.drawsEveryFrame()) draw();
         takeDueShots(false);
-        frameMs.push_back((NowSeconds() - start) * 1000.0);
+        frameMs.Add((NowSeconds() - start) * 1000.0);
         peakNodes = std::max(peakNodes, Node::LiveCount());
         platform.Present(scene.targetFrameRate, headless || options_.speed);
         if (frames == 1 && hooks.afterFirstFrame) hooks.afterFirstFrame();
@@ -141,8 +161,8 @@ int App::Run(Platform& platform, const GameHooks& hooks) {
 
     if (options_.stats) {
         std::printf("frames: %lld, simulated: %.3f s\n", static_cast<long long>(frames), simulated);
-        std::printf("frame time: median %.3f ms, p99 %.3f ms\n", Percentile(frameMs, 0.5),
-                    Percentile(frameMs, 0.99));
+        std::printf("frame time: median %.3f ms, p99 %.3f ms\n", frameMs.Percentile(0.5),
+                    frameMs.Percentile(0.99));
         std::printf("peak nodes: %lld\n", static_cast<long long>(peakNodes));
         if (firstDrawnAt > 0)
             std::printf("start-up: %.1f ms to the first frame drawn\n",

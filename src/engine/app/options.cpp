@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <string>
 #include <string_view>
 
 namespace engine {
@@ -13,6 +14,15 @@ bool ParseNumber(std::string_view s, T& out) {
     if (s.empty()) return false;
     auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
     return ec == std::errc{} && p == s.data() + s.size();
+}
+// No run needs more than a week of game time; past it a typo (1e30, inf) would never end.
+constexpr double kMaxSeconds = 7 * 24 * 3600;
+constexpr int64_t kMaxFrames = static_cast<int64_t>(kMaxSeconds) * 120;
+// Screenshots due at one moment are all taken in one frame, which nothing interrupts.
+constexpr size_t kMaxScreenshots = 100;
+
+bool GameTime(double s) {
+    return s >= 0 && s <= kMaxSeconds;  // false for NaN and infinities too
 }
 }  // namespace
 
@@ -95,12 +105,12 @@ ParseResult ParseOptions(int argc, const char* const* argv, const std::vector<Fl
         } else if (a == "--help" || a == "-h") {
             o.help = true;
         } else if (a == "--frames") {
-            if (!value(v) || !ParseNumber(v, o.frames) || o.frames < 0)
-                return fail("--frames needs a count of frames (0 or more)");
+            if (!value(v) || !ParseNumber(v, o.frames) || o.frames < 0 || o.frames > kMaxFrames)
+                return fail("--frames needs a count of frames, 0 to " + std::to_string(kMaxFrames) +
+                            " (a week at 120 a second)");
         } else if (a == "--seconds") {
-            if (!value(v) || !ParseNumber(v, o.seconds) || !(o.seconds >= 0) ||
-                !std::isfinite(o.seconds))
-                return fail("--seconds needs a number of seconds (0 or more)");
+            if (!value(v) || !ParseNumber(v, o.seconds) || !GameTime(o.seconds))
+                return fail("--seconds needs a number of seconds, 0 to 604800 (a week)");
         } else if (a == "--seed") {
             uint64_t s = 0;
             if (!value(v) || !ParseNumber(v, s)) return fail("--seed needs a whole number");
@@ -118,8 +128,13 @@ ParseResult ParseOptions(int argc, const char* const* argv, const std::vector<Fl
             size_t at = std::string_view::npos;
             double secs = 0;
             if (!value(v) || (at = v.rfind('@')) == std::string_view::npos || at == 0 ||
-                !ParseNumber(v.substr(at + 1), secs) || !(secs >= 0))
-                return fail("--screenshot needs FILE@SECONDS, for example shot.png@2.5");
+                !ParseNumber(v.substr(at + 1), secs) || !GameTime(secs))
+                return fail(
+                    "--screenshot needs FILE@SECONDS, SECONDS from 0 to 604800 (a "
+                    "week), for example shot.png@2.5");
+            if (o.screenshots.size() >= kMaxScreenshots)
+                return fail("--screenshot is given more than " + std::to_string(kMaxScreenshots) +
+                            " times");
             o.screenshots.push_back({std::string(v.substr(0, at)), secs});
         } else {
             auto hook = std::find_if(hooks.begin(), hooks.end(),

@@ -1,11 +1,18 @@
 #include "engine/core/log.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+
+#include "engine/core/regular_file.h"
 
 namespace engine {
 
 namespace {
-std::FILE* g_file = nullptr;
+int g_file = -1;
 std::string g_path;
 bool g_stderr = true;
 std::function<void(Log::Level, std::string_view)> g_capture;
@@ -27,26 +34,38 @@ void Log::Write(Level level, std::string_view msg) {
     if (g_capture) g_capture(level, msg);
     if (g_stderr || level == Level::Error)
         std::fprintf(stderr, "[%s] %.*s\n", Tag(level), static_cast<int>(msg.size()), msg.data());
-    if (g_file) {
-        std::fprintf(g_file, "[%s] %.*s\n", Tag(level), static_cast<int>(msg.size()), msg.data());
-        std::fflush(g_file);
+    if (g_file >= 0) {
+        std::string line = std::string("[") + Tag(level) + "] ";
+        line.append(msg.data(), msg.size());
+        line += '\n';
+        if (!WriteAllToFd(g_file, line.data(), line.size())) {
+            // Said once; the lines go on to stderr, which the player's run never lacks.
+            std::fprintf(stderr,
+                         "[error] the log file %s cannot be written (%s); log lines go to "
+                         "stderr only from now\n",
+                         g_path.c_str(), std::strerror(errno));
+            CloseFile();
+            g_stderr = true;
+        }
     }
 }
 
 bool Log::OpenFile(const std::string& path) {
     CloseFile();
-    g_file = std::fopen(path.c_str(), "a");
-    if (!g_file) {
-        std::fprintf(stderr, "[error] cannot open the log file %s\n", path.c_str());
+    FileOpen f = OpenRegularFile(path, O_WRONLY | O_CREAT | O_APPEND);
+    if (f.fd < 0) {
+        std::fprintf(stderr, "[error] cannot open the log file %s: %s\n", path.c_str(),
+                     f.error.c_str());
         return false;
     }
+    g_file = f.fd;
     g_path = path;
     return true;
 }
 
 void Log::CloseFile() {
-    if (g_file) std::fclose(g_file);
-    g_file = nullptr;
+    if (g_file >= 0) ::close(g_file);
+    g_file = -1;
     g_path.clear();
 }
 

@@ -15,7 +15,9 @@ class Log {
     static void Error(std::string_view msg) { Write(Level::Error, msg); }
     static void Write(Level level, std::string_view msg);
 
-    // Appends to `path` from now on; false (and a line on stderr) when it cannot be opened.
+    // Appends to `path` from now on; false (and a line on stderr) when it cannot be opened or is
+    // no regular file (a FIFO, a device, a link out of its folder). A write that fails later
+    // closes it with one line on stderr, which then gets every line.
     static bool OpenFile(const std::string& path);
     static void CloseFile();
     static const std::string& filePath();

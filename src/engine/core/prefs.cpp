@@ -7,17 +7,18 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <variant>
 
 #include "engine/core/log.h"
+#include "engine/core/regular_file.h"
 
 namespace engine {
 
 namespace {
+// Preferences are a few hundred bytes; anything far past that is not ours.
+constexpr size_t kMaxFileBytes = 1 << 20;
 using Value = std::variant<int32_t, float, std::string>;
 
 struct Store {
@@ -25,6 +26,7 @@ struct Store {
     std::map<std::string, Value> values;
     bool dirty = false;
     std::function<bool(Prefs::WriteStep)> fault;
+    bool keepOff = false;  // the file there could not be read: never write over it
 };
 Store& S() {
     static Store s;
@@ -35,17 +37,27 @@ bool Faulted(Prefs::WriteStep step) {
     return S().fault && S().fault(step);
 }
 
-bool WriteAllFd(int fd, const char* data, size_t len) {
-    while (len > 0) {
-        ssize_t n = ::write(fd, data, len);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
+// A broken file is kept for whoever wants to look at it, never over an older one.
+void SetAside(const std::string& path, const std::string& why) {
+    std::error_code ec;
+    std::string target = path + ".corrupt";
+    for (int n = 2; std::filesystem::symlink_status(target, ec).type() !=
+                    std::filesystem::file_type::not_found;
+         ++n) {
+        if (n > 9) {
+            Log::Warning("preferences: " + path + " " + why + "; defaults apply, and it stays in " +
+                         "place: " + path + ".corrupt to .corrupt.9 are all taken");
+            return;
         }
-        data += n;
-        len -= static_cast<size_t>(n);
+        target = path + ".corrupt." + std::to_string(n);
     }
-    return true;
+    if (std::rename(path.c_str(), target.c_str()) != 0) {
+        Log::Warning("preferences: " + path + " " + why + "; defaults apply, but it could not " +
+                     "be moved aside to " + target + ": " + std::strerror(errno));
+        return;
+    }
+    Log::Warning("preferences: " + path + " " + why + "; moved aside to " + target +
+                 ", defaults apply");
 }
 
 void SyncFolder(const std::string& folder) {
@@ -61,8 +73,15 @@ void Prefs::Open(const std::string& folder) {
     S().folder = folder;
     S().values.clear();
     S().dirty = false;
-    std::error_code ec;
-    std::filesystem::create_directories(folder, ec);
+    S().keepOff = false;
+    if (folder.empty()) return;
+    std::string error;
+    if (!MakePrivateFolder(folder, error)) {
+        Log::Warning("preferences: cannot make the folder " + folder + " (" + error +
+                     "); defaults apply and nothing is saved");
+        S().folder.clear();
+        return;
+    }
     Load();
 }
 
@@ -70,6 +89,7 @@ void Prefs::Reset() {
     S().folder.clear();
     S().values.clear();
     S().dirty = false;
+    S().keepOff = false;
 }
 
 const std::string& Prefs::folder() {
@@ -83,20 +103,22 @@ std::string Prefs::filePath() {
 
 void Prefs::Load() {
     const std::string path = filePath();
+    if (path.empty()) return;
     // A temporary left by an interrupted write is never read: the rename is what commits.
     std::error_code ec;
     std::filesystem::remove(path + ".tmp", ec);
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return;  // first start
-    std::stringstream buf;
-    buf << in.rdbuf();
-    nlohmann::json j = nlohmann::json::parse(buf.str(), nullptr, false);
-    auto setAside = [&](const std::string& why) {
-        in.close();
-        std::filesystem::rename(path, path + ".corrupt", ec);
-        Log::Warning("preferences: " + path + " " + why + "; moved aside to " + path +
-                     ".corrupt, defaults apply");
-    };
+    FileRead read = ReadRegularFile(path, kMaxFileBytes);
+    if (read.status == ReadStatus::Missing) return;  // first start
+    if (read.status == ReadStatus::Refused || read.status == ReadStatus::Failed) {
+        // Not ours to replace: what cannot be read is kept, and nothing is saved over it.
+        S().keepOff = true;
+        Log::Warning("preferences: cannot read " + path + " (" + read.error +
+                     "); defaults apply and nothing is saved this run");
+        return;
+    }
+    auto setAside = [&](const std::string& why) { SetAside(path, why); };
+    if (read.status == ReadStatus::TooLarge) return setAside(read.error);
+    nlohmann::json j = nlohmann::json::parse(read.text, nullptr, false);
     if (j.is_discarded() || !j.is_object()) return setAside("is not valid JSON");
     if (!j.contains("format") || !j["format"].is_number_integer())
         return setAside("has no format version");
@@ -182,6 +204,7 @@ void Prefs::SetFaultHook(std::function<bool(WriteStep)> hook) {
 bool Prefs::Flush() {
     if (!S().dirty) return true;
     if (S().folder.empty()) return true;  // no store folder (tests, --prefs-dir not usable)
+    if (S().keepOff) return false;        // said once, when the file could not be read
     nlohmann::json j;
     j["format"] = kFormatVersion;
     j["ints"] = nlohmann::json::object();
@@ -196,20 +219,22 @@ bool Prefs::Flush() {
     const std::string path = filePath();
     const std::string tmp = path + ".tmp";
     auto fail = [&](const char* what) {
-        Log::Error(std::string("preferences: cannot ") + what + " " + tmp + ": " +
+        Log::Error(std::string("preferences: not saved, cannot ") + what + " " + tmp + ": " +
                    std::strerror(errno));
+        std::error_code ec;
+        std::filesystem::remove(tmp, ec);
         return false;
     };
     if (Faulted(WriteStep::OpenTemp)) return false;
-    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (fd < 0) return fail("create");
     size_t half = text.size() / 2;
-    bool ok = WriteAllFd(fd, text.data(), half);
+    bool ok = WriteAllToFd(fd, text.data(), half);
     if (ok && Faulted(WriteStep::WriteHalf)) {
         ::close(fd);
         return false;
     }
-    ok = ok && WriteAllFd(fd, text.data() + half, text.size() - half);
+    ok = ok && WriteAllToFd(fd, text.data() + half, text.size() - half);
     if (ok && Faulted(WriteStep::WriteAll)) {
         ::close(fd);
         return false;
@@ -225,7 +250,11 @@ bool Prefs::Flush() {
     ::close(fd);
     if (Faulted(WriteStep::SyncTemp)) return false;
     if (Faulted(WriteStep::Rename)) return false;
-    if (std::rename(tmp.c_str(), path.c_str()) != 0) return fail("rename");
+    if (std::rename(tmp.c_str(), path.c_str()) != 0) {
+        Log::Error("preferences: not saved, cannot rename " + tmp + " to " + path + ": " +
+                   std::strerror(errno));
+        return false;
+    }
     if (Faulted(WriteStep::SyncFolder)) return false;
     SyncFolder(S().folder);
     S().dirty = false;

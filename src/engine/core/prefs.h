@@ -4,8 +4,10 @@
 // rename, fsync of the folder), so a crash at any point leaves the old or the new file.
 //
 // File: {"format": 1, "ints": {...}, "floats": {...}, "strings": {...}}. A file that does not
-// parse is moved aside to "prefs.json.corrupt" with one log line and the defaults apply; entries
-// of the wrong type and unknown sections are skipped with a log line.
+// parse (or is over 1 MiB) is moved aside to "prefs.json.corrupt" (".corrupt.2" and on when that
+// is taken) with one log line and the defaults apply; entries of the wrong type and unknown
+// sections are skipped with a log line. Only a regular file is read: a FIFO, a device, a link out
+// of the folder or an unreadable file gives the defaults, one line, and is never written over.
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -18,7 +20,8 @@ class Prefs {
   public:
     static constexpr int kFormatVersion = 1;
 
-    // Points the store at a folder and reads its file (creating the folder if needed).
+    // Points the store at a folder and reads its file (creating the folder, private to the user,
+    // if needed). An empty folder: defaults only, nothing is stored.
     static void Open(const std::string& folder);
     // Forgets everything in memory and detaches from any folder (tests).
     static void Reset();
