@@ -162,19 +162,24 @@ std::string BattleStatsText(const engine::Scene& scene) {
     return out;
 }
 
-int BuildStandaloneBattle(engine::Scene& scene, const engine::AppOptions& options, bool autoplay) {
-    const std::string dataDir =
-        options.dataDir.empty() ? engine::App::DefaultDataDir() : options.dataDir;
+engine::Node* StandaloneGameLayer(engine::Scene& scene, const std::string& dataDir) {
     std::vector<std::string> faults;
     if (!LoadGameTables(dataDir, faults, scene.root())) {
         for (const auto& f : faults)
             std::fprintf(stderr, "inkblade: %s\n", f.c_str());
-        return engine::kExitContent;
+        return nullptr;
     }
     Node* layer = scene.root()->CreateChild("GameLayer");
     layer->anchorMin = {0, 0};
     layer->anchorMax = {1, 1};
     layer->sizeDelta = {0, 0};
+    return layer;
+}
+
+int BuildStandaloneBattle(engine::Scene& scene, const engine::AppOptions& options, bool autoplay) {
+    Node* layer = StandaloneGameLayer(
+        scene, options.dataDir.empty() ? engine::App::DefaultDataDir() : options.dataDir);
+    if (!layer) return engine::kExitContent;
     MapController* map = BuildBattleLayer(layer);
     if (!map) return engine::kExitContent;
     map->Init();

@@ -35,3 +35,6 @@ std::string BattleStatsText(const engine::Scene& scene);
 // options' data folder, builds a battle layer under the scene's root, starts the battle and, with
 // `autoplay`, the bot. Returns the app's exit code (content faults: kExitContent).
 int BuildStandaloneBattle(engine::Scene& scene, const engine::AppOptions& options, bool autoplay);
+// The tables from `dataDir` and an empty full-screen game layer under the scene's root, for a
+// battle without the shell; nullptr (each fault printed) when the tables do not load.
+engine::Node* StandaloneGameLayer(engine::Scene& scene, const std::string& dataDir);

@@ -94,15 +94,6 @@ MapController* BuildMapTools(Node* layer) {
 }
 
 int BuildMapToolsScene(engine::Scene& scene, const std::string& dataDir) {
-    std::vector<std::string> faults;
-    if (!LoadGameTables(dataDir, faults, scene.root())) {
-        for (const auto& f : faults)
-            std::fprintf(stderr, "inkblade: %s\n", f.c_str());
-        return engine::kExitContent;
-    }
-    Node* layer = scene.root()->CreateChild("GameLayer");
-    layer->anchorMin = {0, 0};
-    layer->anchorMax = {1, 1};
-    layer->sizeDelta = {0, 0};
-    return BuildMapTools(layer) ? engine::kExitOk : engine::kExitContent;
+    Node* layer = StandaloneGameLayer(scene, dataDir);
+    return layer && BuildMapTools(layer) ? engine::kExitOk : engine::kExitContent;
 }
