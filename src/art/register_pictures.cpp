@@ -14,12 +14,6 @@ namespace {
 // A few role characters the contact sheet and tests show; any one character works.
 constexpr std::string_view kSampleRoles[] = {"侠", "鬼", "王"};
 
-bool Known(std::string_view name) {
-    for (const PictureDef& d : FixedPictures())
-        if (d.name == name) return true;
-    return !RoleCharacter(name, "avatar/").empty() || !RoleCharacter(name, "card/").empty();
-}
-
 std::vector<std::string> AllNames() {
     std::vector<std::string> names;
     for (const PictureDef& d : FixedPictures())
@@ -36,7 +30,8 @@ void RegisterPictures() {
     static const bool once = [] {
         engine::PictureSource source;
         source.paint = DrawPicture;
-        source.has = Known;
+        // A picture is known exactly when it has a size.
+        source.has = [](std::string_view n) { return PictureSizeOf(n).has_value(); };
         source.names = AllNames;
         source.size = PictureSizeOf;
         source.prepare = [] {

@@ -147,7 +147,7 @@ bool SpriteRegistry::Has(std::string_view name) {
 }
 
 PictureSize SpriteRegistry::Size(std::string_view name) {
-    if (Source().size && Has(name))
+    if (Source().size)
         if (std::optional<PictureSize> size = Source().size(name)) return *size;
     const Picture* p = Get(name);
     return p ? PictureSize{p->width, p->height} : PictureSize{};
