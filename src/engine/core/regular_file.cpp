@@ -14,6 +14,13 @@ namespace engine {
 namespace fs = std::filesystem;
 
 namespace {
+FileOpen Refuse(const char* why) {
+    FileOpen r;
+    r.refused = true;
+    r.error = why;
+    return r;
+}
+
 // A link is followed only when it stays in its own folder (prefs.json -> prefs.v1.json).
 bool LinkStaysInFolder(const fs::path& link) {
     std::error_code ec;
@@ -36,16 +43,10 @@ FileOpen OpenRegularFile(const std::string& path, int flags, unsigned mode) {
     int extra = O_CLOEXEC | O_NONBLOCK | O_NOCTTY;
     if (::lstat(path.c_str(), &st) == 0) {
         if (S_ISLNK(st.st_mode)) {
-            if (!LinkStaysInFolder(path)) {
-                r.error = "is a link out of its folder";
-                return r;
-            }
+            if (!LinkStaysInFolder(path)) return Refuse("is a link out of its folder");
         } else {
+            if (!S_ISREG(st.st_mode)) return Refuse("is not a regular file");
             extra |= O_NOFOLLOW;  // nothing may swap a link in between the look and the open
-        }
-        if (!S_ISLNK(st.st_mode) && !S_ISREG(st.st_mode)) {
-            r.error = "is not a regular file";
-            return r;
         }
     } else if (errno == ENOENT) {
         if (!(flags & O_CREAT)) {
@@ -62,14 +63,14 @@ FileOpen OpenRegularFile(const std::string& path, int flags, unsigned mode) {
     // O_NONBLOCK: a FIFO swapped in after the look still cannot hang the open.
     int fd = ::open(path.c_str(), flags | extra, static_cast<mode_t>(mode));
     if (fd < 0) {
+        if (errno == ELOOP) return Refuse("is a link out of its folder");
         r.missing = errno == ENOENT;
-        r.error = errno == ELOOP ? "is a link out of its folder" : std::strerror(errno);
+        r.error = std::strerror(errno);
         return r;
     }
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
-        r.error = "is not a regular file";
-        return r;
+        return Refuse("is not a regular file");
     }
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     r.fd = fd;
@@ -80,9 +81,9 @@ FileRead ReadRegularFile(const std::string& path, size_t maxBytes) {
     FileRead r;
     FileOpen f = OpenRegularFile(path, O_RDONLY);
     if (f.fd < 0) {
-        r.status = f.missing                      ? ReadStatus::Missing
-                   : f.error.rfind("is ", 0) == 0 ? ReadStatus::Refused
-                                                  : ReadStatus::Failed;
+        r.status = f.missing   ? ReadStatus::Missing
+                   : f.refused ? ReadStatus::Refused
+                               : ReadStatus::Failed;
         r.error = f.error;
         return r;
     }

@@ -10,6 +10,7 @@ namespace engine {
 struct FileOpen {
     int fd = -1;           // open, blocking, close-on-exec; -1 when refused or failed
     bool missing = false;  // the file does not exist (and was not to be created)
+    bool refused = false;  // it exists but is not a regular file, or links out of its folder
     std::string error;     // why it was refused, for one log line
 };
 
