@@ -21,10 +21,7 @@ namespace {
 constexpr Vec2 kItemSize{860, 250};
 
 Node* ItemTemplate(Node* templates) {
-    Node* cell = templates->CreateChild("ShopItem");
-    cell->anchorMin = cell->anchorMax = {0.5f, 1};
-    cell->pivot = {0.5f, 1};
-    cell->sizeDelta = kItemSize;
+    Node* cell = TopAnchored(templates, "ShopItem", 0, kItemSize);
     Flat(cell, WithAlpha(kPaper, 0.9f), true);
     auto* item = cell->AddComponent<EquipItem_Shop>();
     item->buyButton = cell->AddComponent<MButton>();

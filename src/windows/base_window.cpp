@@ -3,10 +3,8 @@
 #include "kit/anim/anim_scale.h"
 
 void MWindow::Open() {
-    if (window) {
-        window->localScale = {1, 1, 1};
-        window->localScale = {0, 0, 1};
-    }
+    // From nothing, so the elastic pop grows it to full size.
+    if (window) window->localScale = {0, 0, 1};
     Show();
     if (window)
         if (auto* pop = window->GetComponent<ScaleElastic>()) pop->Run(nullptr);
