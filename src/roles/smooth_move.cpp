@@ -1,15 +1,10 @@
 #include "roles/smooth_move.h"
 
-#include <algorithm>
+#include "kit/anim/anim_math.h"
 
 using engine::Vec2;
 
 namespace {
-float Smooth(float t) {
-    const float s = std::clamp(t, 0.f, 1.f);
-    return s * s * (3 - 2 * s);
-}
-
 // Deactivated now, gone at the end of the frame.
 void Remove(engine::Node* n) {
     if (!n || n->IsDestroyed()) return;
@@ -49,7 +44,7 @@ void SmoothMove_To_Position::Update(float) {
     }
     time_ += DeltaTime();
     const Vec2 p = startObj ? startObj->anchoredPosition : startPoint;
-    Vec2 at = (targetPosition - p) * Smooth(time_ / moveDuration);
+    Vec2 at = (targetPosition - p) * kit::anim::Smooth01(time_ / moveDuration);
     if (!bRelativePosition) at = at + p;
     node()->anchoredPosition = at;
     if (time_ >= moveDuration) Arrive(*this, playing_);
@@ -75,7 +70,8 @@ void SmoothMove_To_Target::Update(float) {
     }
     time_ += DeltaTime();
     const Vec2 p = startObj ? startObj->anchoredPosition : startPoint;
-    Vec2 at = (targetObj->anchoredPosition - startPoint) * Smooth(time_ / moveDuration);
+    Vec2 at =
+        (targetObj->anchoredPosition - startPoint) * kit::anim::Smooth01(time_ / moveDuration);
     if (!bRelativePosition) at = at + p;
     node()->anchoredPosition = at;
     if (time_ >= moveDuration) Arrive(*this, playing_);
