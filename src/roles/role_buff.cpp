@@ -23,10 +23,6 @@ RoleAttribute* RoleBuff::attribute() const {
     if (!attribute_ && node()) attribute_ = node()->GetComponent<RoleAttribute>();
     return attribute_.get();
 }
-RoleController* RoleBuff::controller() const {
-    if (!controller_ && node()) controller_ = node()->GetComponent<RoleController>();
-    return controller_.get();
-}
 RoleAnimation* RoleBuff::roleAnimation() const {
     if (!roleAnimation_ && node()) roleAnimation_ = node()->GetComponent<RoleAnimation>();
     return roleAnimation_.get();

@@ -71,9 +71,7 @@ class RoleBuff : public BaseNode {
   private:
     void ReplaceIcon(engine::Ref<engine::Node>& slot, const std::string& text, float duration);
     RoleAttribute* attribute() const;
-    RoleController* controller() const;
     RoleAnimation* roleAnimation() const;
     mutable engine::Ref<RoleAttribute> attribute_;
-    mutable engine::Ref<RoleController> controller_;
     mutable engine::Ref<RoleAnimation> roleAnimation_;
 };

@@ -101,14 +101,13 @@ void SkillAttackAreaController_Base::CheckAttack() {
             if (it == targetIndex_.end()) return;
             const engine::Ref<RoleController>& r = targets[it->second];
             // A role made at a freed role's address is not the one listed.
-            if (r.get() == e.role && r->node() && !r->node()->IsDestroyed())
-                consider(r.get(), it->second);
+            if (r.get() == e.role && isComponentValid(r)) consider(r.get(), it->second);
         });
         std::sort(hits_.begin(), hits_.end());
     } else {
         for (uint32_t i = 0; i < targets.size(); ++i) {
             const engine::Ref<RoleController>& r = targets[i];
-            if (r && r->node() && !r->node()->IsDestroyed()) consider(r.get(), i);
+            if (isComponentValid(r)) consider(r.get(), i);
         }
     }
     // Each hit runs through the list again: a strike may destroy a role, or this area.

@@ -75,7 +75,7 @@ void Skill_Base::Update_Skill(float dt) {
         if (!self) return;
     }
     std::erase_if(attackAreas, [](const engine::Ref<SkillAttackAreaController_Base>& a) {
-        return !a || !a->node() || a->node()->IsDestroyed();
+        return !isComponentValid(a);
     });
 }
 

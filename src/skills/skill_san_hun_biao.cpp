@@ -98,11 +98,9 @@ void Skill_SanHunBiao::Shoot(Vec2 from, Vec2 direction) {
 void Skill_SanHunBiao::Update_Skill(float dt) {
     Skill_Base::Update_Skill(dt);
     for (size_t i = 0; i < bullets.size(); ++i)
-        if (SkillBullet_SanHunBiao* b = bullets[i].get();
-            b && b->node() && !b->node()->IsDestroyed())
-            b->Update_Biao(dt);
+        if (SkillBullet_SanHunBiao* b = bullets[i].get(); isComponentValid(b)) b->Update_Biao(dt);
     std::erase_if(bullets, [](const engine::Ref<SkillBullet_SanHunBiao>& b) {
-        return !b || !b->node() || b->node()->IsDestroyed() || b->node()->pendingDestroy();
+        return !isComponentValid(b) || b->node()->pendingDestroy();
     });
 }
 
