@@ -1,6 +1,5 @@
 #include "scene/skill_templates.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "engine/anim/animator.h"
@@ -9,8 +8,8 @@
 #include "engine/render/image.h"
 #include "kit/anim/anim_state_ctr.h"
 #include "kit/anim/move_and_fade_out.h"
+#include "kit/tools/base_node.h"
 #include "map/map_controller.h"
-#include "roles/phantom_slash.h"
 #include "roles/role_controller.h"
 #include "skills/skill_attack_area.h"
 #include "skills/skill_bullet.h"
@@ -80,11 +79,6 @@ Node* CorridorArea(Node* templates) {
     return n;
 }
 
-float Smooth(float t) {
-    t = std::clamp(t, 0.f, 1.f);
-    return t * t * (3 - 2 * t);
-}
-
 // A strike: its picture snaps out to full size in the first fifth of its time, holds, and
 // fades over the last half; then the node goes.
 Node* Strike(Node* templates, const char* name, const char* sprite, Vec2 pivot, bool alongX,
@@ -98,10 +92,10 @@ Node* Strike(Node* templates, const char* name, const char* sprite, Vec2 pivot, 
     player->AddState(
         "Attack", length,
         [image, alongX](Node& node, float t) {
-            const float grow = Smooth(t / 0.2f);
+            const float grow = BaseNode::SmoothStep(0, 0.2f, t);
             node.localScale = alongX ? engine::Vec3{grow, 1, 1}
                                      : engine::Vec3{0.7f + 0.3f * grow, 0.7f + 0.3f * grow, 1};
-            if (image) image->color.a = 1 - Smooth((t - 0.5f) / 0.5f);
+            if (image) image->color.a = 1 - BaseNode::SmoothStep(0.5f, 1, t);
         },
         false, "End");
     player->AddState("End", 0.01f, nullptr, true);
@@ -187,15 +181,4 @@ void BuildSkillTemplates(Node* templates, MapController& map, Node* roleTemplate
     zongTianLei->bulletTemplate = Bolt(root);
     zongTianLei->bulletContainer = map.skillAttackAnimContainer;
     rc->skillTemplate_ZongTianLei = thunder;
-
-    // The phantom that carries 飞龙剑's areas, a blot of ink flying out; the role's own phantom
-    // parts may already have one.
-    if (!roleTemplate->GetComponent<Phantom_SkillAttackArea>()) {
-        auto* phantom = roleTemplate->AddComponent<Phantom_SkillAttackArea>();
-        phantom->phantomContainer = map.tempNodeContainer;
-        Node* blot = root->CreateChild("SkillAreaPhantom");
-        blot->sizeDelta = {160, 110};
-        Picture(blot, "skill/area_fill_circle", Color::FromBytes(0x1F, 0x1B, 0x16, 0xB0));
-        phantom->phantomTemplate = blot;
-    }
 }
