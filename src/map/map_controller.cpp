@@ -124,6 +124,22 @@ void MapController::Update(float dt) {
     }
 }
 
+namespace {
+// Steps each live entry of `list` by index (an entry added during the walk waits for the next
+// one) and keeps the live ones in order, through `kept` so no frame allocates.
+template <class T, class Fn>
+void UpdateLive(std::vector<engine::Ref<T>>& list, std::vector<engine::Ref<T>>& kept, Fn&& step) {
+    kept.clear();
+    for (size_t i = 0; i < list.size(); ++i) {
+        engine::Ref<T> e = list[i];
+        if (!BaseNode::isComponentValid(e)) continue;
+        step(*e);
+        kept.push_back(std::move(e));
+    }
+    list.swap(kept);
+}
+}  // namespace
+
 void MapController::UpdateRoles(float dt) {
     // The lists are rebuilt, never edited while walked; two spare vectors keep this free of
     // allocation from frame to frame.
@@ -163,25 +179,9 @@ void MapController::UpdateRoles(float dt) {
         if (s) s->UpdateShadow();
     // Spoils and the merchant: the lists are rebuilt, dropping what was destroyed earlier; one
     // taken during its own turn leaves on the next frame.
-    {
-        RoleController* hero = playerRole.get();
-        spoilsKept_.clear();
-        for (size_t i = 0; i < spoils.size(); ++i) {
-            engine::Ref<SpoilController> s = spoils[i];
-            if (!isComponentValid(s)) continue;
-            s->Update_Spoil(hero);
-            spoilsKept_.push_back(std::move(s));
-        }
-        spoils.swap(spoilsKept_);
-        npcsKept_.clear();
-        for (size_t i = 0; i < course.npcs.size(); ++i) {
-            engine::Ref<NPCController> n = course.npcs[i];
-            if (!isComponentValid(n)) continue;
-            n->Update_NPC(hero);
-            npcsKept_.push_back(std::move(n));
-        }
-        course.npcs.swap(npcsKept_);
-    }
+    RoleController* hero = playerRole.get();
+    UpdateLive(spoils, spoilsKept_, [hero](SpoilController& s) { s.Update_Spoil(hero); });
+    UpdateLive(course.npcs, npcsKept_, [hero](NPCController& n) { n.Update_NPC(hero); });
     if (SortByFootPoint()) ++structureStamp_;
     SyncAttachmentOrder();
     UpdateMapPosition();
