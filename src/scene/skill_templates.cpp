@@ -58,8 +58,12 @@ Node* EllipseArea(Node* templates) {
     Picture(Stretched(n, "Zone", {0.5f, 0.5f}), "skill/area_fill_circle", kZone);
     Node* inner = Stretched(n, "inner", {0.5f, 0.5f});
     Picture(inner, "skill/area_fill_circle", kFill);
+    Node* pattern = Stretched(n, "Pattern", {0.5f, 0.5f});
+    Picture(pattern, "skill/area_hatch_circle", kRim);
+    pattern->SetActive(false);
     auto* area = n->AddComponent<SkillAttackAreaController_Circle>();
     area->inner = inner;
+    area->pattern = pattern;
     return n;
 }
 
@@ -74,8 +78,12 @@ Node* CorridorArea(Node* templates) {
         Image::Type::Sliced;
     Node* inner = Stretched(n, "inner", {0, 0.5f});
     Picture(inner, "skill/area_fill_rect", kFill)->type = Image::Type::Sliced;
+    Node* pattern = Stretched(n, "Pattern", {0, 0.5f});
+    Picture(pattern, "skill/area_hatch_rect", kRim);
+    pattern->SetActive(false);
     auto* area = n->AddComponent<SkillAttackAreaController_Rect>();
     area->inner = inner;
+    area->pattern = pattern;
     return n;
 }
 

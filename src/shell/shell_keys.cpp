@@ -10,8 +10,12 @@ using engine::Input;
 using engine::KeyCode;
 
 void ShellKeyListener::Update(float) {
-    if (Input::GetKeyDown(KeyCode::Escape)) PressEscape();
-    if (Input::GetKeyDown(KeyCode::Enter)) PressEnter();
+    // A controller's A presses what Enter presses; B and Start go back as Escape does.
+    if (Input::GetKeyDown(KeyCode::Escape) || Input::GetPadButtonDown(engine::PadButton::B) ||
+        Input::GetPadButtonDown(engine::PadButton::Start))
+        PressEscape();
+    if (Input::GetKeyDown(KeyCode::Enter) || Input::GetPadButtonDown(engine::PadButton::A))
+        PressEnter();
 }
 
 void ShellKeyListener::PressEscape() {

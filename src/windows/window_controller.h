@@ -38,6 +38,11 @@ class WindowController : public BaseNode {
 
     void Init() { instance = this; }
 
+    // The player's text size on every window and dialog: each window's frame (and the dialogs'
+    // containers) grows by the one text scale, as far as the canvas has room. Runs when the
+    // controller wakes and whenever the settings change.
+    void ApplyTextScale();
+
     void OpenSettingWindow(MapController* map);
     void CloseSettingWindow();
     void OpenRoleWindow(bool bPlayer, MapController* map, RoleController* role);
@@ -66,11 +71,11 @@ class WindowController : public BaseNode {
     bool PressConfirmButton();
 
   protected:
-    void OnDestroy() override {
-        if (instance.get() == this) instance = nullptr;
-    }
+    void Awake() override;
+    void OnDestroy() override;
     bool WantsUpdate() const override { return false; }
 
   private:
     ConfirmWindow* TopDialog() const;
+    uint64_t settingsListener_ = 0;
 };

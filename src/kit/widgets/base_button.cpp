@@ -5,6 +5,7 @@
 #include "engine/text/text.h"
 #include "kit/tools/base_node.h"
 #include "kit/tools/position_transform.h"
+#include "kit/widgets/tap_guard.h"
 
 using engine::PointerEventData;
 using engine::Vec2;
@@ -22,7 +23,8 @@ void BaseButton::PlayRootClickEffect() {
 }
 
 bool BaseButton::TakesPointer(const PointerEventData& eventData) const {
-    return interactable() && (bEnableMultiTouch || eventData.isPrimary);
+    return interactable() && (bEnableMultiTouch || eventData.isPrimary) &&
+           !TapGuard::Blocks(node());
 }
 
 Vec2 BaseButton::LocalPoint(const PointerEventData& eventData) const {

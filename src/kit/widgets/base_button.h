@@ -86,7 +86,8 @@ class BaseButton : public SelectableButton, public engine::IPointerMoveHandler {
     void OnPointerClick(const engine::PointerEventData& eventData) override;
 
   protected:
-    // Whether this button takes the event at all: not while it is switched off, and, unless
+    // Whether this button takes the event at all: not while it is switched off or a window
+    // above it has only just appeared (TapGuard), and, unless
     // multi-touch is on, only from the primary pointer. The mouse is pointer 0 and the first
     // finger is pointer 1, both primary; a test of the id against 0 would shut every finger
     // out of every button on a phone.

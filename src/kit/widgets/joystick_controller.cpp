@@ -18,6 +18,12 @@ void JoystickController::MoveNormalized(Vec2 value) {
 
 void JoystickController::OnBeginDrag(Vec2 pos) {
     node()->SetActive(true);
+    if (!bFloating) {
+        // The finger is already off the centre it steers round.
+        node()->anchoredPosition = fixedPosition;
+        RefreshCenterPosition(pos - fixedPosition);
+        return;
+    }
     node()->anchoredPosition = pos;
     ResetCenterPosition();
 }
@@ -27,8 +33,16 @@ void JoystickController::OnDrag(Vec2 pos) {
 }
 
 void JoystickController::OnEndDrag(Vec2) {
-    node()->SetActive(false);
+    node()->SetActive(!bFloating);
     ResetCenterPosition();
+}
+
+void JoystickController::SetFloating(bool floating) {
+    if (bFloating == floating) return;
+    bFloating = floating;
+    ResetCenterPosition();
+    if (!floating) node()->anchoredPosition = fixedPosition;
+    node()->SetActive(!floating);
 }
 
 void JoystickController::ResetCenterPosition() {
@@ -38,7 +52,8 @@ void JoystickController::ResetCenterPosition() {
 
 void JoystickController::RefreshCenterPosition(Vec2 offset) {
     float length = offset.Length();
-    Vec2 direction = length > kCentreLength ? offset / length : Vec2{};
+    const float still = std::max(kCentreLength, deadZoneRatio * radius);
+    Vec2 direction = length > still ? offset / length : Vec2{};
     MoveNormalized(direction);
     if (centerIcon) centerIcon->anchoredPosition = direction * std::min(radius, length);
 }
