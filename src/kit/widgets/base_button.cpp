@@ -27,6 +27,16 @@ bool BaseButton::TakesPointer(const PointerEventData& eventData) const {
            !TapGuard::Blocks(node());
 }
 
+void BaseButton::NotePress() {
+    pressHeldBack_ = TapGuard::Blocks(node());
+}
+
+bool BaseButton::TakesClick(const PointerEventData& eventData) {
+    const bool heldBack = pressHeldBack_;
+    pressHeldBack_ = false;
+    return !heldBack && TakesPointer(eventData);
+}
+
 Vec2 BaseButton::LocalPoint(const PointerEventData& eventData) const {
     return PositionTransform::Screen2Rect(eventData.position, node());
 }
@@ -75,6 +85,7 @@ void BaseButton::ResetLongPress() {
 }
 
 void BaseButton::OnPointerDown(const PointerEventData& eventData) {
+    NotePress();
     if (!TakesPointer(eventData)) return;
     if (bUseScaleAnim) {
         node()->localScale = commonScale * pressScaleRatio;
@@ -142,7 +153,7 @@ void BaseButton::OnPointerExit(const PointerEventData& eventData) {
 }
 
 void BaseButton::OnPointerClick(const PointerEventData& eventData) {
-    if (!TakesPointer(eventData)) return;
+    if (!TakesClick(eventData)) return;
     RestoreScale();
     bool cancelled =
         bEnableLongPress && bLongPressActionExecuted_before_click && bLongPressCancelClick;

@@ -52,10 +52,10 @@ void JoystickController::ResetCenterPosition() {
 
 void JoystickController::RefreshCenterPosition(Vec2 offset) {
     float length = offset.Length();
-    const float still = std::max(kCentreLength, deadZoneRatio * radius);
-    Vec2 direction = length > still ? offset / length : Vec2{};
-    MoveNormalized(direction);
-    if (centerIcon) centerIcon->anchoredPosition = direction * std::min(radius, length);
+    const Vec2 towards = length > kCentreLength ? offset / length : Vec2{};
+    // Inside the dead zone the knob still follows the finger; it only steers beyond it.
+    MoveNormalized(length > deadZoneRatio * radius ? towards : Vec2{});
+    if (centerIcon) centerIcon->anchoredPosition = towards * std::min(radius, length);
 }
 
 void JoystickController::RefreshSize() {

@@ -1,0 +1,96 @@
+// A game controller in a battle: its stick steers the hero through the joystick's own entry of
+// the map (so whatever records that entry records the controller too), a resting stick leaves
+// the screen's joystick its say, and its buttons answer the dialogs as Enter and Escape do.
+#include "window_fixture.h"
+
+#include "data/player_settings.h"
+#include "engine/input/game_pads.h"
+#include "kit/widgets/joystick_controller.h"
+#include "windows/confirm_window.h"
+
+using engine::Input;
+using engine::PadButton;
+using engine::Vec2;
+
+namespace {
+
+class PadSteering : public WindowFixture {
+  protected:
+    void SetUp() override {
+        WindowFixture::SetUp();
+        Run(1.f);  // the hero has stepped out and may be steered
+        ASSERT_TRUE(Hero()->Can_Move());
+    }
+    // One frame as the app loop runs it: the frame's flags clear, then its input, then the tick.
+    void Frame() {
+        scene->Tick(kDt);
+        Input::BeginFrame();
+    }
+    Vec2 Steering() const { return Hero()->moveDirection; }
+    void ExpectNear(Vec2 a, Vec2 b) {
+        EXPECT_NEAR(a.x, b.x, 1e-4f);
+        EXPECT_NEAR(a.y, b.y, 1e-4f);
+    }
+};
+
+TEST_F(PadSteering, TheStickSteersAsTheJoystickDoesAndStopsOnceAtRest) {
+    // What the on-screen joystick's entry does with a direction, as the reference.
+    map->OnJoystickCallback({0.6f, 0.8f});
+    const Vec2 byJoystick = Hero()->moveDirection;
+    ASSERT_NE(byJoystick, Vec2(0, 0));
+    map->OnJoystickCallback({0, 0});
+
+    Input::InjectPadStick({0.3f, 0.4f});  // half way: still full speed that way
+    Frame();
+    ExpectNear(Steering(), byJoystick);
+    Input::InjectPadStick({0.05f, 0.02f});  // back to rest
+    Frame();
+    EXPECT_EQ(Steering(), Vec2(0, 0));
+
+    // A resting stick sends nothing: the screen's joystick keeps steering.
+    map->joystick->MoveNormalized({-1, 0});
+    Frame();
+    Frame();
+    EXPECT_EQ(Steering(), Vec2(-1, 0));
+}
+
+TEST_F(PadSteering, ThePlayersDeadZoneAppliesToTheStick) {
+    PlayerSettings s = PlayerSettings::Of(*scene);
+    s.joystickDeadZone = 50;
+    PlayerSettings::Apply(*scene, s);
+    Input::InjectPadStick({0.4f, 0});
+    Frame();
+    EXPECT_EQ(Steering(), Vec2(0, 0));
+    Input::InjectPadStick({0.6f, 0});
+    Frame();
+    ExpectNear(Steering(), {1, 0});
+}
+
+TEST_F(PadSteering, UnpluggedMidPushTheHeroStops) {
+    Input::InjectPadStick({0, -1});
+    Frame();
+    ExpectNear(Steering(), {0, -1});
+    Input::UnplugInjectedPad();
+    Frame();
+    EXPECT_EQ(Steering(), Vec2(0, 0));
+}
+
+TEST_F(PadSteering, StartAsksToLeaveAndAConfirmsBAsCancels) {
+    auto press = [&](PadButton b) {
+        Input::InjectPadButton(b, true);
+        Frame();
+        Input::InjectPadButton(b, false);
+        Frame();
+    };
+    press(PadButton::Start);
+    EXPECT_TRUE(map->isPause());
+    EXPECT_TRUE(windows->isAnyWindowOpen());
+    press(PadButton::B);  // stay
+    EXPECT_FALSE(windows->isAnyWindowOpen());
+    EXPECT_FALSE(map->isPause());
+    press(PadButton::Start);
+    press(PadButton::A);  // leave: back to the title
+    EXPECT_NE(layers->currentLayer.get(), layers->gameLayer.get());
+}
+
+}  // namespace
