@@ -49,7 +49,7 @@ void FoeReach(Sheet& s) {
 // Diagonal strokes across the whole sheet, kept inside `shape`.
 void Hatch(Sheet& s, const Mask& shape, float gap) {
     float w = float(s.canvas.width()), h = float(s.canvas.height());
-    Brush b = MakeBrush(gap * 0.3f, 0.15f, 0.1f, 0.1f);
+    Brush b = MakeBrush(gap * 0.16f, 0.15f, 0.1f, 0.1f);
     b.entry = 0;
     b.tip = 0;
     b.wetEdge = 0;
@@ -57,7 +57,7 @@ void Hatch(Sheet& s, const Mask& shape, float gap) {
     for (float x = -h; x < w; x += gap)
         lines = Mask::Union(lines, Stroke({{x, 0}, {x + h, h}}, b, s.rng));
     lines.Intersect(shape);
-    s.canvas.Paint(lines, kWhite, 0.8f);
+    s.canvas.Paint(lines, kWhite, 0.6f);
 }
 
 void HatchCircle(Sheet& s) {

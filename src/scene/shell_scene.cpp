@@ -25,10 +25,10 @@
 using engine::Node;
 
 namespace {
-// The frame-rate readout in the top-left corner, over everything.
+// The frame-rate readout in the lower-left corner, over everything and clear of the HUD.
 void BuildFpsReadout(Node* root) {
     Node* n = shell_parts::Stretch(root, "FpsReadout");
-    Node* corner = shell_parts::Centred(n, "Label", {-540 + 110, 960 - 36}, {200, 48});
+    Node* corner = shell_parts::Centred(n, "Label", {-540 + 110, -960 + 40}, {200, 48});
     corner->SetActive(false);
     MText* label = shell_parts::Label(corner, "", 30, shell_parts::kInkWash, false, true);
     n->AddComponentWith<FpsReadout>([&](FpsReadout& f) { f.label = label; });
