@@ -10,12 +10,30 @@ using engine::Input;
 using engine::KeyCode;
 
 void ShellKeyListener::Update(float) {
-    // A controller's A presses what Enter presses; B and Start go back as Escape does.
-    if (Input::GetKeyDown(KeyCode::Escape) || Input::GetPadButtonDown(engine::PadButton::B) ||
-        Input::GetPadButtonDown(engine::PadButton::Start))
+    if (Input::GetKeyDown(KeyCode::Escape)) PressEscape();
+    if (Input::GetKeyDown(KeyCode::Enter)) PressEnter();
+    ListenPad();
+}
+
+void ShellKeyListener::ListenPad() {
+    using engine::PadButton;
+    WindowController* windows = WindowController::instance.get();
+    const bool inWindow = windows && windows->isAnyWindowOpen();
+    // Over a window the stick (or d-pad) steps the focus, once per push.
+    const engine::Vec2 stick = Input::GetPadStick();
+    int32_t step = 0;
+    if (stick.y < -kPadStep || stick.x > kPadStep) step = 1;
+    if (stick.y > kPadStep || stick.x < -kPadStep) step = -1;
+    if (inWindow && step != 0 && !padStepHeld_) windows->MoveFocus(step);
+    padStepHeld_ = step != 0;
+    if (Input::GetPadButtonDown(PadButton::A)) {
+        if (inWindow)
+            windows->PressFocusedButton();
+        else
+            PressEnter();
+    }
+    if (Input::GetPadButtonDown(PadButton::B) || Input::GetPadButtonDown(PadButton::Start))
         PressEscape();
-    if (Input::GetKeyDown(KeyCode::Enter) || Input::GetPadButtonDown(engine::PadButton::A))
-        PressEnter();
 }
 
 void ShellKeyListener::PressEscape() {

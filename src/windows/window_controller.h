@@ -2,8 +2,10 @@
 // The one entry point for the battle layer's windows and the two transient dialogs: the confirm
 // dialog and the short message. The modal windows live for the whole battle layer on their own
 // nodes, hidden while closed, so a closed window costs a frame nothing.
+#include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/core/math.h"
 #include "engine/core/object.h"
@@ -12,6 +14,7 @@
 class ConfirmWindow;
 class LevelReduceTeachingWindow;
 class MapController;
+class MButton;
 class MessageWindow;
 class RoleController;
 class RoleWindow;
@@ -70,6 +73,16 @@ class WindowController : public BaseNode {
     // Enter: the newest dialog's confirming button, or the lesson's button. True when used.
     bool PressConfirmButton();
 
+    // ---- a controller's focus: the buttons of the topmost dialog or window, one of them
+    // focused (drawn a little larger); a dialog starts on its confirming button.
+    // The buttons the focus moves over, in the topmost dialog or window (empty: none open).
+    std::vector<MButton*> FocusableButtons() const;
+    MButton* FocusedButton();
+    // Steps the focus by `steps` through FocusableButtons, round at the ends.
+    void MoveFocus(int32_t steps);
+    // Clicks the focused button; false when nothing is open.
+    bool PressFocusedButton();
+
   protected:
     void Awake() override;
     void OnDestroy() override;
@@ -77,5 +90,10 @@ class WindowController : public BaseNode {
 
   private:
     ConfirmWindow* TopDialog() const;
+    // The node of the topmost dialog or open window, or nullptr.
+    Node* TopWindowNode() const;
+    void ShowFocus(MButton* button);
     uint64_t settingsListener_ = 0;
+    engine::Ref<Node> focusWindow_;
+    engine::Ref<MButton> focused_;
 };

@@ -7,6 +7,7 @@
 #include "engine/input/game_pads.h"
 #include "kit/widgets/joystick_controller.h"
 #include "windows/confirm_window.h"
+#include "windows/special_event_window.h"
 
 using engine::Input;
 using engine::PadButton;
@@ -91,6 +92,39 @@ TEST_F(PadSteering, StartAsksToLeaveAndAConfirmsBAsCancels) {
     press(PadButton::Start);
     press(PadButton::A);  // leave: back to the title
     EXPECT_NE(layers->currentLayer.get(), layers->gameLayer.get());
+}
+
+// A window that must be answered can be answered from the controller: the stick steps the
+// focus (once per push, drawn larger), A presses the focused button.
+TEST_F(PadSteering, TheStickStepsTheFocusAndAAnswers) {
+    auto press = [&](PadButton b) {
+        Input::InjectPadButton(b, true);
+        Frame();
+        Input::InjectPadButton(b, false);
+        Frame();
+    };
+    windows->OpenSpecialEventWindow(map);
+    Frame();
+    SpecialEventWindow* w = windows->specialEventWindow.get();
+    const std::vector<MButton*> buttons = windows->FocusableButtons();
+    ASSERT_EQ(buttons.size(), 2u);
+    EXPECT_EQ(windows->FocusedButton(), buttons[0]);
+    EXPECT_GT(buttons[0]->node()->localScale.x, 1.f);
+
+    Input::InjectPadStick({0, -1});  // down, held for two frames: one step
+    Frame();
+    Frame();
+    Input::InjectPadStick({0, 0});
+    Frame();
+    EXPECT_EQ(windows->FocusedButton(), buttons[1]);
+    EXPECT_EQ(buttons[1], w->moreEnemyButton.get());
+    EXPECT_EQ(buttons[0]->node()->localScale.x, buttons[0]->commonScale.x);
+    const int messages = windows->tempMessageContainer->childCount();
+    press(PadButton::A);
+    EXPECT_FALSE(w->isOpen());
+    EXPECT_FALSE(map->isPause());
+    EXPECT_EQ(windows->tempMessageContainer->childCount(), messages + 1);  // "more enemies"
+    EXPECT_TRUE(windows->FocusableButtons().empty());
 }
 
 }  // namespace
