@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/render/canvas_group.h"
 #include "engine/render/image.h"
 #include "kit/widgets/drag_panel.h"
 #include "kit/widgets/joystick_controller.h"
@@ -126,16 +127,20 @@ TEST_F(JoystickTest, ADeadZoneHoldsTheDirectionAtZeroUntilTheFingerIsBeyondIt) {
 // A fixed joystick stands in its place between drags and steers round its own centre from the
 // first drag event, wherever the drag begins.
 TEST_F(JoystickTest, AFixedJoystickStandsStillAndSteersRoundItsCentre) {
+    auto* group = joystick->node()->AddComponent<engine::CanvasGroup>();
     joystick->fixedPosition = {300, 300};
     joystick->SetFloating(false);
     EXPECT_TRUE(joystick->node()->activeSelf());
+    EXPECT_EQ(group->alpha, joystick->idleAlpha);  // faint at rest
     EXPECT_EQ(joystick->node()->anchoredPosition, Vec2(300, 300));
     BeginAt(1, {360, 380});
+    EXPECT_EQ(group->alpha, 1.f);
     EXPECT_EQ(joystick->node()->anchoredPosition, Vec2(300, 300));
     ExpectNear(joystick->MoveNormalized(), {0.6f, 0.8f});
     ExpectNear(Knob(), {60, 80});
     Input::InjectPointerUp(1, {360, 380});
     EXPECT_TRUE(joystick->node()->activeSelf());
+    EXPECT_EQ(group->alpha, joystick->idleAlpha);
     EXPECT_EQ(joystick->MoveNormalized(), Vec2(0, 0));
     EXPECT_EQ(Knob(), Vec2(0, 0));
 

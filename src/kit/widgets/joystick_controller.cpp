@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/render/canvas_group.h"
+
 using engine::Vec2;
 
 void JoystickController::Awake() {
@@ -16,8 +18,14 @@ void JoystickController::MoveNormalized(Vec2 value) {
     moveNormalized = value;
 }
 
+void JoystickController::ShowResting(bool resting) {
+    if (auto* group = node()->GetComponent<engine::CanvasGroup>())
+        group->alpha = resting && !bFloating ? idleAlpha : 1.f;
+}
+
 void JoystickController::OnBeginDrag(Vec2 pos) {
     node()->SetActive(true);
+    ShowResting(false);
     if (!bFloating) {
         // The finger is already off the centre it steers round.
         node()->anchoredPosition = fixedPosition;
@@ -34,6 +42,7 @@ void JoystickController::OnDrag(Vec2 pos) {
 
 void JoystickController::OnEndDrag(Vec2) {
     node()->SetActive(!bFloating);
+    ShowResting(true);
     ResetCenterPosition();
 }
 
@@ -43,6 +52,7 @@ void JoystickController::SetFloating(bool floating) {
     ResetCenterPosition();
     if (!floating) node()->anchoredPosition = fixedPosition;
     node()->SetActive(!floating);
+    ShowResting(true);
 }
 
 void JoystickController::ResetCenterPosition() {

@@ -33,6 +33,9 @@ class JoystickController : public BaseNode {
     // False: the joystick stands at fixedPosition, shown between drags too.
     bool bFloating = true;
     engine::Vec2 fixedPosition{0, -560};
+    // A fixed joystick rests faint between drags (through a CanvasGroup on its node, if any),
+    // so it hides little of the battle.
+    float idleAlpha = 0.45f;
 
     engine::Vec2 MoveNormalized() const { return moveNormalized; }
     // A changed direction is reported before it is stored.
@@ -54,4 +57,7 @@ class JoystickController : public BaseNode {
   protected:
     void Awake() override;
     bool WantsUpdate() const override { return false; }
+
+  private:
+    void ShowResting(bool resting);
 };
