@@ -21,7 +21,7 @@ using namespace window_parts;
 
 namespace {
 constexpr float kRowWidth = 780;
-constexpr float kRowHeight = 96;
+constexpr float kRowHeight = 92;
 constexpr float kFrameHeight = 1660;
 // The backlog row has no text among the game's strings; this one says what it keeps.
 const char* const kBacklogText = "敌潮延续至下一局";
