@@ -81,6 +81,6 @@ bool WindowController::PressFocusedButton() {
     MButton* b = FocusedButton();
     if (!b) return false;
     ShowFocus(nullptr);  // the window may close; the next one starts afresh
-    b->onClick.Invoke();
+    b->Press();
     return true;
 }

@@ -15,6 +15,12 @@ void MButton::OnPointerClick(const PointerEventData& eventData) {
     if (whenToPlayEffet == WhenToPlayEffet::Click) PlayClickEffect();
 }
 
+void MButton::Press() {
+    if (!interactable() || !isActiveAndEnabled()) return;
+    onClick.Invoke();
+    PlayClickEffect();
+}
+
 void MDragButton::OnPointerDown(const PointerEventData& eventData) {
     NotePress();
     if (!TakesPointer(eventData)) return;
