@@ -19,6 +19,8 @@ void ShellKeyListener::ListenPad() {
     using engine::PadButton;
     WindowController* windows = WindowController::instance.get();
     const bool inWindow = windows && windows->isAnyWindowOpen();
+    // Closed by a tap or a key: the focus goes with the window.
+    if (windows && !inWindow) windows->ClearFocus();
     // Over a window the stick (or d-pad) steps the focus, once per push.
     const engine::Vec2 stick = Input::GetPadStick();
     int32_t step = 0;

@@ -82,6 +82,8 @@ class WindowController : public BaseNode {
     void MoveFocus(int32_t steps);
     // Clicks the focused button; false when nothing is open.
     bool PressFocusedButton();
+    // Drops the focus (its button back to its size), as when every window has closed.
+    void ClearFocus();
 
   protected:
     void Awake() override;

@@ -77,6 +77,11 @@ void WindowController::MoveFocus(int32_t steps) {
     ShowFocus(buttons[static_cast<size_t>(((at + steps) % n + n) % n)]);
 }
 
+void WindowController::ClearFocus() {
+    ShowFocus(nullptr);
+    focusWindow_ = nullptr;
+}
+
 bool WindowController::PressFocusedButton() {
     MButton* b = FocusedButton();
     if (!b) return false;

@@ -127,4 +127,19 @@ TEST_F(PadSteering, TheStickStepsTheFocusAndAAnswers) {
     EXPECT_TRUE(windows->FocusableButtons().empty());
 }
 
+// A window closed by a tap takes its focus along: its button is its own size when it reopens.
+TEST_F(PadSteering, AWindowClosedByATapLeavesNoFocusBehind) {
+    Click(game->settingButton.get());
+    Input::InjectPadStick({0, -1});
+    Frame();
+    Input::InjectPadStick({0, 0});
+    Frame();
+    MButton* focused = windows->FocusedButton();
+    ASSERT_TRUE(focused);
+    EXPECT_GT(focused->node()->localScale.x, focused->commonScale.x);
+    Key(engine::KeyCode::Escape);
+    Frame();
+    EXPECT_EQ(focused->node()->localScale.x, focused->commonScale.x);
+}
+
 }  // namespace
