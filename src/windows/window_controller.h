@@ -10,6 +10,7 @@
 #include "engine/core/math.h"
 #include "engine/core/object.h"
 #include "kit/tools/base_node.h"
+#include "kit/widgets/button_focus.h"
 
 class ConfirmWindow;
 class LevelReduceTeachingWindow;
@@ -94,8 +95,7 @@ class WindowController : public BaseNode {
     ConfirmWindow* TopDialog() const;
     // The node of the topmost dialog or open window, or nullptr.
     Node* TopWindowNode() const;
-    void ShowFocus(MButton* button);
+    MButton* FocusStart() const;
     uint64_t settingsListener_ = 0;
-    engine::Ref<Node> focusWindow_;
-    engine::Ref<MButton> focused_;
+    ButtonFocus focus_;
 };

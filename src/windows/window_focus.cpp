@@ -9,14 +9,6 @@
 #include "windows/special_event_window.h"
 #include "windows/window_controller.h"
 
-namespace {
-constexpr float kFocusScale = 1.08f;
-
-bool IsMask(const MButton* b) {
-    return b->node()->name() == "Mask";
-}
-}  // namespace
-
 engine::Node* WindowController::TopWindowNode() const {
     if (ConfirmWindow* dialog = TopDialog()) return dialog->node();
     // Later siblings are drawn over earlier ones.
@@ -32,60 +24,28 @@ engine::Node* WindowController::TopWindowNode() const {
     return top;
 }
 
-std::vector<MButton*> WindowController::FocusableButtons() const {
-    std::vector<MButton*> out;
-    engine::Node* top = TopWindowNode();
-    if (!top) return out;
-    for (MButton* b : top->GetComponentsInChildren<MButton>())
-        if (b->isActiveAndEnabled() && b->interactable() && !IsMask(b)) out.push_back(b);
-    return out;
+MButton* WindowController::FocusStart() const {
+    // A dialog starts on its confirming button, as Enter would press it.
+    ConfirmWindow* dialog = TopDialog();
+    return dialog && dialog->confirmButton ? dialog->confirmButton.get() : nullptr;
 }
 
-void WindowController::ShowFocus(MButton* button) {
-    if (focused_.get() == button) return;
-    if (focused_) focused_->node()->localScale = focused_->commonScale;
-    focused_ = button;
-    if (button) button->node()->localScale = button->commonScale * kFocusScale;
+std::vector<MButton*> WindowController::FocusableButtons() const {
+    return ButtonFocus::ButtonsBelow(TopWindowNode());
 }
 
 MButton* WindowController::FocusedButton() {
-    engine::Node* top = TopWindowNode();
-    const std::vector<MButton*> buttons = FocusableButtons();
-    bool stillThere = false;
-    for (MButton* b : buttons)
-        stillThere = stillThere || b == focused_.get();
-    if (top != focusWindow_.get() || !stillThere) {
-        // A new window: a dialog starts on its confirming button, any other on its first.
-        focusWindow_ = top;
-        MButton* start = buttons.empty() ? nullptr : buttons.front();
-        if (ConfirmWindow* dialog = TopDialog())
-            if (dialog->confirmButton && dialog->confirmButton->isActiveAndEnabled())
-                start = dialog->confirmButton.get();
-        ShowFocus(start);
-    }
-    return focused_.get();
+    return focus_.Focused(TopWindowNode(), FocusStart());
 }
 
 void WindowController::MoveFocus(int32_t steps) {
-    const std::vector<MButton*> buttons = FocusableButtons();
-    MButton* current = FocusedButton();
-    if (buttons.empty() || !current) return;
-    int32_t at = 0;
-    for (int32_t i = 0; i < static_cast<int32_t>(buttons.size()); ++i)
-        if (buttons[static_cast<size_t>(i)] == current) at = i;
-    const int32_t n = static_cast<int32_t>(buttons.size());
-    ShowFocus(buttons[static_cast<size_t>(((at + steps) % n + n) % n)]);
-}
-
-void WindowController::ClearFocus() {
-    ShowFocus(nullptr);
-    focusWindow_ = nullptr;
+    focus_.Move(TopWindowNode(), steps, FocusStart());
 }
 
 bool WindowController::PressFocusedButton() {
-    MButton* b = FocusedButton();
-    if (!b) return false;
-    ShowFocus(nullptr);  // the window may close; the next one starts afresh
-    b->Press();
-    return true;
+    return focus_.Press(TopWindowNode(), FocusStart());
+}
+
+void WindowController::ClearFocus() {
+    focus_.Clear();
 }

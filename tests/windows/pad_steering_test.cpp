@@ -5,7 +5,10 @@
 
 #include "data/player_settings.h"
 #include "engine/input/game_pads.h"
+#include "kit/widgets/button_focus.h"
 #include "kit/widgets/joystick_controller.h"
+#include "shell/original_layer.h"
+#include "shell/prepare_layer.h"
 #include "windows/confirm_window.h"
 #include "windows/special_event_window.h"
 
@@ -140,6 +143,46 @@ TEST_F(PadSteering, AWindowClosedByATapLeavesNoFocusBehind) {
     Key(engine::KeyCode::Escape);
     Frame();
     EXPECT_EQ(focused->node()->localScale.x, focused->commonScale.x);
+}
+
+// From the title into a battle with the controller alone: A on the title's start, the stick to
+// a gender on the preparation screen, A on it, then back to the start and A.
+TEST_F(PadSteering, TheScreensBeforeABattleAreWalkedWithTheFocus) {
+    Launch("title");
+    Run(0.5f);
+    auto press = [&](PadButton b) {
+        Input::InjectPadButton(b, true);
+        Frame();
+        Input::InjectPadButton(b, false);
+        Frame();
+    };
+    auto push = [&](Vec2 stick) {
+        Input::InjectPadStick(stick);
+        Frame();
+        Input::InjectPadStick({0, 0});
+        Frame();
+    };
+    ASSERT_EQ(layers->currentLayer.get(), layers->originalLayer.get());
+    press(PadButton::A);
+    Run(1.f);
+    ASSERT_EQ(layers->currentLayer.get(), layers->prepareLayer.get());
+    push({0, 1});  // up from the start: onto a gender
+    MButton* focused = nullptr;
+    for (MButton* b : ButtonFocus::ButtonsBelow(layers->prepareLayer->node()))
+        if (b->node()->localScale.x > b->commonScale.x) focused = b;
+    ASSERT_TRUE(focused);
+    EXPECT_NE(focused, layers->prepareLayer->beginGameButton.get());
+    press(PadButton::A);
+    Run(0.5f);
+    MButton* begin = layers->prepareLayer->beginGameButton.get();
+    for (int i = 0; i < 8 && !(begin->node()->localScale.x > begin->commonScale.x); ++i)
+        push({0, -1});
+    ASSERT_GT(begin->node()->localScale.x, begin->commonScale.x);
+    press(PadButton::A);
+    Run(1.f);
+    EXPECT_EQ(layers->currentLayer.get(), layers->gameLayer.get());
+    for (MButton* b : ButtonFocus::ButtonsBelow(layers->prepareLayer->node()))
+        EXPECT_EQ(b->node()->localScale.x, b->commonScale.x);
 }
 
 }  // namespace
