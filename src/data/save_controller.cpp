@@ -65,9 +65,11 @@ int32_t Stored(const std::string& key, int32_t lo, int32_t hi, int32_t fallback)
     if (!engine::Prefs::HasKey(key)) return fallback;
     const int32_t v = engine::Prefs::GetInt(key, fallback);
     if (v >= lo && v <= hi) return v;
-    engine::Log::Warning("preferences: \"" + key + "\" holds " + std::to_string(v) + ", outside " +
-                         std::to_string(lo) + ".." + std::to_string(hi) + "; the default " +
-                         std::to_string(fallback) + " applies");
+    const std::string where = engine::Prefs::filePath();
+    engine::Log::Warning("preferences" + (where.empty() ? std::string() : " " + where) + ": \"" +
+                         key + "\" holds " + std::to_string(v) + ", outside " + std::to_string(lo) +
+                         ".." + std::to_string(hi) + "; the default " + std::to_string(fallback) +
+                         " applies");
     return fallback;
 }
 bool StoredSwitch(const std::string& key, bool fallback) {
