@@ -11,6 +11,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/render/image.h"
 #include "kit/anim/pop_out_then_move_up_fade_out.h"
+#include "kit/anim/scale_larger_and_smaller.h"
 #include "kit/widgets/changer_button.h"
 #include "kit/widgets/joystick_controller.h"
 #include "shell/audio_controller.h"
@@ -59,6 +60,14 @@ TEST_F(PlayerSettingRows, EachRowIsStoredAndAppliedToTheRunningBattle) {
     ASSERT_TRUE(plain && AnEnemy());
     const float plainFont = plain->node()->GetComponentInChildren<engine::Text>()->fontSize;
     const float plainStay = plain->stayDuration;
+    {  // without reduced motion a gain swells the money
+        ScaleLargerAndSmaller* pulse = map->course.moneyPulse.get();
+        ASSERT_TRUE(pulse);
+        pulse->Stop();
+        HeroAttr()->Money(HeroAttr()->Money() + 5);
+        map->OnMoneyChange();
+        EXPECT_NE(pulse->state, ScaleLargerAndSmaller::State::Static);
+    }
     Node* frame = s->node()->Find("Frame");
 
     struct Case {
@@ -82,8 +91,17 @@ TEST_F(PlayerSettingRows, EachRowIsStoredAndAppliedToTheRunningBattle) {
              EXPECT_EQ(MusicVolume(), 0.f);
              EXPECT_EQ(EffectVolume(), 0.f);
          }},
-        {"reduced motion shortens pop-ups", [&] { Toggle(s->reduceMotionChangerButton.get()); },
-         SC::key_reduceMotion, 1, [&] { EXPECT_LT(PopUp()->stayDuration, plainStay); }},
+        {"reduced motion shortens pop-ups and stills the money's swell",
+         [&] { Toggle(s->reduceMotionChangerButton.get()); }, SC::key_reduceMotion, 1,
+         [&] {
+             EXPECT_LT(PopUp()->stayDuration, plainStay);
+             ScaleLargerAndSmaller* pulse = map->course.moneyPulse.get();
+             ASSERT_TRUE(pulse);
+             pulse->Stop();
+             HeroAttr()->Money(HeroAttr()->Money() + 5);
+             map->OnMoneyChange();
+             EXPECT_EQ(pulse->state, ScaleLargerAndSmaller::State::Static);
+         }},
         {"the largest text", [&] { Click(s->textSizeButtons[2].get()); }, SC::key_textSize, 2,
          [&] {
              EXPECT_EQ(PopUp()->node()->GetComponentInChildren<engine::Text>()->fontSize,
