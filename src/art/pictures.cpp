@@ -16,6 +16,7 @@ const std::vector<PictureDef>& FixedPictures() {
         AddUiPictures(v);
         AddBuffIconPictures(v);
         AddWindowPieces(v);
+        AddCuePictures(v);
         return v;
     }();
     return all;

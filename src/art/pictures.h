@@ -47,6 +47,7 @@ void AddSkillPictures(std::vector<PictureDef>& out);
 void AddUiPictures(std::vector<PictureDef>& out);
 void AddBuffIconPictures(std::vector<PictureDef>& out);
 void AddWindowPieces(std::vector<PictureDef>& out);
+void AddCuePictures(std::vector<PictureDef>& out);
 
 void PaintRoleAvatar(Sheet& s, std::string_view ch);
 void PaintRoleCard(Sheet& s, std::string_view ch);

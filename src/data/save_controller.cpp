@@ -1,5 +1,6 @@
 #include "data/save_controller.h"
 
+#include "engine/core/log.h"
 #include "engine/core/prefs.h"
 
 namespace {
@@ -56,4 +57,54 @@ bool SaveController::hasLevelReduceTeachingDone() {
 }
 void SaveController::Editor_ResetLevelReduceTeaching() {
     Write(key_levelReduceTeaching, 0);
+}
+
+namespace {
+// A stored integer in [lo, hi], else the default (with one line when it is there but wrong).
+int32_t Stored(const std::string& key, int32_t lo, int32_t hi, int32_t fallback) {
+    if (!engine::Prefs::HasKey(key)) return fallback;
+    const int32_t v = engine::Prefs::GetInt(key, fallback);
+    if (v >= lo && v <= hi) return v;
+    const std::string where = engine::Prefs::filePath();
+    engine::Log::Warning("preferences" + (where.empty() ? std::string() : " " + where) + ": \"" +
+                         key + "\" holds " + std::to_string(v) + ", outside " + std::to_string(lo) +
+                         ".." + std::to_string(hi) + "; the default " + std::to_string(fallback) +
+                         " applies");
+    return fallback;
+}
+bool StoredSwitch(const std::string& key, bool fallback) {
+    return Stored(key, 0, 1, fallback ? 1 : 0) == 1;
+}
+}  // namespace
+
+PlayerSettings SaveController::LoadPlayerSettings() {
+    using S = PlayerSettings;
+    const S d;
+    S s;
+    s.musicVolume = Stored(key_musicVolume, 0, S::kVolumeMax, d.musicVolume);
+    s.effectsVolume = Stored(key_effectsVolume, 0, S::kVolumeMax, d.effectsVolume);
+    s.bMute = StoredSwitch(key_mute, d.bMute);
+    s.bReduceMotion = StoredSwitch(key_reduceMotion, d.bReduceMotion);
+    s.textSize = static_cast<S::Text_Size>(Stored(key_textSize, 0,
+                                                  static_cast<int32_t>(S::Text_Size::Larger),
+                                                  static_cast<int32_t>(d.textSize)));
+    s.bColourSafe = StoredSwitch(key_colourSafe, d.bColourSafe);
+    s.bShowFps = StoredSwitch(key_showFps, d.bShowFps);
+    s.joystickDeadZone = Stored(key_joystickDeadZone, 0, S::kDeadZoneMax, d.joystickDeadZone);
+    s.bJoystickFloating = StoredSwitch(key_joystickFloating, d.bJoystickFloating);
+    return s;
+}
+
+void SaveController::SavePlayerSettings(const PlayerSettings& s) {
+    using engine::Prefs;
+    Prefs::SetInt(key_musicVolume, s.musicVolume);
+    Prefs::SetInt(key_effectsVolume, s.effectsVolume);
+    Prefs::SetInt(key_mute, s.bMute);
+    Prefs::SetInt(key_reduceMotion, s.bReduceMotion);
+    Prefs::SetInt(key_textSize, static_cast<int32_t>(s.textSize));
+    Prefs::SetInt(key_colourSafe, s.bColourSafe);
+    Prefs::SetInt(key_showFps, s.bShowFps);
+    Prefs::SetInt(key_joystickDeadZone, s.joystickDeadZone);
+    Prefs::SetInt(key_joystickFloating, s.bJoystickFloating);
+    Prefs::Flush();
 }

@@ -80,6 +80,7 @@ float MapController::Zoom() const {
 
 void MapController::Start() {
     BindJoystick();
+    ListenToPlayerSettings();
     RefreshPositionArea();
     CheckMapPosition();
 }

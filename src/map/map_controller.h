@@ -184,12 +184,19 @@ class MapController : public BattleMap {
     // the roster is stale once this has moved on.
     void RosterChanged() { ++structureStamp_; }
 
+    // The player's settings in force: the joystick's dead zone and floating, the attack
+    // ellipses' cues. Runs at start and whenever the settings change.
+    void ApplyPlayerSettings();
+
   protected:
     void Start() override;
     void Update(float dt) override;
+    void OnDestroy() override;
 
   private:
     void BindJoystick();
+    void ListenToPlayerSettings();
+    uint64_t settingsListener_ = 0;
     // Keeps the role container in drawing order by foot point, the highest first, so that what
     // stands lower on the screen is drawn over what stands higher; ties keep their order. True
     // when the order changed.

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "data/player_settings.h"
 #include "data/string_definition.h"
 #include "engine/core/random.h"
 #include "engine/render/image.h"
@@ -249,7 +250,9 @@ void MapCourse::OnMoneyChange(const MapController& map) {
     if (!a) return;
     const int32_t m = a->Money();
     if (moneyLabel) moneyLabel->text = fmt::format("{}", m);
-    if (m > currentMoney && moneyPulse) moneyPulse->Play();
+    // With reduced motion the number changes without the swell.
+    if (m > currentMoney && moneyPulse && !PlayerSettings::Current().bReduceMotion)
+        moneyPulse->Play();
     currentMoney = m;
 }
 

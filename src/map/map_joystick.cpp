@@ -1,4 +1,6 @@
-// Steering: the joystick, the keyboard and the bot reach the hero through these.
+// Steering: the joystick, the keyboard, a controller and the bot reach the hero through these.
+#include "data/player_settings.h"
+#include "engine/core/scene.h"
 #include "kit/widgets/joystick_controller.h"
 #include "map/map_controller.h"
 #include "roles/role_controller.h"
@@ -23,4 +25,28 @@ void MapController::KeyBoardInputDirection(Vec2 direction) {
 
 void MapController::SetPlayerRoleMove(Vec2 direction) {
     if (playerRole) playerRole->Move(direction);
+}
+
+void MapController::ApplyPlayerSettings() {
+    engine::Scene* scene = node()->scene();
+    const PlayerSettings& s = scene ? PlayerSettings::Of(*scene) : PlayerSettings::Current();
+    if (joystick) {
+        joystick->deadZoneRatio = static_cast<float>(s.joystickDeadZone) / 100.f;
+        joystick->SetFloating(s.bJoystickFloating);
+    }
+    ForEachRole([](RoleController* r) { r->RefreshAttackAreaCircleColor(); });
+}
+
+void MapController::ListenToPlayerSettings() {
+    if (settingsListener_ || !node()->scene()) return;
+    engine::Ref<MapController> self(this);
+    settingsListener_ = PlayerSettings::Changed(*node()->scene()).Add([self] {
+        if (self) self->ApplyPlayerSettings();
+    });
+    ApplyPlayerSettings();
+}
+
+void MapController::OnDestroy() {
+    if (settingsListener_ && node()->scene())
+        PlayerSettings::Changed(*node()->scene()).Remove(settingsListener_);
 }

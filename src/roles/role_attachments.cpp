@@ -3,8 +3,10 @@
 #include <cmath>
 
 #include "data/color_style.h"
+#include "data/player_settings.h"
 #include "data/resource_controller.h"
 #include "data/save_controller.h"
+#include "engine/core/scene.h"
 #include "engine/physics/circle_collider_2d.h"
 #include "engine/render/image.h"
 #include "map/api/battle_map.h"
@@ -14,6 +16,10 @@
 using engine::Vec2;
 
 namespace {
+const char* const kAttackAreaSprite = "ui/attack_area";
+const char* const kAttackAreaSprite_Hero = "ui/attack_area_hero";
+const char* const kAttackAreaSprite_Foe = "ui/attack_area_foe";
+
 // Outside the loop's one pass over every role: the attachment takes the role's own index.
 // Sizes an attachment every frame without touching an unchanged rectangle (the common case).
 void Resize(engine::Node* n, Vec2 size) {
@@ -84,8 +90,16 @@ void RoleController::ShowAttackArea(bool bShow) {
 
 void RoleController::RefreshAttackAreaCircleColor() {
     if (!attackAreaCircle) return;
-    if (auto* img = attackAreaCircle->GetComponent<engine::Image>())
-        img->color = bPlayer ? playerAttackAreaColor : enemyAttackAreaColor;
+    auto* img = attackAreaCircle->GetComponent<engine::Image>();
+    if (!img) return;
+    img->color = bPlayer ? playerAttackAreaColor : enemyAttackAreaColor;
+    // Colour-safe cues: the sides differ by their rims as well (closed double ring for the hero,
+    // broken ring with dots for an enemy).
+    engine::Scene* scene = attackAreaCircle->scene();
+    const bool safe = (scene ? PlayerSettings::Of(*scene) : PlayerSettings::Current()).bColourSafe;
+    img->sprite = !safe     ? kAttackAreaSprite
+                  : bPlayer ? kAttackAreaSprite_Hero
+                            : kAttackAreaSprite_Foe;
 }
 
 void RoleController::Refresh_UI() {

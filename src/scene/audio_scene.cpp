@@ -31,6 +31,7 @@ AudioController* BuildAudio(Node* parent) {
     auto* audio = n->AddComponent<AudioController>();
     // The tracks end cleanly and come back after a pause.
     audio->bBgMusicLoop = false;
+    audio->bgMusicVolume = kMusicVolume;
     audio->bgMusic_common = Source(n, "BgMusic_Common", "music_title", kMusicVolume);
     audio->bgMusic_battle = Source(n, "BgMusic_Battle", "music_battle", kMusicVolume);
 

@@ -7,6 +7,7 @@
 #include "kit/anim/timers.h"
 #include "kit/widgets/m_button.h"
 #include "kit/widgets/m_text.h"
+#include "kit/widgets/tap_guard.h"
 #include "scene/shell_builders.h"
 #include "scene/shell_parts.h"
 #include "scene/window_scenes.h"
@@ -36,6 +37,7 @@ Node* ConfirmTemplate(Node* templates) {
     Node* t = Stretch(templates, "ConfirmWindow");
     // A wash over the screen that also keeps taps off the battle beneath.
     Flat(t, WithAlpha(kInk, 0.42f), true);
+    t->AddComponent<TapGuard>();
     Node* frame = Centred(t, "WindowFrame", {0, 60}, {880, 620});
     Picture(frame, "ui/window_frame", true)->raycastTarget = true;
     frame->AddComponentWith<ScaleElastic>([](ScaleElastic& s) {

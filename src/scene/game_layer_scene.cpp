@@ -1,5 +1,6 @@
 // The battle layer: the map and its HUD (the battle work builds them), the joystick over the
 // whole screen and the exit, setting, hero and shop buttons above it.
+#include "engine/render/canvas_group.h"
 #include "kit/widgets/drag_panel.h"
 #include "kit/widgets/joystick_controller.h"
 #include "kit/widgets/joystick_panel.h"
@@ -26,6 +27,8 @@ JoystickController* Joystick(Node* layer) {
     Picture(knob, "ui/joystick_knob");
     auto* joystick = stick->AddComponentWith<JoystickController>(
         [&](JoystickController& j) { j.centerIcon = knob; });
+    // Faint while a fixed joystick rests.
+    stick->AddComponent<engine::CanvasGroup>()->blocksRaycasts = false;
     // Shown where a drag begins.
     stick->SetActive(false);
     panel->AddComponentWith<JoystickPanel>([&](JoystickPanel& p) { p.joystick = joystick; });

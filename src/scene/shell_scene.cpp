@@ -1,7 +1,9 @@
 #include "scene/shell_scene.h"
 
 #include "data/resource_controller.h"
+#include "data/save_controller.h"
 #include "engine/core/scene.h"
+#include "kit/widgets/m_text.h"
 #include "map/map_controller.h"
 #include "scene/autoplay_windows.h"
 #include "scene/battle_scene.h"
@@ -10,7 +12,9 @@
 #include "scene/shell_parts.h"
 #include "scene/skills_showcase.h"
 #include "scene/window_scenes.h"
+#include "shell/away_pause.h"
 #include "shell/base_setting.h"
+#include "shell/fps_readout.h"
 #include "shell/game_layer.h"
 #include "shell/layer_controller.h"
 #include "shell/main_controller.h"
@@ -19,6 +23,17 @@
 #include "shell/shell_keys.h"
 
 using engine::Node;
+
+namespace {
+// The frame-rate readout in the lower-left corner, over everything and clear of the HUD.
+void BuildFpsReadout(Node* root) {
+    Node* n = shell_parts::Stretch(root, "FpsReadout");
+    Node* corner = shell_parts::Centred(n, "Label", {-540 + 110, -960 + 40}, {200, 48});
+    corner->SetActive(false);
+    MText* label = shell_parts::Label(corner, "", 30, shell_parts::kInkWash, false, true);
+    n->AddComponentWith<FpsReadout>([&](FpsReadout& f) { f.label = label; });
+}
+}  // namespace
 
 ShellOptions ShellOptionsFrom(const GameFlags& flags) {
     ShellOptions o;
@@ -50,6 +65,7 @@ MainController* BuildShellScene(Node* root, const ShellOptions& options) {
     Node* layersNode = shell_parts::Stretch(root, "Layers");
     auto* layers = layersNode->AddComponent<LayerController>();
     layersNode->AddComponent<ShellKeyListener>();
+    layersNode->AddComponent<AwayPause>();
     layers->originalLayer = BuildTitleLayer(layersNode);
     layers->prepareLayer = BuildPrepareLayer(layersNode);
     GameLayer* game = BuildGameLayer(layersNode);
@@ -58,6 +74,7 @@ MainController* BuildShellScene(Node* root, const ShellOptions& options) {
     BuildPopUps(root);
     // Last, so dialogs and messages cover every layer.
     BuildWindows(root);
+    BuildFpsReadout(root);
 
     if (options.autoplay && game && game->map) {
         EnableAutoplay(game->map.get());
@@ -66,5 +83,7 @@ MainController* BuildShellScene(Node* root, const ShellOptions& options) {
     if (options.startScene == "skills" && game && game->map) EnableSkillsShowcase(game->map.get());
     StartAtWindow(root, options.startScene);
     root->SetActive(true);
+    // The player's settings, once everything that follows them listens.
+    PlayerSettings::Apply(*root->scene(), SaveController::LoadPlayerSettings());
     return main;
 }

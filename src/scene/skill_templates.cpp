@@ -32,6 +32,8 @@ namespace {
 constexpr Color kRim = Color::FromBytes(0x1F, 0x1B, 0x16, 0xD8);
 constexpr Color kZone = Color::FromBytes(0x5A, 0x54, 0x4B, 0x30);
 constexpr Color kFill = Color::FromBytes(0xB3, 0x26, 0x1E, 0x90);
+// The colour-safe hatching: ink, light enough to leave the fill readable beneath.
+constexpr Color kHatch = Color::FromBytes(0x1F, 0x1B, 0x16, 0x90);
 
 Image* Picture(Node* n, const char* sprite, Color color = Color::white()) {
     auto* img = n->AddComponent<Image>();
@@ -58,8 +60,12 @@ Node* EllipseArea(Node* templates) {
     Picture(Stretched(n, "Zone", {0.5f, 0.5f}), "skill/area_fill_circle", kZone);
     Node* inner = Stretched(n, "inner", {0.5f, 0.5f});
     Picture(inner, "skill/area_fill_circle", kFill);
+    Node* pattern = Stretched(n, "Pattern", {0.5f, 0.5f});
+    Picture(pattern, "skill/area_hatch_circle", kHatch);
+    pattern->SetActive(false);
     auto* area = n->AddComponent<SkillAttackAreaController_Circle>();
     area->inner = inner;
+    area->pattern = pattern;
     return n;
 }
 
@@ -74,8 +80,12 @@ Node* CorridorArea(Node* templates) {
         Image::Type::Sliced;
     Node* inner = Stretched(n, "inner", {0, 0.5f});
     Picture(inner, "skill/area_fill_rect", kFill)->type = Image::Type::Sliced;
+    Node* pattern = Stretched(n, "Pattern", {0, 0.5f});
+    Picture(pattern, "skill/area_hatch_rect", kHatch);
+    pattern->SetActive(false);
     auto* area = n->AddComponent<SkillAttackAreaController_Rect>();
     area->inner = inner;
+    area->pattern = pattern;
     return n;
 }
 

@@ -4,6 +4,7 @@
 #include "engine/ui/scroll_view.h"
 #include "kit/widgets/m_button.h"
 #include "kit/widgets/m_text.h"
+#include "kit/widgets/tap_guard.h"
 #include "scene/shell_parts.h"
 
 using engine::Node;
@@ -14,6 +15,8 @@ namespace window_parts {
 
 Node* WindowNode(Node* parent, std::string name) {
     Node* n = Stretch(parent, std::move(name));
+    // Windows open over a battle the player may be steering through.
+    n->AddComponent<TapGuard>();
     n->SetActive(false);
     return n;
 }

@@ -1,6 +1,8 @@
 #include "shell/audio_controller.h"
 
+#include "data/player_settings.h"
 #include "engine/core/random.h"
+#include "engine/core/scene.h"
 #include "kit/anim/anim_state_ctr.h"
 #include "kit/anim/effect_common.h"
 
@@ -19,9 +21,12 @@ void BaseAudioController::PlayEffect(const Node* effect, Node* container) {
     }
     // The copy is active (templates usually are not), so its source may play.
     Node* copy = CloneNode(effect, container);
-    if (auto* source = copy->GetComponent<engine::AudioSource>())
+    if (auto* source = copy->GetComponent<engine::AudioSource>()) {
+        engine::Scene& scene = copy->scene() ? *copy->scene() : engine::Scene::Current();
+        // Muted effects still run their length, so nothing that waits on a sound changes.
+        source->volume(source->volume() * PlayerSettings::Of(scene).EffectsGain());
         source->Play();
-    else
+    } else
         Log("PlayEffect: the sound effect node '" + effect->name() + "' has no AudioSource");
     if (auto* autoDestroy = copy->GetComponent<AudioAutoDestroy>())
         autoDestroy->enabled(true);
@@ -38,7 +43,32 @@ void AudioController::Init() {
     };
 }
 
+void AudioController::Awake() {
+    if (!node()->scene()) return;
+    engine::Ref<AudioController> self(this);
+    settingsListener_ = PlayerSettings::Changed(*node()->scene()).Add([self] {
+        if (self) self->ApplySoundLevels();
+    });
+    ApplySoundLevels();
+}
+
+void AudioController::ApplySoundLevels() {
+    engine::Scene& scene = node()->scene() ? *node()->scene() : engine::Scene::Current();
+    const float gain =
+        bgMusicVolume * PlayerSettings::Of(scene).MusicGain() * (bPlayerAway_ ? awayMusicRatio : 1);
+    for (engine::AudioSource* track : {bgMusic_common.get(), bgMusic_battle.get()})
+        if (track) track->volume(gain);
+}
+
+void AudioController::PlayerAway(bool bAway) {
+    if (bPlayerAway_ == bAway) return;
+    bPlayerAway_ = bAway;
+    ApplySoundLevels();
+}
+
 void AudioController::OnDestroy() {
+    if (settingsListener_ && node()->scene())
+        PlayerSettings::Changed(*node()->scene()).Remove(settingsListener_);
     if (instance.get() == this) {
         instance = nullptr;
         AnimStateCTR::effectPlayer = nullptr;

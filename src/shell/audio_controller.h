@@ -31,6 +31,10 @@ class AudioController : public BaseAudioController {
     float currentBgMusicDelayTime = -1;
     engine::Ref<engine::AudioSource> bgMusic_common, bgMusic_battle;
     engine::Ref<engine::AudioSource> bgMusic;
+    // The tracks' own level under the effects, before the player's music volume.
+    float bgMusicVolume = 1;
+    // How far the music falls while the player is away (the window lost, the app sent away).
+    static inline float awayMusicRatio = 0.25f;
     engine::Vec2 bgMusicSpaceTimeRange{2, 5};
     float currentBgMusicSpaceTime = -1;
     float bgMusicTimeCount = 0;
@@ -49,6 +53,11 @@ class AudioController : public BaseAudioController {
         bgMusicTimeCount = 0;
     }
     void UpdateBgMusicPlaying(float dt);
+    // The player's music volume and mute on both tracks, lowered while the player is away.
+    // Effects take the effects volume as each one starts.
+    void ApplySoundLevels();
+    void PlayerAway(bool bAway);
+    bool isPlayerAway() const { return bPlayerAway_; }
 
     void PlayEffect(const engine::AudioSource* effect) {
         BaseAudioController::PlayEffect(effect, tempEffectContainer.get());
@@ -63,8 +72,13 @@ class AudioController : public BaseAudioController {
     void PlayEffect_DealCard() { PlayEffect(effect_dealCard.get()); }
 
   protected:
+    void Awake() override;
     void Update(float dt) override { UpdateBgMusicPlaying(dt); }
     void OnDestroy() override;
+
+  private:
+    bool bPlayerAway_ = false;
+    uint64_t settingsListener_ = 0;
 };
 
 // On every effect template: the copy goes once its sound has ended.

@@ -1,8 +1,13 @@
 #include "shell/game_animation_controller.h"
 
+#include <cmath>
+
 #include "data/color_style.h"
+#include "data/player_settings.h"
 #include "data/string_definition.h"
+#include "engine/core/scene.h"
 #include "engine/render/image.h"
+#include "engine/text/text.h"
 #include "kit/anim/pop_out_scale_and_fade.h"
 #include "kit/anim/timers.h"
 
@@ -25,6 +30,22 @@ void SetLabel(engine::Node* n, const std::string& text, const engine::Color* col
         label->outlineColor = luma > 0.6f ? kInkRim : kPaperRim;
     }
 }
+// The player's text size and motion on a fresh pop-up: the text grows by the one text scale
+// (a few fixed sizes), and with reduced motion it pops quicker, rises less and goes sooner.
+void FitToPlayer(engine::Node* copy) {
+    engine::Scene* scene = copy->scene();
+    const PlayerSettings& s = scene ? PlayerSettings::Of(*scene) : PlayerSettings::Current();
+    if (const float k = s.TextScale(); k != 1.f)
+        for (auto* label : copy->GetComponentsInChildren<engine::Text>(true))
+            label->fontSize = std::round(label->fontSize * k);
+    if (!s.bReduceMotion) return;
+    if (auto* anim = copy->GetComponent<PopOutThenMoveUpFadeOut>()) {
+        anim->popOutDuration *= 0.5f;
+        anim->stayDuration *= 0.5f;
+        anim->moveAndFadeDuration *= 0.5f;
+        anim->moveOffset = anim->moveOffset * 0.5f;
+    }
+}
 }  // namespace
 
 engine::Node* GameAnimationController::Place(const Node* templateNode, engine::Vec2 position,
@@ -35,6 +56,7 @@ engine::Node* GameAnimationController::Place(const Node* templateNode, engine::V
     }
     Node* copy = CloneNode(templateNode, container);
     copy->anchoredPosition = position;
+    FitToPlayer(copy);
     return copy;
 }
 

@@ -2,8 +2,10 @@
 
 #include <cmath>
 
+#include "data/player_settings.h"
 #include "data/string_definition.h"
 #include "engine/input/input.h"
+#include "kit/widgets/joystick_controller.h"
 #include "map/map_controller.h"
 #include "shell/audio_controller.h"
 #include "shell/layer_controller.h"
@@ -23,13 +25,36 @@ engine::Vec2 GameLayer_KeyboardListener::KeyDirection(bool w, bool a, bool s, bo
 
 std::optional<engine::Vec2> GameLayer_KeyboardListener::KeyboardDirection() {
     if (!MainController::instance || !MainController::instance->EnableKeyBoardInput()) return {};
-    const KeyCode keys[] = {KeyCode::W, KeyCode::A, KeyCode::S, KeyCode::D};
+    // Each direction by its letter's position and by its arrow.
+    const KeyCode keys[4][2] = {{KeyCode::W, KeyCode::UpArrow},
+                                {KeyCode::A, KeyCode::LeftArrow},
+                                {KeyCode::S, KeyCode::DownArrow},
+                                {KeyCode::D, KeyCode::RightArrow}};
     bool involved = false;
-    for (KeyCode k : keys)
-        involved = involved || Input::GetKeyUp(k) || Input::GetKey(k);
+    bool held[4] = {};
+    for (int i = 0; i < 4; ++i)
+        for (KeyCode k : keys[i]) {
+            involved = involved || Input::GetKeyUp(k) || Input::GetKey(k);
+            held[i] = held[i] || Input::GetKey(k);
+        }
     if (!involved) return {};
-    return KeyDirection(Input::GetKey(KeyCode::W), Input::GetKey(KeyCode::A),
-                        Input::GetKey(KeyCode::S), Input::GetKey(KeyCode::D));
+    return KeyDirection(held[0], held[1], held[2], held[3]);
+}
+
+engine::Vec2 GameLayer_KeyboardListener::StickDirection(engine::Vec2 stick, float deadZone) {
+    const float length = stick.Length();
+    if (length <= JoystickController::kCentreLength || length <= deadZone) return {0, 0};
+    return stick / length;
+}
+
+void GameLayer_KeyboardListener::ListenPad(MapController* map) {
+    if (!map) return;
+    // The player's dead zone is a share of the joystick's reach; the stick's reach is 1.
+    const float deadZone = static_cast<float>(PlayerSettings::Current().joystickDeadZone) / 100.f;
+    const engine::Vec2 direction = StickDirection(Input::GetPadStick(), deadZone);
+    if ((direction - padDirection_).SqrLength() < JoystickController::kSameDirectionSqr) return;
+    padDirection_ = direction;
+    map->OnJoystickCallback(direction);
 }
 
 void GameLayer_KeyboardListener::ListenKeyboard(MapController* map) {
@@ -115,6 +140,9 @@ void GameLayer::Awake() {
 }
 
 void GameLayer::Update(float) {
-    if (auto* listener = keyboardListener()) listener->ListenKeyboard(map.get());
+    if (auto* listener = keyboardListener()) {
+        listener->ListenKeyboard(map.get());
+        listener->ListenPad(map.get());
+    }
     RefreshShopButton();
 }

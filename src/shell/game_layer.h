@@ -1,6 +1,7 @@
 #pragma once
 // The battle layer: the map with its exit, setting, hero and shop buttons (the shop's only while
-// a merchant waits) and the keyboard listener that steers the hero with W, A, S and D.
+// a merchant waits) and the listener that steers the hero with W, A, S and D (by key position)
+// or the arrow keys, and with a game controller's stick.
 #include <optional>
 
 #include "engine/core/math.h"
@@ -20,6 +21,16 @@ class GameLayer_KeyboardListener : public BaseNode {
     static std::optional<engine::Vec2> KeyboardDirection();
     // The unit direction of the held keys (S beats W, D beats A), or (0, 0).
     static engine::Vec2 KeyDirection(bool w, bool a, bool s, bool d);
+
+    // A controller's stick steers through the joystick's own entry of the map: the stick's
+    // direction whenever it changes, (0, 0) once when it comes back to rest (inside the
+    // player's dead zone), and nothing while it rests, so the screen's joystick keeps its say.
+    void ListenPad(MapController* map);
+    // The direction a stick stands for with the given dead zone (0..1), or (0, 0).
+    static engine::Vec2 StickDirection(engine::Vec2 stick, float deadZone);
+
+  private:
+    engine::Vec2 padDirection_;
 
   protected:
     bool WantsUpdate() const override { return false; }

@@ -1,8 +1,10 @@
 #include "shell/shell_keys.h"
 
 #include "engine/input/input.h"
+#include "kit/widgets/m_button.h"
 #include "shell/game_layer.h"
 #include "shell/layer_controller.h"
+#include "shell/original_layer.h"
 #include "shell/prepare_layer.h"
 #include "windows/window_controller.h"
 
@@ -12,6 +14,55 @@ using engine::KeyCode;
 void ShellKeyListener::Update(float) {
     if (Input::GetKeyDown(KeyCode::Escape)) PressEscape();
     if (Input::GetKeyDown(KeyCode::Enter)) PressEnter();
+    ListenPad();
+}
+
+engine::Node* ShellKeyListener::PadScreen(MButton*& start) const {
+    start = nullptr;
+    LayerController* layers = LayerController::instance.get();
+    if (!layers || !layers->currentLayer) return nullptr;
+    BaseLayer* current = layers->currentLayer.get();
+    // In a battle the stick steers; the screens before it are walked with the focus.
+    if (layers->originalLayer && current == layers->originalLayer.get())
+        start = layers->originalLayer->beginGameButton.get();
+    else if (layers->prepareLayer && current == layers->prepareLayer.get())
+        start = layers->prepareLayer->beginGameButton.get();
+    else
+        return nullptr;
+    return current->node();
+}
+
+void ShellKeyListener::ListenPad() {
+    using engine::PadButton;
+    WindowController* windows = WindowController::instance.get();
+    const bool inWindow = windows && windows->isAnyWindowOpen();
+    MButton* start = nullptr;
+    engine::Node* screen = inWindow ? nullptr : PadScreen(start);
+    // What the focus was on has gone (closed by a tap or a key, or another screen came).
+    if (windows && !inWindow) windows->ClearFocus();
+    if (!screen) screenFocus_.Clear();
+    // The stick (or d-pad) steps the focus, once per push.
+    const engine::Vec2 stick = Input::GetPadStick();
+    int32_t step = 0;
+    if (stick.y < -kPadStep || stick.x > kPadStep) step = 1;
+    if (stick.y > kPadStep || stick.x < -kPadStep) step = -1;
+    if (step != 0 && !padStepHeld_) {
+        if (inWindow)
+            windows->MoveFocus(step);
+        else if (screen)
+            screenFocus_.Move(screen, step, start);
+    }
+    padStepHeld_ = step != 0;
+    if (Input::GetPadButtonDown(PadButton::A)) {
+        if (inWindow)
+            windows->PressFocusedButton();
+        else if (screen)
+            screenFocus_.Press(screen, start);
+        else
+            PressEnter();
+    }
+    if (Input::GetPadButtonDown(PadButton::B) || Input::GetPadButtonDown(PadButton::Start))
+        PressEscape();
 }
 
 void ShellKeyListener::PressEscape() {

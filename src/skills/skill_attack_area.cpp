@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "data/player_settings.h"
+#include "engine/core/scene.h"
 #include "engine/render/image.h"
 #include "kit/widgets/basis_position.h"
 #include "map/api/battle_map.h"
@@ -34,6 +36,11 @@ void SkillAttackAreaController_Base::Init(const SkillAttackArea_Params& p) {
     bCheckAttack = false;
     timeCount = timeCount_for_checkAttackGap = 0;
     if (inner) inner->localScale = {0, 0, 0};
+    if (pattern) {
+        engine::Scene* scene = node()->scene();
+        pattern->SetActive(
+            (scene ? PlayerSettings::Of(*scene) : PlayerSettings::Current()).bColourSafe);
+    }
     targetIndex_.clear();
     targetIndex_.reserve(targets.size());
     for (uint32_t i = 0; i < targets.size(); ++i)

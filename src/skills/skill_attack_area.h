@@ -25,6 +25,8 @@ class RoleController;
 class SkillAttackAreaController_Base : public BaseNode {
   public:
     engine::Ref<engine::Node> inner;  // the fill
+    // A hatching over the zone, shown with colour-safe cues so a warning reads without its red.
+    engine::Ref<engine::Node> pattern;
     float check_attack_gap = 0.1f;
     float scaleDuration = 1;
     float checkAttackDuration = 0;

@@ -1,5 +1,7 @@
 #include "windows/confirm_window.h"
 
+#include "data/player_settings.h"
+#include "engine/core/scene.h"
 #include "kit/anim/anim_scale.h"
 #include "kit/anim/effect_common.h"
 
@@ -20,7 +22,15 @@ void ConfirmWindow::Awake() {
 
 void ConfirmWindow::PopFrame() {
     if (!windowFrame) return;
-    if (auto* pop = windowFrame->GetComponent<ScaleElastic>()) pop->Run(nullptr);
+    auto* pop = windowFrame->GetComponent<ScaleElastic>();
+    if (!pop) return;
+    // With reduced motion the dialog opens straight out, without the overshoot.
+    engine::Scene* scene = node()->scene();
+    if ((scene ? PlayerSettings::Of(*scene) : PlayerSettings::Current()).bReduceMotion) {
+        pop->ratio = 0;
+        pop->duration *= 0.5f;
+    }
+    pop->Run(nullptr);
 }
 
 void ConfirmWindow::Open(const std::string& contentText, const std::string& confirmText,

@@ -23,6 +23,7 @@ void SettingWindow::Awake() {
             button->SetClickEvent([self, value = static_cast<int32_t>(size)] {
                 if (self) self->SelectMapView(value);
             });
+    BindPlayerSettingRows();
 }
 
 void SettingWindow::Open(MapController* map) {
@@ -54,6 +55,7 @@ void SettingWindow::Init() {
                 if (self) self->OnBacklogChanged(on);
             },
             "", "", true);
+    InitPlayerSettings();
 }
 
 void SettingWindow::SelectMapView(int32_t viewSize) {
@@ -77,9 +79,14 @@ void SettingWindow::RefreshMapViewButtons(int32_t viewSize) {
 void SettingWindow::ArrangeSettingItem() {
     if (!settingItemArranger) return;
     std::vector<engine::Ref<Node>> shown;
-    for (Node* row : {mapViewAdaptiveToggleContainer.get(), mapViewButtonContainer.get(),
-                      clickAvatarCheckDetailContainer.get(),
-                      enterGame_Meet_TooManyEnemy_Probabily_Container.get()})
+    // The battle's rows, then the player's own.
+    for (Node* row :
+         {mapViewAdaptiveToggleContainer.get(), mapViewButtonContainer.get(),
+          clickAvatarCheckDetailContainer.get(),
+          enterGame_Meet_TooManyEnemy_Probabily_Container.get(), musicVolumeContainer.get(),
+          effectsVolumeContainer.get(), muteContainer.get(), reduceMotionContainer.get(),
+          textSizeContainer.get(), colourSafeContainer.get(), showFpsContainer.get(),
+          joystickDeadZoneContainer.get(), joystickFloatingContainer.get()})
         if (row && row->activeSelf()) shown.emplace_back(row);
     settingItemArranger->nodes = std::move(shown);
     const engine::Vec2 size = settingItemArranger->Refresh();

@@ -2,16 +2,20 @@
 // The one entry point for the battle layer's windows and the two transient dialogs: the confirm
 // dialog and the short message. The modal windows live for the whole battle layer on their own
 // nodes, hidden while closed, so a closed window costs a frame nothing.
+#include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/core/math.h"
 #include "engine/core/object.h"
 #include "kit/tools/base_node.h"
+#include "kit/widgets/button_focus.h"
 
 class ConfirmWindow;
 class LevelReduceTeachingWindow;
 class MapController;
+class MButton;
 class MessageWindow;
 class RoleController;
 class RoleWindow;
@@ -37,6 +41,11 @@ class WindowController : public BaseNode {
     engine::Ref<MessageWindow> messageWindowTemplate;
 
     void Init() { instance = this; }
+
+    // The player's text size on every window and dialog: each window's frame (and the dialogs'
+    // containers) grows by the one text scale, as far as the canvas has room. Runs when the
+    // controller wakes and whenever the settings change.
+    void ApplyTextScale();
 
     void OpenSettingWindow(MapController* map);
     void CloseSettingWindow();
@@ -65,12 +74,28 @@ class WindowController : public BaseNode {
     // Enter: the newest dialog's confirming button, or the lesson's button. True when used.
     bool PressConfirmButton();
 
+    // ---- a controller's focus: the buttons of the topmost dialog or window, one of them
+    // focused (drawn a little larger); a dialog starts on its confirming button.
+    // The buttons the focus moves over, in the topmost dialog or window (empty: none open).
+    std::vector<MButton*> FocusableButtons() const;
+    MButton* FocusedButton();
+    // Steps the focus by `steps` through FocusableButtons, round at the ends.
+    void MoveFocus(int32_t steps);
+    // Clicks the focused button; false when nothing is open.
+    bool PressFocusedButton();
+    // Drops the focus (its button back to its size), as when every window has closed.
+    void ClearFocus();
+
   protected:
-    void OnDestroy() override {
-        if (instance.get() == this) instance = nullptr;
-    }
+    void Awake() override;
+    void OnDestroy() override;
     bool WantsUpdate() const override { return false; }
 
   private:
     ConfirmWindow* TopDialog() const;
+    // The node of the topmost dialog or open window, or nullptr.
+    Node* TopWindowNode() const;
+    MButton* FocusStart() const;
+    uint64_t settingsListener_ = 0;
+    ButtonFocus focus_;
 };

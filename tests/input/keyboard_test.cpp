@@ -89,6 +89,39 @@ TEST_F(KeyboardTest, SdlKeysMapByPosition) {
     EXPECT_FALSE(Input::GetKey(KeyCode::Count));
 }
 
+// On a French or a Dvorak keyboard the key where W sits on a US one types another letter; the
+// hero is steered by the key's position, so the letter it types does not matter.
+TEST_F(KeyboardTest, OtherLayoutsSteerByKeyPosition) {
+    struct Case {
+        const char* layout;
+        SDL_Scancode position;
+        SDL_Keycode types;
+        KeyCode reads;
+    };
+    const Case cases[] = {
+        {"AZERTY W", SDL_SCANCODE_W, SDLK_z, KeyCode::W},
+        {"AZERTY A", SDL_SCANCODE_A, SDLK_q, KeyCode::A},
+        {"Dvorak W", SDL_SCANCODE_W, SDLK_COMMA, KeyCode::W},
+        {"Dvorak D", SDL_SCANCODE_D, SDLK_e, KeyCode::D},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.layout);
+        Input::BeginFrame();
+        SDL_Event e{};
+        e.type = SDL_KEYDOWN;
+        e.key.keysym.scancode = c.position;
+        e.key.keysym.sym = c.types;
+        Input::HandleSdlEvent(e, engine::Letterbox{}, scene);
+        EXPECT_TRUE(Input::GetKey(c.reads));
+        e.type = SDL_KEYUP;
+        Input::HandleSdlEvent(e, engine::Letterbox{}, scene);
+        EXPECT_FALSE(Input::GetKey(c.reads));
+    }
+    EXPECT_FALSE(Input::GetKeyDown(KeyCode::Z));
+    EXPECT_FALSE(Input::GetKeyDown(KeyCode::Q));
+    EXPECT_FALSE(Input::GetKeyDown(KeyCode::E));
+}
+
 TEST_F(KeyboardTest, AutoRepeatIsNotANewPress) {
     Sdl(SDL_KEYDOWN, SDL_SCANCODE_D);
     Input::BeginFrame();

@@ -3,6 +3,9 @@
 #include <SDL2/SDL_touch.h>
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include "engine/input/app_events.h"
 #include "engine/input/input.h"
 #include "recorder.h"
 
@@ -177,6 +180,130 @@ TEST_F(SdlEvents, LosingFocusEndsPressesWithoutAClick) {
     Mouse(SDL_MOUSEBUTTONUP, 540, 540);  // arrives late: the press is over already
     Finger(SDL_FINGERUP, 1, 0.5f, 0.25f);
     EXPECT_EQ(journal.lines.size(), 3u);
+}
+
+// The app's comings and goings reach the scene's listeners as app events, and nothing else
+// does.
+TEST_F(SdlEvents, FocusVisibilityAndBackgroundBecomeAppEvents) {
+    using engine::AppEvent;
+    std::vector<AppEvent> seen;
+    engine::AppEvents::Of(scene).Add([&](AppEvent e) { seen.push_back(e); });
+    auto window = [&](uint8_t what) {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.event = what;
+        Send(e);
+    };
+    auto app = [&](uint32_t type) {
+        SDL_Event e{};
+        e.type = type;
+        Send(e);
+    };
+    window(SDL_WINDOWEVENT_FOCUS_LOST);
+    window(SDL_WINDOWEVENT_FOCUS_GAINED);
+    window(SDL_WINDOWEVENT_HIDDEN);
+    window(SDL_WINDOWEVENT_SHOWN);
+    window(SDL_WINDOWEVENT_MINIMIZED);
+    window(SDL_WINDOWEVENT_RESTORED);
+    app(SDL_APP_WILLENTERBACKGROUND);
+    app(SDL_APP_DIDENTERFOREGROUND);
+    window(SDL_WINDOWEVENT_MOVED);
+    window(SDL_WINDOWEVENT_LEAVE);
+    Mouse(SDL_MOUSEMOTION, 540, 540);
+    EXPECT_EQ(seen,
+              (std::vector<AppEvent>{AppEvent::FocusLost, AppEvent::FocusGained, AppEvent::Hidden,
+                                     AppEvent::Shown, AppEvent::Minimised, AppEvent::Restored,
+                                     AppEvent::EnteringBackground, AppEvent::EnteredForeground}));
+    for (AppEvent e : seen)
+        EXPECT_EQ(engine::AppEvents::IsLeaving(e),
+                  e == AppEvent::FocusLost || e == AppEvent::Hidden || e == AppEvent::Minimised ||
+                      e == AppEvent::EnteringBackground);
+}
+
+// A controller's stick and buttons as SDL's controller API reports them: y up, the d-pad over
+// the stick, a resting stick reads still, and an unplugged controller lets go.
+TEST_F(SdlEvents, AControllerReportsItsStickAndButtons) {
+    auto axis = [&](int32_t id, uint8_t which, int16_t value) {
+        SDL_Event e{};
+        e.type = SDL_CONTROLLERAXISMOTION;
+        e.caxis.which = id;
+        e.caxis.axis = which;
+        e.caxis.value = value;
+        Send(e);
+    };
+    auto button = [&](int32_t id, uint8_t which, bool down) {
+        SDL_Event e{};
+        e.type = down ? SDL_CONTROLLERBUTTONDOWN : SDL_CONTROLLERBUTTONUP;
+        e.cbutton.which = id;
+        e.cbutton.button = which;
+        Send(e);
+    };
+    axis(3, SDL_CONTROLLER_AXIS_LEFTX, 32767);
+    axis(3, SDL_CONTROLLER_AXIS_LEFTY, 0);
+    EXPECT_NEAR(Input::GetPadStick().x, 1.f, 1e-4f);
+    axis(3, SDL_CONTROLLER_AXIS_LEFTY, -32768);  // pushed up, SDL's y is down
+    EXPECT_NEAR(Input::GetPadStick().Length(), 1.f, 1e-4f);
+    EXPECT_GT(Input::GetPadStick().y, 0.7f);
+    axis(3, SDL_CONTROLLER_AXIS_LEFTX, 2000);  // drift of a resting stick
+    axis(3, SDL_CONTROLLER_AXIS_LEFTY, -1500);
+    EXPECT_EQ(Input::GetPadStick(), (Vec2{0, 0}));
+    button(3, SDL_CONTROLLER_BUTTON_DPAD_LEFT, true);
+    EXPECT_EQ(Input::GetPadStick(), (Vec2{-1, 0}));
+    button(3, SDL_CONTROLLER_BUTTON_DPAD_LEFT, false);
+
+    Input::BeginFrame();
+    button(3, SDL_CONTROLLER_BUTTON_A, true);
+    EXPECT_TRUE(Input::GetPadButtonDown(engine::PadButton::A));
+    EXPECT_FALSE(Input::GetPadButtonDown(engine::PadButton::B));
+    Input::BeginFrame();
+    EXPECT_FALSE(Input::GetPadButtonDown(engine::PadButton::A));  // held is not a new press
+
+    axis(3, SDL_CONTROLLER_AXIS_LEFTX, -32768);
+    SDL_Event gone{};
+    gone.type = SDL_CONTROLLERDEVICEREMOVED;
+    gone.cdevice.which = 3;
+    Send(gone);
+    EXPECT_EQ(Input::GetPadStick(), (Vec2{0, 0}));
+}
+
+// SDL's virtual controller, through its mapping and event queue, into the same reading.
+TEST_F(SdlEvents, AVirtualControllerPluggedInWhileRunningSteers) {
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER), 0) << SDL_GetError();
+    {
+        SDL_Event e;
+        while (SDL_PollEvent(&e))
+            Send(e);
+    }
+    const int device = SDL_JoystickAttachVirtual(
+        SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX, SDL_CONTROLLER_BUTTON_MAX, 0);
+    ASSERT_GE(device, 0) << SDL_GetError();
+    auto pump = [&] {
+        SDL_GameControllerUpdate();
+        SDL_Event e;
+        while (SDL_PollEvent(&e))
+            Send(e);
+    };
+    const int32_t before = engine::GamePads::openCount();  // a real one may be plugged in
+    pump();                                                // the arrival: the controller is opened
+    EXPECT_EQ(engine::GamePads::openCount(), before + 1);
+    SDL_Joystick* stick = SDL_JoystickOpen(device);
+    ASSERT_TRUE(stick);
+    SDL_JoystickSetVirtualAxis(stick, SDL_CONTROLLER_AXIS_LEFTX, -32768);
+    SDL_JoystickSetVirtualAxis(stick, SDL_CONTROLLER_AXIS_LEFTY, 0);
+    pump();
+    EXPECT_NEAR(Input::GetPadStick().x, -1.f, 1e-3f);
+    Input::BeginFrame();
+    SDL_JoystickSetVirtualButton(stick, SDL_CONTROLLER_BUTTON_A, 1);
+    pump();
+    EXPECT_TRUE(Input::GetPadButtonDown(engine::PadButton::A));
+
+    SDL_JoystickClose(stick);
+    SDL_JoystickDetachVirtual(device);
+    pump();  // unplugged mid-push: the stick lets go
+    EXPECT_EQ(engine::GamePads::openCount(), before);
+    EXPECT_EQ(Input::GetPadStick(), (Vec2{0, 0}));
+    engine::GamePads::CloseAllDevices();
+    SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/render/canvas_group.h"
 #include "engine/render/image.h"
 #include "kit/widgets/drag_panel.h"
 #include "kit/widgets/joystick_controller.h"
@@ -105,6 +106,48 @@ TEST_F(JoystickTest, ASecondFingerIsIgnored) {
     ASSERT_EQ(reported.size(), 1u);
     Input::InjectPointerUp(1, {200, 100});
     EXPECT_EQ(reported.size(), 2u);
+}
+
+// With a dead zone the knob still follows the finger, but it steers only beyond the zone.
+TEST_F(JoystickTest, ADeadZoneHoldsTheDirectionAtZeroUntilTheFingerIsBeyondIt) {
+    joystick->deadZoneRatio = 0.25f;  // 32 of the 128-unit radius
+    BeginAt(1, {100, 100});
+    Input::InjectPointerMove(1, {120, 115});  // 25 units out
+    EXPECT_EQ(joystick->MoveNormalized(), Vec2(0, 0));
+    ExpectNear(Knob(), {20, 15});
+    Input::InjectPointerMove(1, {124, 132});  // 40 units out
+    ExpectNear(joystick->MoveNormalized(), {0.6f, 0.8f});
+    Input::InjectPointerMove(1, {110, 100});  // back inside: it stops
+    Input::InjectPointerUp(1, {110, 100});
+    ASSERT_EQ(reported.size(), 2u);
+    ExpectNear(reported[0], {0.6f, 0.8f});
+    EXPECT_EQ(reported[1], Vec2(0, 0));
+}
+
+// A fixed joystick stands in its place between drags and steers round its own centre from the
+// first drag event, wherever the drag begins.
+TEST_F(JoystickTest, AFixedJoystickStandsStillAndSteersRoundItsCentre) {
+    auto* group = joystick->node()->AddComponent<engine::CanvasGroup>();
+    joystick->fixedPosition = {300, 300};
+    joystick->SetFloating(false);
+    EXPECT_TRUE(joystick->node()->activeSelf());
+    EXPECT_EQ(group->alpha, joystick->idleAlpha);  // faint at rest
+    EXPECT_EQ(joystick->node()->anchoredPosition, Vec2(300, 300));
+    BeginAt(1, {360, 380});
+    EXPECT_EQ(group->alpha, 1.f);
+    EXPECT_EQ(joystick->node()->anchoredPosition, Vec2(300, 300));
+    ExpectNear(joystick->MoveNormalized(), {0.6f, 0.8f});
+    ExpectNear(Knob(), {60, 80});
+    Input::InjectPointerUp(1, {360, 380});
+    EXPECT_TRUE(joystick->node()->activeSelf());
+    EXPECT_EQ(group->alpha, joystick->idleAlpha);
+    EXPECT_EQ(joystick->MoveNormalized(), Vec2(0, 0));
+    EXPECT_EQ(Knob(), Vec2(0, 0));
+
+    joystick->SetFloating(true);  // floating again: hidden until the next drag
+    EXPECT_FALSE(joystick->node()->activeSelf());
+    BeginAt(1, {700, 700});
+    EXPECT_EQ(joystick->node()->anchoredPosition, Vec2(700, 700));
 }
 
 }  // namespace

@@ -32,6 +32,8 @@ struct Scenario {
 
 constexpr float kDiag = 0.70710678f;
 const KeyCode W = KeyCode::W, A = KeyCode::A, S = KeyCode::S, D = KeyCode::D;
+const KeyCode Up = KeyCode::UpArrow, Left = KeyCode::LeftArrow, Down = KeyCode::DownArrow,
+              Right = KeyCode::RightArrow;
 
 TEST(KeyboardSteering, SendsTheHeldDirectionAndStopsOnceOnRelease) {
     const std::vector<Scenario> scenarios = {
@@ -49,6 +51,19 @@ TEST(KeyboardSteering, SendsTheHeldDirectionAndStopsOnceOnRelease) {
           {{}, std::nullopt}}},
         {"a tap between two frames stops once", true, {{{{S, true}, {S, false}}, Vec2{0, 0}}}},
         {"no key involved sends nothing", true, {{{}, std::nullopt}, {{}, std::nullopt}}},
+        {"the arrows steer as the letters do",
+         true,
+         {{{{Up, true}, {Right, true}}, Vec2{kDiag, kDiag}},
+          {{{Up, false}}, Vec2{1, 0}},
+          {{{Right, false}}, Vec2{0, 0}}}},
+        {"down beats up and right beats left with arrows too",
+         true,
+         {{{{Up, true}, {Down, true}, {Left, true}, {Right, true}}, Vec2{kDiag, -kDiag}}}},
+        {"a letter and an arrow of one way: releasing one keeps the other",
+         true,
+         {{{{A, true}, {Left, true}}, Vec2{-1, 0}},
+          {{{A, false}}, Vec2{-1, 0}},
+          {{{Left, false}}, Vec2{0, 0}}}},
         {"keyboard input off ignores every key",
          false,
          {{{{W, true}}, std::nullopt}, {{{W, false}}, std::nullopt}}},

@@ -212,3 +212,104 @@ TEST_F(Settings, TheLogPoolFollowsTheSettingWhileItExists) {
     EXPECT_EQ(LogPool::GetInstance().logQueue().front(), "pooled");
     EXPECT_FALSE(BaseSetting::instance);
 }
+
+// The player's own settings: each round-trips through the store under its own key, beside the
+// six, whose values stay as they were.
+TEST_F(Settings, PlayerSettingsRoundTripUnderTheirOwnKeys) {
+    using TS = PlayerSettings::Text_Size;
+    SC::SetMapViewSize(3);
+    SC::SaveGender(SC::Player_Gender::Female);
+    const PlayerSettings defaults;
+    EXPECT_EQ(SC::LoadPlayerSettings(), defaults) << "a fresh install";
+    struct Case {
+        const char* what;
+        const std::string& key;
+        int32_t stored;
+        void (*set)(PlayerSettings&);
+    };
+    const Case cases[] = {
+        {"music volume", SC::key_musicVolume, 30, [](PlayerSettings& p) { p.musicVolume = 30; }},
+        {"effects volume", SC::key_effectsVolume, 0,
+         [](PlayerSettings& p) { p.effectsVolume = 0; }},
+        {"mute", SC::key_mute, 1, [](PlayerSettings& p) { p.bMute = true; }},
+        {"reduce motion", SC::key_reduceMotion, 1,
+         [](PlayerSettings& p) { p.bReduceMotion = true; }},
+        {"text size", SC::key_textSize, 2, [](PlayerSettings& p) { p.textSize = TS::Larger; }},
+        {"colour-safe cues", SC::key_colourSafe, 1,
+         [](PlayerSettings& p) { p.bColourSafe = true; }},
+        {"frame rate", SC::key_showFps, 1, [](PlayerSettings& p) { p.bShowFps = true; }},
+        {"dead zone", SC::key_joystickDeadZone, 25,
+         [](PlayerSettings& p) { p.joystickDeadZone = 25; }},
+        {"fixed joystick", SC::key_joystickFloating, 0,
+         [](PlayerSettings& p) { p.bJoystickFloating = false; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PlayerSettings s;
+        c.set(s);
+        SC::SavePlayerSettings(s);
+        Restart();
+        EXPECT_EQ(Prefs::GetInt(c.key, -1), c.stored);
+        EXPECT_EQ(SC::LoadPlayerSettings(), s);
+        EXPECT_EQ(SC::MapViewSize(), 3);
+        EXPECT_EQ(SC::GetGender(), SC::Player_Gender::Female);
+    }
+    const std::string keys[] = {SC::key_musicVolume,
+                                SC::key_effectsVolume,
+                                SC::key_mute,
+                                SC::key_reduceMotion,
+                                SC::key_textSize,
+                                SC::key_colourSafe,
+                                SC::key_showFps,
+                                SC::key_joystickDeadZone,
+                                SC::key_joystickFloating,
+                                SC::key_playerGender,
+                                SC::key_mapViewAdaptive,
+                                SC::key_mapViewSize,
+                                SC::key_clickAvatarCheckDetail,
+                                SC::key_enterGame_Meet_TooManyEnemy_Probabily,
+                                SC::key_levelReduceTeaching};
+    for (size_t i = 0; i < std::size(keys); ++i)
+        for (size_t j = i + 1; j < std::size(keys); ++j)
+            EXPECT_NE(keys[i], keys[j]);
+}
+
+// A stored value out of its range: one line naming the key and the value, the default for that
+// setting alone, and the stored value kept until the player changes the setting.
+TEST_F(Settings, AnOutOfRangePlayerSettingFallsBackWithOneLine) {
+    struct Case {
+        const std::string& key;
+        int32_t stored;
+    };
+    const Case cases[] = {
+        {SC::key_musicVolume, 250}, {SC::key_effectsVolume, -1},    {SC::key_mute, 2},
+        {SC::key_textSize, 7},      {SC::key_joystickDeadZone, 90}, {SC::key_joystickFloating, -3}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        Prefs::DeleteAll();
+        Prefs::SetInt(SC::key_reduceMotion, 1);
+        Prefs::SetInt(c.key, c.stored);
+        lines.clear();
+        PlayerSettings expected;
+        expected.bReduceMotion = true;
+        EXPECT_EQ(SC::LoadPlayerSettings(), expected);
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_NE(lines[0].find("\"" + c.key + "\""), std::string::npos) << lines[0];
+        EXPECT_NE(lines[0].find(std::to_string(c.stored)), std::string::npos) << lines[0];
+        EXPECT_EQ(Prefs::GetInt(c.key, 0), c.stored);
+    }
+}
+
+// A value of the wrong type in the file is skipped by the store with its own line; the
+// settings read their defaults.
+TEST_F(Settings, APlayerSettingOfTheWrongTypeInTheFileReadsAsItsDefault) {
+    Prefs::Reset();
+    fs::create_directories(dir / "prefs");
+    std::ofstream(dir / "prefs" / "prefs.json")
+        << R"({"format": 1, "ints": {"mvol": "loud", "rmo": 1}, "floats": {"evol": 0.5}})";
+    Restart();
+    PlayerSettings expected;
+    expected.bReduceMotion = true;
+    EXPECT_EQ(SC::LoadPlayerSettings(), expected);
+    EXPECT_TRUE(Logged("mvol"));
+}

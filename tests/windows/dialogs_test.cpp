@@ -9,6 +9,7 @@
 #include "engine/input/input.h"
 #include "kit/widgets/base_button.h"
 #include "kit/widgets/m_text.h"
+#include "kit/widgets/tap_guard.h"
 #include "scene/shell_builders.h"
 #include "windows/confirm_window.h"
 #include "windows/message_window.h"
@@ -32,7 +33,10 @@ class DialogsTest : public ::testing::Test {
         for (float t = 0; t < seconds; t += kDt)
             scene.Tick(kDt);
     }
+    // A player's tap, once the dialog takes taps (TapGuard).
     void Click(MButton* button) {
+        for (int i = 0; i < 120 && TapGuard::Blocks(button->node()); ++i)
+            scene.Tick(kDt);
         const engine::Vec3 p = button->node()->position();
         Input::InjectClick(0, {p.x, p.y});
         scene.Tick(kDt);

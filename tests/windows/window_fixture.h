@@ -15,6 +15,7 @@
 #include "engine/core/scene.h"
 #include "engine/input/input.h"
 #include "kit/widgets/m_button.h"
+#include "kit/widgets/tap_guard.h"
 #include "map/map_controller.h"
 #include "roles/role_attribute.h"
 #include "roles/role_controller.h"
@@ -69,8 +70,11 @@ class WindowFixture : public ::testing::Test {
         for (float t = 0; t < seconds; t += kDt)
             scene->Tick(kDt);
     }
+    // A player's tap: once a window that has just appeared takes taps (TapGuard).
     void Click(MButton* button) {
         ASSERT_TRUE(button && button->node()->activeInHierarchy());
+        for (int i = 0; i < 120 && TapGuard::Blocks(button->node()); ++i)
+            scene->Tick(kDt);
         const engine::Vec3 p = button->node()->position();
         engine::Input::InjectClick(0, {p.x, p.y});
         scene->Tick(kDt);

@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "engine/core/scene.h"
+#include "engine/input/app_events.h"
 #include "engine/input/keyboard.h"
 #include "engine/input/pointer_router.h"
 #include "engine/input/touch_ids.h"
@@ -21,6 +22,7 @@ struct InputState {
     Keyboard keyboard;
     PointerRouter pointers;
     TouchIds touches;
+    GamePads pads;
     float dragThreshold = Input::kDefaultDragThreshold;
 };
 
@@ -77,6 +79,7 @@ void Input::dragThreshold(float value) {
 
 void Input::BeginFrame(Scene& scene) {
     S(scene).keyboard.BeginFrame();
+    S(scene).pads.BeginFrame();
 }
 void Input::BeginFrame() {
     BeginFrame(Scene::Current());
@@ -87,11 +90,13 @@ void Input::Reset() {
     s.keyboard.Reset();
     s.pointers.Reset();
     s.touches.Clear();
+    s.pads.Reset();
     s.dragThreshold = kDefaultDragThreshold;
 }
 
 void Input::HandleSdlEvent(const SDL_Event& e, const Letterbox& box, Scene& scene) {
     InputState& s = S(scene);
+    if (s.pads.Handle(e)) return;
     switch (e.type) {
         case SDL_KEYDOWN:
             if (!e.key.repeat) s.keyboard.Press(KeyFromScancode(e.key.keysym.scancode));
@@ -142,6 +147,8 @@ void Input::HandleSdlEvent(const SDL_Event& e, const Letterbox& box, Scene& scen
         default:
             break;
     }
+    AppEvent app;
+    if (AppEvents::FromSdl(e, app)) AppEvents::Of(scene).Invoke(app);
 }
 
 bool Input::GetKey(KeyCode key) {
@@ -152,6 +159,22 @@ bool Input::GetKeyDown(KeyCode key) {
 }
 bool Input::GetKeyUp(KeyCode key) {
     return S().keyboard.Up(key);
+}
+
+Vec2 Input::GetPadStick() {
+    return S().pads.Stick();
+}
+bool Input::GetPadButtonDown(PadButton b) {
+    return S().pads.Down(b);
+}
+void Input::InjectPadStick(Vec2 stick) {
+    S().pads.InjectStick(stick);
+}
+void Input::InjectPadButton(PadButton b, bool down) {
+    S().pads.InjectButton(b, down);
+}
+void Input::UnplugInjectedPad() {
+    S().pads.Unplug(-1);
 }
 
 bool Input::IsPointerDown(int32_t pointerId) {

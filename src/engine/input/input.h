@@ -14,6 +14,7 @@
 #include <optional>
 
 #include "engine/core/math.h"
+#include "engine/input/game_pads.h"
 #include "engine/input/key_code.h"
 #include "engine/input/letterbox.h"
 #include "engine/input/pointer_event.h"
@@ -35,8 +36,9 @@ class Input {
     // Called once per frame before the events of that frame: the "this frame" key flags clear.
     static void BeginFrame(Scene& scene);
     static void BeginFrame();
-    // Feeds one SDL event (keys, mouse, touch, wheel, window focus); the platform calls it for
-    // every event. `box` maps the window onto the canvas.
+    // Feeds one SDL event (keys, mouse, touch, wheel, window focus, game controllers, the app
+    // going to the background); the platform calls it for every event. `box` maps the window
+    // onto the canvas. Focus, visibility and background changes go on to AppEvents.
     static void HandleSdlEvent(const SDL_Event& e, const Letterbox& box, Scene& scene);
     // Forgets every key and pointer and restores the drag threshold.
     static void Reset();
@@ -45,6 +47,10 @@ class Input {
     static bool GetKey(KeyCode key);      // held now
     static bool GetKeyDown(KeyCode key);  // went down this frame
     static bool GetKeyUp(KeyCode key);    // went up this frame
+
+    // ---- game controllers (see game_pads.h)
+    static Vec2 GetPadStick();                  // y up, length 0..1
+    static bool GetPadButtonDown(PadButton b);  // went down this frame
 
     // ---- pointers
     static bool IsPointerDown(int32_t pointerId);
@@ -63,6 +69,10 @@ class Input {
     // Down at `from`, `steps` even moves to `to`, up at `to`.
     static void InjectDrag(int32_t pointerId, Vec2 from, Vec2 to, int32_t steps = 4);
     static void InjectKey(KeyCode key, bool down);
+    // A controller of the tests' own: its stick (y up) and buttons; Unplug takes it away.
+    static void InjectPadStick(Vec2 stick);
+    static void InjectPadButton(PadButton b, bool down);
+    static void UnplugInjectedPad();
     // Wheel steps (y > 0 scrolls up) with the mouse at `canvasPosition`.
     static void InjectScroll(Vec2 canvasPosition, Vec2 delta);
 };

@@ -10,6 +10,7 @@
 #include "engine/app/app.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
+#include "engine/input/game_pads.h"
 #include "engine/platform/letterbox.h"
 #include "engine/text/text_draw.h"
 
@@ -74,6 +75,15 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Create(const Config& config, std::stri
             return nullptr;
         }
     }
+    // Controllers in a window only: a headless run has no player holding one. SDL's own mapping
+    // database knows the common ones; SDL_GAMECONTROLLERCONFIG adds more. Connected ones arrive
+    // as device events, like those plugged in later.
+    if (!config.headless) {
+        if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0)
+            p->controllersStarted_ = true;
+        else
+            Log::Warning(std::string("game controllers unavailable: ") + SDL_GetError());
+    }
     SDL_SetRenderDrawBlendMode(p->renderer_, SDL_BLENDMODE_BLEND);
     p->drawer_ = std::make_unique<Drawer>(p->renderer_, p->surface_);
     return p;
@@ -86,6 +96,10 @@ SdlPlatform::~SdlPlatform() {
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (surface_) SDL_FreeSurface(surface_);
     if (window_) SDL_DestroyWindow(window_);
+    if (controllersStarted_) {
+        GamePads::CloseAllDevices();
+        SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+    }
     if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 

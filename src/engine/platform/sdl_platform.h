@@ -61,6 +61,7 @@ class SdlPlatform : public Platform {
     double nextFrame_ = 0;
     bool frameFresh_ = false;  // the renderer holds a drawn frame not yet presented
     bool videoStarted_ = false;
+    bool controllersStarted_ = false;
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include "engine/text/text.h"
 #include "kit/tools/base_node.h"
 #include "kit/tools/position_transform.h"
+#include "kit/widgets/tap_guard.h"
 
 using engine::PointerEventData;
 using engine::Vec2;
@@ -22,7 +23,18 @@ void BaseButton::PlayRootClickEffect() {
 }
 
 bool BaseButton::TakesPointer(const PointerEventData& eventData) const {
-    return interactable() && (bEnableMultiTouch || eventData.isPrimary);
+    return interactable() && (bEnableMultiTouch || eventData.isPrimary) &&
+           !TapGuard::Blocks(node());
+}
+
+void BaseButton::NotePress() {
+    pressHeldBack_ = TapGuard::Blocks(node());
+}
+
+bool BaseButton::TakesClick(const PointerEventData& eventData) {
+    const bool heldBack = pressHeldBack_;
+    pressHeldBack_ = false;
+    return !heldBack && TakesPointer(eventData);
 }
 
 Vec2 BaseButton::LocalPoint(const PointerEventData& eventData) const {
@@ -73,6 +85,7 @@ void BaseButton::ResetLongPress() {
 }
 
 void BaseButton::OnPointerDown(const PointerEventData& eventData) {
+    NotePress();
     if (!TakesPointer(eventData)) return;
     if (bUseScaleAnim) {
         node()->localScale = commonScale * pressScaleRatio;
@@ -140,7 +153,7 @@ void BaseButton::OnPointerExit(const PointerEventData& eventData) {
 }
 
 void BaseButton::OnPointerClick(const PointerEventData& eventData) {
-    if (!TakesPointer(eventData)) return;
+    if (!TakesClick(eventData)) return;
     RestoreScale();
     bool cancelled =
         bEnableLongPress && bLongPressActionExecuted_before_click && bLongPressCancelClick;

@@ -86,11 +86,17 @@ class BaseButton : public SelectableButton, public engine::IPointerMoveHandler {
     void OnPointerClick(const engine::PointerEventData& eventData) override;
 
   protected:
-    // Whether this button takes the event at all: not while it is switched off, and, unless
+    // Whether this button takes the event at all: not while it is switched off or a window
+    // above it has only just appeared (TapGuard), and, unless
     // multi-touch is on, only from the primary pointer. The mouse is pointer 0 and the first
     // finger is pointer 1, both primary; a test of the id against 0 would shut every finger
     // out of every button on a phone.
     bool TakesPointer(const engine::PointerEventData& eventData) const;
+    // Every press handler calls this first: a press begun while a fresh window holds taps back
+    // is no answer, even when it ends after the window's moment.
+    void NotePress();
+    // Whether a click answers a press the button took (and it takes the pointer).
+    bool TakesClick(const engine::PointerEventData& eventData);
     engine::Vec2 LocalPoint(const engine::PointerEventData& eventData) const;
     static void PlayRootClickEffect();
 
@@ -104,4 +110,5 @@ class BaseButton : public SelectableButton, public engine::IPointerMoveHandler {
     void ResetLongPress();
     // Drops a press in progress without raising anything (hidden or switched off mid-press).
     void AbandonPress();
+    bool pressHeldBack_ = false;  // the last press began under a TapGuard
 };

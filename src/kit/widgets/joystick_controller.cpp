@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/render/canvas_group.h"
+
 using engine::Vec2;
 
 void JoystickController::Awake() {
@@ -16,8 +18,20 @@ void JoystickController::MoveNormalized(Vec2 value) {
     moveNormalized = value;
 }
 
+void JoystickController::ShowResting(bool resting) {
+    if (auto* group = node()->GetComponent<engine::CanvasGroup>())
+        group->alpha = resting && !bFloating ? idleAlpha : 1.f;
+}
+
 void JoystickController::OnBeginDrag(Vec2 pos) {
     node()->SetActive(true);
+    ShowResting(false);
+    if (!bFloating) {
+        // The finger is already off the centre it steers round.
+        node()->anchoredPosition = fixedPosition;
+        RefreshCenterPosition(pos - fixedPosition);
+        return;
+    }
     node()->anchoredPosition = pos;
     ResetCenterPosition();
 }
@@ -27,8 +41,18 @@ void JoystickController::OnDrag(Vec2 pos) {
 }
 
 void JoystickController::OnEndDrag(Vec2) {
-    node()->SetActive(false);
+    node()->SetActive(!bFloating);
+    ShowResting(true);
     ResetCenterPosition();
+}
+
+void JoystickController::SetFloating(bool floating) {
+    if (bFloating == floating) return;
+    bFloating = floating;
+    ResetCenterPosition();
+    if (!floating) node()->anchoredPosition = fixedPosition;
+    node()->SetActive(!floating);
+    ShowResting(true);
 }
 
 void JoystickController::ResetCenterPosition() {
@@ -38,9 +62,10 @@ void JoystickController::ResetCenterPosition() {
 
 void JoystickController::RefreshCenterPosition(Vec2 offset) {
     float length = offset.Length();
-    Vec2 direction = length > kCentreLength ? offset / length : Vec2{};
-    MoveNormalized(direction);
-    if (centerIcon) centerIcon->anchoredPosition = direction * std::min(radius, length);
+    const Vec2 towards = length > kCentreLength ? offset / length : Vec2{};
+    // Inside the dead zone the knob still follows the finger; it only steers beyond it.
+    MoveNormalized(length > deadZoneRatio * radius ? towards : Vec2{});
+    if (centerIcon) centerIcon->anchoredPosition = towards * std::min(radius, length);
 }
 
 void JoystickController::RefreshSize() {

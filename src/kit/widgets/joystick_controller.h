@@ -1,7 +1,8 @@
 #pragma once
 // The on-screen joystick: shown where a drag begins, its knob follows the finger inside the
 // circle and stays on the rim beyond it, and it reports the unit direction of the finger from
-// the centre. No dead zone and no magnitude: any displacement gives full speed that way.
+// the centre. No magnitude: any displacement beyond the dead zone (none unless set) gives full
+// speed that way. It may instead stand fixed in one place, where every drag steers it.
 #include <functional>
 
 #include "engine/core/math.h"
@@ -27,6 +28,14 @@ class JoystickController : public BaseNode {
     float radius = 0;              // half the own width, taken when the joystick is created
     engine::Vec2 moveNormalized;
     kit::Callback<void(engine::Vec2)> onCenterMoved;
+    // A share of the radius the knob moves through before it steers (0: none).
+    float deadZoneRatio = 0;
+    // False: the joystick stands at fixedPosition, shown between drags too.
+    bool bFloating = true;
+    engine::Vec2 fixedPosition{0, -560};
+    // A fixed joystick rests faint between drags (through a CanvasGroup on its node, if any),
+    // so it hides little of the battle.
+    float idleAlpha = 0.45f;
 
     engine::Vec2 MoveNormalized() const { return moveNormalized; }
     // A changed direction is reported before it is stored.
@@ -42,8 +51,13 @@ class JoystickController : public BaseNode {
     void ResetCenterPosition();
     void RefreshCenterPosition(engine::Vec2 offset);
     void RefreshSize();
+    // Switches between floating and fixed; a drag in progress ends first.
+    void SetFloating(bool floating);
 
   protected:
     void Awake() override;
     bool WantsUpdate() const override { return false; }
+
+  private:
+    void ShowResting(bool resting);
 };

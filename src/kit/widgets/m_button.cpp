@@ -3,25 +3,33 @@
 using engine::PointerEventData;
 
 void MButton::OnPointerDown(const PointerEventData& eventData) {
+    NotePress();
     if (!TakesPointer(eventData)) return;
     BaseButton::OnPointerDown(eventData);
     if (whenToPlayEffet == WhenToPlayEffet::Press) PlayClickEffect();
 }
 
 void MButton::OnPointerClick(const PointerEventData& eventData) {
-    if (!TakesPointer(eventData)) return;
+    if (!TakesClick(eventData)) return;
     BaseButton::OnPointerClick(eventData);
     if (whenToPlayEffet == WhenToPlayEffet::Click) PlayClickEffect();
 }
 
+void MButton::Press() {
+    if (!interactable() || !isActiveAndEnabled()) return;
+    onClick.Invoke();
+    PlayClickEffect();
+}
+
 void MDragButton::OnPointerDown(const PointerEventData& eventData) {
+    NotePress();
     if (!TakesPointer(eventData)) return;
     BaseDragButton::OnPointerDown(eventData);
     if (whenToPlayEffet == WhenToPlayEffet::Press) PlayClickEffect();
 }
 
 void MDragButton::OnPointerClick(const PointerEventData& eventData) {
-    if (!TakesPointer(eventData)) return;
+    if (!TakesClick(eventData)) return;
     BaseDragButton::OnPointerClick(eventData);
     if (whenToPlayEffet == WhenToPlayEffet::Click) PlayClickEffect();
 }

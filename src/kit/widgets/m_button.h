@@ -13,6 +13,9 @@ class MButton : public BaseButton {
 
     // The root controller's shared click sound, or a developer line when there is none yet.
     void PlayClickEffect() { PlayRootClickEffect(); }
+    // The click a controller's press gives: what a tap's click does, sound included; nothing
+    // while the button is switched off or hidden.
+    void Press();
 
     void OnPointerDown(const engine::PointerEventData& eventData) override;
     void OnPointerClick(const engine::PointerEventData& eventData) override;
