@@ -18,6 +18,7 @@
 #include "scene/battle_scene.h"
 #include "scene/gallery.h"
 #include "scene/game_flags.h"
+#include "scene/input_log.h"
 #include "scene/maptools_scene.h"
 #include "scene/picture_warm_up.h"
 #include "scene/shell_scene.h"
@@ -41,6 +42,10 @@ int main(int argc, char** argv) {
         return engine::kExitOk;
     }
     if (!flags.exportAudio.empty()) return audio_content::ExportAudio(flags.exportAudio);
+    // A replay sets the run up as it was recorded; a recording opens its file now, so a path it
+    // cannot write is known before the battle, not after it.
+    InputLog input;
+    if (!input.Prepare(flags, parsed.options)) return engine::kExitUsage;
 
     art::RegisterPictures();
     // A headless run draws only the frames it screenshots; without any it shows no picture, so
@@ -69,7 +74,8 @@ int main(int argc, char** argv) {
     engine::GameHooks hooks;
     // The scene the game was built in, for the battle's --stats lines.
     const engine::Scene* built = nullptr;
-    hooks.build = [&app, &flags, &built, draws](engine::Scene& scene, const engine::AppOptions&) {
+    hooks.build = [&app, &flags, &built, &input, draws](engine::Scene& scene,
+                                                        const engine::AppOptions&) {
         built = &scene;
         // The game cannot start without its tables; every fault has been printed already.
         std::vector<std::string> faults;
@@ -84,7 +90,9 @@ int main(int argc, char** argv) {
         engine::Node* root = CreateShellRoot(scene);
         if (!LoadGameTables(app.dataDir(), faults, root))
             return static_cast<int>(engine::kExitContent);
-        BuildShellScene(root, ShellOptionsFrom(flags));
+        ShellOptions shell = ShellOptionsFrom(flags);
+        input.Join(scene, shell);
+        BuildShellScene(root, shell);
         if (draws) WarmUpRolePictures();
         return static_cast<int>(engine::kExitOk);
     };
@@ -102,6 +110,7 @@ int main(int argc, char** argv) {
             return (game && game()) || engine::Time::time() >= last;
         };
     }
+    input.Hook(hooks);
     if (o.headless) {
         engine::audio::Init(true);
     } else {
@@ -115,5 +124,6 @@ int main(int argc, char** argv) {
     int rc = app.Run(*platform, hooks);
     engine::SpriteRegistry::StopWarmUp();
     engine::audio::Shutdown();
-    return rc;
+    const int inputRc = input.Finish();
+    return rc != engine::kExitOk ? rc : inputRc;
 }
