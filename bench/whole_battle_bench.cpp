@@ -1,6 +1,6 @@
 // A whole seeded battle of ten minutes, headless and without drawing, as a bot farm or a balance
 // run pays for it: one iteration is the whole battle (72,000 frames of 1/120 s), the bot
-// steering, the hero made to last so the crowd keeps coming for all ten minutes.
+// steering, the hero healed every frame so the crowd keeps coming until the boss falls.
 //   BM_WholeBattle/1   the game's crowd (the spawner's own cap)
 //   BM_WholeBattle/10  the spawner's cap raised tenfold
 //   BM_EmptyFrames     the same number of frames of a scene with no battle: the loop's floor
@@ -10,6 +10,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -31,7 +32,7 @@ constexpr int64_t kFrames = 600 * 120;
 void BM_WholeBattle(benchmark::State& state) {
     const int32_t capTimes = static_cast<int32_t>(state.range(0));
     engine::Log::SetStderrEnabled(false);
-    double roleFrames = 0, mapSeconds = 0;
+    double roleFrames = 0, mapSeconds = 0, seconds = 0;
     size_t peak = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -49,17 +50,18 @@ void BM_WholeBattle(benchmark::State& state) {
         map->Init();
         map->spawner.enemyAmountLimit *= capTimes;
         EnableAutoplay(map);
-        if (RoleController* hero = map->PlayerRole())
-            if (RoleAttribute* a = hero->attribute()) {
-                a->maxHealth_growthValue += 100000000;
-                a->Health(a->MaxHealth());
-            }
+        RoleAttribute* hero = map->PlayerRole() ? map->PlayerRole()->attribute() : nullptr;
         state.ResumeTiming();
+        const auto start = std::chrono::steady_clock::now();
         for (int64_t f = 0; f < kFrames; ++f) {
+            // Healed every frame (a lost level resets its numbers, so a health bonus would not
+            // last): only the boss's death ends this battle early.
+            if (hero && hero->Health() < hero->MaxHealth()) hero->Health(hero->MaxHealth());
             scene->Tick(kDt);
             roleFrames += static_cast<double>(map->roles.size());
             peak = std::max(peak, map->roles.size());
         }
+        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         mapSeconds += static_cast<double>(map->frameCount()) / 120.0;
         state.PauseTiming();
         scene.reset();
@@ -67,12 +69,12 @@ void BM_WholeBattle(benchmark::State& state) {
     }
     engine::Log::SetStderrEnabled(true);
     const double runs = static_cast<double>(state.iterations());
-    state.counters["realtime_x"] = benchmark::Counter(600.0 * runs, benchmark::Counter::kIsRate);
+    if (seconds <= 0) return;
+    state.counters["realtime_x"] = 600.0 * runs / seconds;
     state.counters["map_seconds"] = mapSeconds / runs;
     state.counters["mean_roles"] = roleFrames / (runs * kFrames);
     state.counters["peak_roles"] = static_cast<double>(peak);
-    state.counters["ns_per_role_frame"] = benchmark::Counter(
-        roleFrames * 1e-9, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["ns_per_role_frame"] = seconds * 1e9 / roleFrames;
 }
 BENCHMARK(BM_WholeBattle)->Arg(1)->Arg(10)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
