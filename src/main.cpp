@@ -48,12 +48,14 @@ int main(int argc, char** argv) {
     if (!input.Prepare(flags, parsed.options)) return engine::kExitUsage;
 
     art::RegisterPictures();
-    // A headless run draws only the frames it screenshots; without any it shows no picture, so
-    // it paints none (each is painted on first use by a draw).
+    // Pictures are painted ahead only for a window, where a picture painted on first use would
+    // stall a frame the player sees. A headless run draws only the frames it screenshots (none
+    // without --screenshot), so it paints on first use just the pictures those frames show,
+    // not every picture of the game.
     const engine::AppOptions& o = parsed.options;
-    const bool draws = !o.headless || !o.screenshots.empty();
+    const bool warmUp = !o.headless;
     // The first screen's pictures are painted while the window opens.
-    if (draws && flags.scene != "gallery") WarmUpPictures(flags.scene);
+    if (warmUp && flags.scene != "gallery") WarmUpPictures(flags.scene);
 
     std::unique_ptr<engine::Platform> platform;
     std::string error;
@@ -74,8 +76,8 @@ int main(int argc, char** argv) {
     engine::GameHooks hooks;
     // The scene the game was built in, for the battle's --stats lines.
     const engine::Scene* built = nullptr;
-    hooks.build = [&app, &flags, &built, &input, draws](engine::Scene& scene,
-                                                        const engine::AppOptions&) {
+    hooks.build = [&app, &flags, &built, &input, warmUp](engine::Scene& scene,
+                                                         const engine::AppOptions&) {
         built = &scene;
         // The game cannot start without its tables; every fault has been printed already.
         std::vector<std::string> faults;
@@ -93,7 +95,7 @@ int main(int argc, char** argv) {
         ShellOptions shell = ShellOptionsFrom(flags);
         input.Join(scene, shell);
         BuildShellScene(root, shell);
-        if (draws) WarmUpRolePictures();
+        if (warmUp) WarmUpRolePictures();
         return static_cast<int>(engine::kExitOk);
     };
     hooks.statsExtra = [&built] {
