@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstring>
 
 #include "engine/core/regular_file.h"
 #include "kit/tools/number_parse.h"
@@ -19,6 +20,11 @@ constexpr size_t kMaxBytes = 64u << 20;
 // Nine significant digits bring any float back to the same bits.
 std::string Number(float v) {
     return fmt::format("{:.9g}", v);
+}
+
+// Equal to the bit: a -0 is not written as a repeat of a 0.
+bool SameBits(engine::Vec2 a, engine::Vec2 b) {
+    return std::memcmp(&a.x, &b.x, sizeof a.x) == 0 && std::memcmp(&a.y, &b.y, sizeof a.y) == 0;
 }
 
 bool ParseU64(std::string_view text, uint64_t& out, int base) {
@@ -58,8 +64,13 @@ std::string Serialise(const Recording& r) {
         const int64_t gap = in.frame - at;
         at = in.frame;
         if (in.kind == Input::Kind::Click) {
-            out += fmt::format("c +{} {} {}\n", gap, in.slot, in.path);
-        } else if (steered && in.direction.x == last.x && in.direction.y == last.y) {
+            // A line break in a node's name would end the line early; such a button is named
+            // with spaces instead, and the replay says it found none.
+            std::string path = in.path;
+            for (char& ch : path)
+                if (ch == '\n' || ch == '\r') ch = ' ';
+            out += fmt::format("c +{} {} {}\n", gap, in.slot, path);
+        } else if (steered && SameBits(in.direction, last)) {
             out += fmt::format("s +{} {} =\n", gap, in.slot);
         } else {
             out += fmt::format("s +{} {} {} {}\n", gap, in.slot, Number(in.direction.x),

@@ -39,9 +39,12 @@ Recording Sample() {
     r.frames = 500;
     // Awkward floats (a third, the smallest normal, a negative zero) and a repeat, which the
     // file writes as "=".
-    r.inputs = {Steer(1, 0, 1.f / 3, -0.7071068f), Steer(5, 2, 1.f / 3, -0.7071068f),
-                Steer(5, 2, 1.17549435e-38f, -0.f), Press(9, 3, "Main/Windows/Frame #2/Ok#1"),
-                Steer(500, 1, 0, 0)};
+    r.inputs = {Steer(1, 0, 1.f / 3, -0.7071068f),
+                Steer(5, 2, 1.f / 3, -0.7071068f),
+                Steer(5, 2, 1.17549435e-38f, -0.f),
+                Press(9, 3, "Main/Windows/Frame #2/Ok#1"),
+                Steer(499, 1, 0, 0),
+                Steer(500, 1, -0.f, 0)};
     r.hashes = {0x0123456789abcdefull, 0xfedcba9876543210ull};
     return r;
 }
