@@ -17,8 +17,9 @@ namespace {
 constexpr int64_t kFramesPerSecond = 120;
 }
 
-InputRecorder::InputRecorder(uint64_t seed, std::string scene) {
+InputRecorder::InputRecorder(uint64_t seed, std::string scene, uint64_t content) {
     recording_.seed = seed;
+    recording_.content = content;
     recording_.scene = std::move(scene);
     // The stored settings a battle reads; those absent keep their defaults in the replay too.
     for (const std::string* key :

@@ -54,6 +54,7 @@ std::vector<std::string_view> Fields(std::string_view line, size_t most) {
 std::string Serialise(const Recording& r) {
     std::string out = fmt::format("{}\nversion {}\nseed {}\nscene {}\n", kMagic, kVersion, r.seed,
                                   r.scene.empty() ? "-" : r.scene);
+    if (r.content) out += fmt::format("content {:016x}\n", r.content);
     for (const auto& [key, value] : r.prefs)
         out += fmt::format("pref {} {}\n", key, value);
     out += fmt::format("frames {}\n", r.frames);
@@ -130,6 +131,9 @@ bool Parse(std::string_view text, Recording& out, std::string& error) {
         } else if (key == "scene" && f.size() == 2) {
             out.scene = f[1] == "-" ? std::string() : std::string(f[1]);
             haveScene = true;
+        } else if (key == "content" && f.size() == 2) {
+            if (f[1].size() != 16 || !ParseU64(f[1], out.content, 16))
+                return fail("the content fingerprint must be sixteen hex digits");
         } else if (key == "pref" && f.size() == 3) {
             int32_t v = 0;
             if (!kit::ParseInt(f[2], v, kit::NumberText::Whole))

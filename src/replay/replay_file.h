@@ -8,6 +8,7 @@
 //   version 1
 //   seed 7
 //   scene battle                       (the start screen; "-" for the normal start)
+//   content 0123456789abcdef           (the tables it was played with; optional)
 //   pref gender 0                      (each stored setting that shapes the battle)
 //   frames 7200                        (how many 1/120 s frames the battle ran)
 //   s +4 2 0.6 -0.8                    (a steer: frames since the last input, slot, x, y)
@@ -43,7 +44,8 @@ struct Input {
 
 struct Recording {
     uint64_t seed = 0;
-    std::string scene;  // empty: the normal start
+    std::string scene;     // empty: the normal start
+    uint64_t content = 0;  // a fingerprint of the tables; 0 when not known
     std::vector<std::pair<std::string, int32_t>> prefs;
     int64_t frames = 0;
     std::vector<Input> inputs;     // in the order they came (frame, then slot, ascending)

@@ -13,6 +13,7 @@
 #include "engine/core/prefs.h"
 #include "engine/core/regular_file.h"
 #include "engine/core/scene.h"
+#include "replay/content_fingerprint.h"
 #include "replay/input_player.h"
 #include "replay/input_recorder.h"
 #include "scene/game_flags.h"
@@ -41,6 +42,13 @@ bool InputLog::Prepare(GameFlags& flags, engine::AppOptions& options) {
                          flags.replay.c_str(), r.scene.c_str());
             return false;
         }
+        const std::string dataDir =
+            options.dataDir.empty() ? engine::App::DefaultDataDir() : options.dataDir;
+        if (r.content && r.content != replay::ContentFingerprint(dataDir))
+            std::fprintf(stderr,
+                         "inkblade: replay %s: recorded with other tables than those in %s; it "
+                         "may go another way\n",
+                         flags.replay.c_str(), dataDir.c_str());
         // Played as recorded: the same start, settings and length, and nobody else's hand.
         flags.scene = r.scene;
         flags.autoplay = false;
@@ -72,6 +80,8 @@ bool InputLog::Prepare(GameFlags& flags, engine::AppOptions& options) {
         options.seed = (static_cast<uint64_t>(rd()) << 32 | rd()) >> 1;
     }
     seed_ = *options.seed;
+    content_ = replay::ContentFingerprint(options.dataDir.empty() ? engine::App::DefaultDataDir()
+                                                                  : options.dataDir);
     scene_ = flags.scene;
     // In a window the frames take the clock's time in fixed steps, as a replay does.
     if (!options.headless) options.fixedSteps = true;
@@ -86,7 +96,7 @@ void InputLog::Join(engine::Scene& scene, ShellOptions& shell) {
             player_->Attach(scene, *root, *map);
         };
     } else if (recordFd_ >= 0) {
-        recorder_ = std::make_unique<replay::InputRecorder>(seed_, scene_);
+        recorder_ = std::make_unique<replay::InputRecorder>(seed_, scene_, content_);
         shell.attachInput = [this, &scene](engine::Node*, MapController* map) {
             recorder_->Attach(scene, *map);
         };

@@ -2,6 +2,7 @@
 // The run's --record or --replay: sets a replay up as it was recorded (seed, start screen,
 // settings, headless, its length), hooks the recorder or the player into the built scene, and
 // afterwards writes the recording or tells whether the replay kept to it.
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -41,6 +42,6 @@ class InputLog {
     std::unique_ptr<replay::InputPlayer> player_;
     std::string recordPath_;
     int recordFd_ = -1;
-    uint64_t seed_ = 0;
+    uint64_t seed_ = 0, content_ = 0;
     std::string scene_;
 };

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -108,6 +109,27 @@ TEST_F(Replay, ATamperedRecordingIsCaughtWhereItGoesAnotherWay) {
     const GameRun replayed = Game("--replay " + Rec() + " --log " + (dir / "r.log").string());
     EXPECT_EQ(replayed.exitCode, 4) << replayed.out;
     EXPECT_NE(replayed.out.find("replay: went another way at second "), std::string::npos)
+        << replayed.out;
+}
+
+TEST_F(Replay, OtherTablesAreToldButDoNotStopTheReplay) {
+    ASSERT_EQ(Game("--headless --scene battle --autoplay --seed 5 --seconds 3" + Quiet() +
+                   " --record " + Rec())
+                  .exitCode,
+              0);
+    EXPECT_NE(Read(Rec()).find("\ncontent "), std::string::npos);
+    // The same tables and one more file beside them: another folder as far as it can tell.
+    const std::filesystem::path copy = dir / "content";
+    std::filesystem::copy(INKBLADE_SOURCE_CONTENT_DIR, copy,
+                          std::filesystem::copy_options::recursive);
+    std::ofstream(copy / "Text" / "Editor" / "notes.txt") << "x";
+    const GameRun replayed = Game("--replay " + Rec() + " --data-dir " + copy.string() + Quiet());
+    EXPECT_EQ(replayed.exitCode, 0) << replayed.out;
+    EXPECT_NE(replayed.out.find("inkblade: replay " + Rec() +
+                                ": recorded with other tables than "
+                                "those in " +
+                                copy.string() + "; it may go another way\n"),
+              std::string::npos)
         << replayed.out;
 }
 

@@ -34,6 +34,7 @@ Input Press(int64_t frame, int slot, std::string path) {
 Recording Sample() {
     Recording r;
     r.seed = 18446744073709551557ull;  // above the signed range
+    r.content = 0x00c0ffee00000001ull;
     r.scene = "battle";
     r.prefs = {{"gender", 1}, {"mvl", -2}};
     r.frames = 500;
@@ -62,6 +63,7 @@ TEST(ReplayFile, ReadsBackWhatItWroteToTheBit) {
     ASSERT_TRUE(replay::Parse(text, back, error)) << error << "\n" << text;
     EXPECT_EQ(back.seed, r.seed);
     EXPECT_EQ(back.scene, r.scene);
+    EXPECT_EQ(back.content, r.content);
     EXPECT_EQ(back.prefs, r.prefs);
     EXPECT_EQ(back.frames, r.frames);
     EXPECT_EQ(back.hashes, r.hashes);
@@ -118,6 +120,7 @@ TEST(ReplayFile, RefusesWhatIsNotARecordingItPlays) {
         {"not finite", head + "s +1 0 inf 0\nend\n", "not two numbers"},
         {"press of nothing", head + "c +1 0\nend\n", "line 6"},
         {"short hash", head + "h 0123\nend\n", "sixteen hex digits"},
+        {"content not hex", head + "content tables\nend\n", "line 6: the content fingerprint"},
         {"unknown line", head + "teleport 1 2\nend\n", "line 6: cannot read"},
         {"input before frames", "inkblade replay\nversion 1\nseed 7\nscene -\ns +1 0 1 0\n",
          "before the \"frames\" line"},

@@ -152,12 +152,13 @@ int App::Run(Platform& platform, const GameHooks& hooks) {
         int steps = 1;
         if (!headless) {
             const double real = std::clamp(start - last, 0.0, 0.1);
-            if (options_.fixedSteps) {
+            if (!options_.fixedSteps) {
+                dt = static_cast<float>(real);
+            } else if (!options_.speed) {
+                // As many fixed steps as the clock owes (with --speed: one a shown frame).
                 owed += real;
                 steps = static_cast<int>(owed / kFixedDt);
                 owed -= steps * static_cast<double>(kFixedDt);
-            } else {
-                dt = static_cast<float>(real);
             }
         }
         last = start;
