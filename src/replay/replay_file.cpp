@@ -14,8 +14,11 @@ namespace replay {
 namespace {
 
 constexpr std::string_view kMagic = "inkblade replay";
-// Far above an hour's battle; a larger file is not one of ours.
-constexpr size_t kMaxBytes = 64u << 20;
+// Far above an hour's battle (a ten-minute one takes about 250 KB); a larger file is not one
+// of ours.
+constexpr size_t kMaxBytes = 16u << 20;
+// A week at 120 frames a second, as --frames allows.
+constexpr int64_t kMaxFrames = int64_t{604800} * 120;
 
 // Nine significant digits bring any float back to the same bits.
 std::string Number(float v) {
@@ -142,6 +145,7 @@ bool Parse(std::string_view text, Recording& out, std::string& error) {
         } else if (key == "frames" && f.size() == 2) {
             if (!kit::ParseInt64(f[1], out.frames, kit::NumberText::Whole) || out.frames < 0)
                 return fail("the frame count is not a whole number");
+            if (out.frames > kMaxFrames) return fail("more frames than a week of play");
             haveFrames = true;
         } else if ((key == "s" || key == "c") && f.size() >= 3) {
             if (!haveFrames) return fail("an input before the \"frames\" line");
@@ -201,7 +205,7 @@ bool Load(const std::string& path, Recording& out, std::string& error) {
             error = "no such file";
             return false;
         case engine::ReadStatus::TooLarge:
-            error = "larger than any recording (over 64 MB)";
+            error = "larger than any recording (over 16 MB)";
             return false;
         default:
             error = read.error.empty() ? "cannot be read" : read.error;

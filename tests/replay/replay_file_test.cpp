@@ -120,6 +120,8 @@ TEST(ReplayFile, RefusesWhatIsNotARecordingItPlays) {
         {"not finite", head + "s +1 0 inf 0\nend\n", "not two numbers"},
         {"press of nothing", head + "c +1 0\nend\n", "line 6"},
         {"short hash", head + "h 0123\nend\n", "sixteen hex digits"},
+        {"a year long", "inkblade replay\nversion 1\nseed 7\nscene -\nframes 3784320000\n",
+         "line 5: more frames than a week"},
         {"content not hex", head + "content tables\nend\n", "line 6: the content fingerprint"},
         {"unknown line", head + "teleport 1 2\nend\n", "line 6: cannot read"},
         {"input before frames", "inkblade replay\nversion 1\nseed 7\nscene -\ns +1 0 1 0\n",
