@@ -30,6 +30,16 @@ bool SameBits(engine::Vec2 a, engine::Vec2 b) {
     return std::memcmp(&a.x, &b.x, sizeof a.x) == 0 && std::memcmp(&a.y, &b.y, sizeof a.y) == 0;
 }
 
+// A screen's or a setting's name: letters, digits, "-" and "_".
+bool IsName(std::string_view text) {
+    if (text.empty()) return false;
+    for (char c : text)
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+              c == '-' || c == '_'))
+            return false;
+    return true;
+}
+
 bool ParseU64(std::string_view text, uint64_t& out, int base) {
     if (text.empty()) return false;
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out, base);
@@ -93,6 +103,7 @@ bool Parse(std::string_view text, Recording& out, std::string& error) {
     out = Recording{};
     int lineNo = 0;
     bool ended = false, haveSeed = false, haveFrames = false, haveScene = false;
+    bool haveContent = false, inputsBegun = false;
     int64_t at = 0;
     bool steered = false;
     engine::Vec2 last;
@@ -126,19 +137,30 @@ bool Parse(std::string_view text, Recording& out, std::string& error) {
         const std::vector<std::string_view> f = Fields(line, line.substr(0, 2) == "c " ? 4 : 8);
         if (f.empty()) return fail("an empty line");
         const std::string_view key = f[0];
+        const bool header =
+            key == "seed" || key == "scene" || key == "content" || key == "pref" || key == "frames";
+        if (header && inputsBegun) return fail(fmt::format("\"{}\" after the inputs", key));
+        if ((key == "seed" && haveSeed) || (key == "scene" && haveScene) ||
+            (key == "content" && haveContent) || (key == "frames" && haveFrames))
+            return fail(fmt::format("\"{}\" given twice", key));
         if (key == "end" && f.size() == 1) {
             ended = true;
         } else if (key == "seed" && f.size() == 2) {
             if (!ParseU64(f[1], out.seed, 10)) return fail("the seed is not a whole number");
             haveSeed = true;
         } else if (key == "scene" && f.size() == 2) {
+            if (!IsName(f[1])) return fail("the start screen is not a screen's name");
             out.scene = f[1] == "-" ? std::string() : std::string(f[1]);
             haveScene = true;
         } else if (key == "content" && f.size() == 2) {
             if (f[1].size() != 16 || !ParseU64(f[1], out.content, 16))
                 return fail("the content fingerprint must be sixteen hex digits");
+            haveContent = true;
         } else if (key == "pref" && f.size() == 3) {
             int32_t v = 0;
+            if (!IsName(f[1])) return fail("a setting's name holds other than letters and digits");
+            for (const auto& [name, value] : out.prefs)
+                if (name == f[1]) return fail(fmt::format("the setting {} given twice", name));
             if (!kit::ParseInt(f[2], v, kit::NumberText::Whole))
                 return fail("a setting's value is not a whole number");
             out.prefs.emplace_back(std::string(f[1]), v);
@@ -149,6 +171,7 @@ bool Parse(std::string_view text, Recording& out, std::string& error) {
             haveFrames = true;
         } else if ((key == "s" || key == "c") && f.size() >= 3) {
             if (!haveFrames) return fail("an input before the \"frames\" line");
+            inputsBegun = true;
             int64_t gap = 0;
             int32_t slot = 0;
             if (f[1].size() < 2 || f[1][0] != '+' ||
