@@ -20,9 +20,9 @@ constexpr size_t kMaxBytes = 16u << 20;
 // A week at 120 frames a second, as --frames allows.
 constexpr int64_t kMaxFrames = int64_t{604800} * 120;
 
-// Nine significant digits bring any float back to the same bits.
+// The shortest text that reads back to the same bits.
 std::string Number(float v) {
-    return fmt::format("{:.9g}", v);
+    return fmt::format("{}", v);
 }
 
 // Equal to the bit: a -0 is not written as a repeat of a 0.
