@@ -1,5 +1,5 @@
-// A face is opened once and set to each size asked for: every size must still measure as its
-// own, however the sizes are interleaved.
+// A face is opened once and set to each size and outline asked for: every size must still
+// measure as its own, however the sizes are interleaved.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -30,6 +30,21 @@ TEST(FontSizes, InterleavedSizesMeasureAsEachAlone) {
             GetFont(ResolveFace(engine::Text::Font::Serif, false).slot, px, false, false, 0);
         ASSERT_NE(f, nullptr);
         EXPECT_NEAR(TTF_FontHeight(f), px * 1.45, px * 0.3);  // CJK faces stand about 1.45 em
+    }
+}
+
+TEST(FontSizes, AnOutlinedFaceTakesEachWidthAskedAndThePlainOneStaysPlain) {
+    if (!FontsAvailable()) GTEST_SKIP() << "no font installed";
+    CloseFonts();
+    const int slot = ResolveFace(engine::Text::Font::Serif, false).slot;
+    for (int outline : {2, 5, 1}) {
+        SCOPED_TRACE(outline);
+        TTF_Font* rim = GetFont(slot, 30, false, false, outline);
+        ASSERT_NE(rim, nullptr);
+        EXPECT_EQ(TTF_GetFontOutline(rim), outline);
+        TTF_Font* plain = GetFont(slot, 30, false, false, 0);
+        ASSERT_NE(plain, nullptr);
+        EXPECT_EQ(TTF_GetFontOutline(plain), 0);
     }
 }
 
