@@ -41,7 +41,7 @@ bench: release
 
 # Every parser fed random bytes under AddressSanitizer and UBSan, FUZZ_SECONDS each (a minute by
 # default), starting from the corpora in fuzz/corpus/ (copied, so what a run finds stays in build/).
-FUZZERS := csv rich_text prefs
+FUZZERS := csv rich_text prefs replay
 FUZZ_SECONDS ?= 60
 fuzz: deps
 	@cmake --preset fuzz >/dev/null

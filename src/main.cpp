@@ -18,6 +18,7 @@
 #include "scene/battle_scene.h"
 #include "scene/gallery.h"
 #include "scene/game_flags.h"
+#include "scene/input_log.h"
 #include "scene/maptools_scene.h"
 #include "scene/picture_warm_up.h"
 #include "scene/shell_scene.h"
@@ -41,14 +42,20 @@ int main(int argc, char** argv) {
         return engine::kExitOk;
     }
     if (!flags.exportAudio.empty()) return audio_content::ExportAudio(flags.exportAudio);
+    // A replay sets the run up as it was recorded; a recording opens its file now, so a path it
+    // cannot write is known before the battle, not after it.
+    InputLog input;
+    if (!input.Prepare(flags, parsed.options)) return engine::kExitUsage;
 
     art::RegisterPictures();
-    // A headless run draws only the frames it screenshots; without any it shows no picture, so
-    // it paints none (each is painted on first use by a draw).
+    // Pictures are painted ahead only for a window, where a picture painted on first use would
+    // stall a frame the player sees. A headless run draws only the frames it screenshots (none
+    // without --screenshot), so it paints on first use just the pictures those frames show,
+    // not every picture of the game.
     const engine::AppOptions& o = parsed.options;
-    const bool draws = !o.headless || !o.screenshots.empty();
+    const bool warmUp = !o.headless;
     // The first screen's pictures are painted while the window opens.
-    if (draws && flags.scene != "gallery") WarmUpPictures(flags.scene);
+    if (warmUp && flags.scene != "gallery") WarmUpPictures(flags.scene);
 
     std::unique_ptr<engine::Platform> platform;
     std::string error;
@@ -69,7 +76,8 @@ int main(int argc, char** argv) {
     engine::GameHooks hooks;
     // The scene the game was built in, for the battle's --stats lines.
     const engine::Scene* built = nullptr;
-    hooks.build = [&app, &flags, &built, draws](engine::Scene& scene, const engine::AppOptions&) {
+    hooks.build = [&app, &flags, &built, &input, warmUp](engine::Scene& scene,
+                                                         const engine::AppOptions&) {
         built = &scene;
         // The game cannot start without its tables; every fault has been printed already.
         std::vector<std::string> faults;
@@ -84,8 +92,10 @@ int main(int argc, char** argv) {
         engine::Node* root = CreateShellRoot(scene);
         if (!LoadGameTables(app.dataDir(), faults, root))
             return static_cast<int>(engine::kExitContent);
-        BuildShellScene(root, ShellOptionsFrom(flags));
-        if (draws) WarmUpRolePictures();
+        ShellOptions shell = ShellOptionsFrom(flags);
+        input.Join(scene, shell);
+        BuildShellScene(root, shell);
+        if (warmUp) WarmUpRolePictures();
         return static_cast<int>(engine::kExitOk);
     };
     hooks.statsExtra = [&built] {
@@ -102,6 +112,7 @@ int main(int argc, char** argv) {
             return (game && game()) || engine::Time::time() >= last;
         };
     }
+    input.Hook(hooks);
     if (o.headless) {
         engine::audio::Init(true);
     } else {
@@ -115,5 +126,6 @@ int main(int argc, char** argv) {
     int rc = app.Run(*platform, hooks);
     engine::SpriteRegistry::StopWarmUp();
     engine::audio::Shutdown();
-    return rc;
+    const int inputRc = input.Finish();
+    return rc != engine::kExitOk ? rc : inputRc;
 }

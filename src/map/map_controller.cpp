@@ -7,6 +7,7 @@
 
 #include "data/save_controller.h"
 #include "data/string_definition.h"
+#include "engine/core/scene.h"
 #include "engine/physics/rigidbody_2d.h"
 #include "kit/widgets/basis_position.h"
 #include "map/npc_controller.h"
@@ -116,6 +117,7 @@ bool MapController::isPlayerRole_Exists() const {
 // ---------------------------------------------------------------- the loop
 
 void MapController::Update(float dt) {
+    if (const engine::Scene* s = node()->scene()) steppedInSceneFrame_ = s->frameCount();
     if (bStop || bPause) return;
     ++frames_;
     UpdateRoles(dt);

@@ -10,6 +10,7 @@
 // Positions are anchored positions in the map's own space: origin at the map's centre, x right,
 // y up. The map's physics world lives on the same node, so bodies share that space.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -102,6 +103,9 @@ class MapController : public BattleMap {
     // Steering by the keyboard listener (W, A, S, D), a unit vector or zero.
     void KeyBoardInputDirection(engine::Vec2 direction);
     void SetPlayerRoleMove(engine::Vec2 direction);
+    // Hears every steer the three entries above hand the hero (after their checks), so a
+    // recorder of the player's input needs nothing of the joystick, the keys or the bot.
+    std::function<void(engine::Vec2)> steeringTap;
 
     // ---- the border
     void InitLowerBg(engine::Vec2 scaleRate) { view.InitLowerBg(*this, scaleRate); }
@@ -180,6 +184,9 @@ class MapController : public BattleMap {
     // equal seeds give equal values.
     uint64_t StateHash() const;
     int64_t frameCount() const { return frames_; }
+    // The scene frame in which the map's loop last ran (paused or not): an input heard later in
+    // that frame came after the battle's step.
+    int64_t steppedInSceneFrame() const { return steppedInSceneFrame_; }
     // Counts joins and departures of roles (and moves in the drawing order): what is built from
     // the roster is stale once this has moved on.
     void RosterChanged() { ++structureStamp_; }
@@ -227,5 +234,6 @@ class MapController : public BattleMap {
     int64_t gridFrame_ = -1;
     uint32_t gridStamp_ = 0;
     int64_t frames_ = 0;
+    int64_t steppedInSceneFrame_ = -1;
     uint32_t structureStamp_ = 0, syncedStamp_ = ~0u;
 };

@@ -16,15 +16,17 @@ void MapController::BindJoystick() {
 }
 
 void MapController::OnJoystickCallback(Vec2 direction) {
-    if (isPlayerRole_Exists()) playerRole->Move(direction);
+    if (isPlayerRole_Exists()) SetPlayerRoleMove(direction);
 }
 
 void MapController::KeyBoardInputDirection(Vec2 direction) {
-    if (isPlayerRole_Exists() && enableKeyBoardInput) playerRole->Move(direction);
+    if (isPlayerRole_Exists() && enableKeyBoardInput) SetPlayerRoleMove(direction);
 }
 
 void MapController::SetPlayerRoleMove(Vec2 direction) {
-    if (playerRole) playerRole->Move(direction);
+    if (!playerRole) return;
+    if (steeringTap) steeringTap(direction);
+    playerRole->Move(direction);
 }
 
 void MapController::ApplyPlayerSettings() {

@@ -6,6 +6,8 @@
 #include "scene/battle_scene.h"
 #include "shell/audio_controller.h"
 #include "shell/game_animation_controller.h"
+#include "kit/widgets/m_button.h"
+#include "windows/shop_window.h"
 #include "windows/window_controller.h"
 
 namespace {
@@ -55,8 +57,13 @@ void ConnectBattleBindings(MapController& map) {
         else
             closed();
     };
+    // Through the shop's own close button, as a tap would, so a recording hears it.
     b.closeShopWindow = [] {
-        if (WindowController* w = Windows()) w->CloseShopWindow();
+        WindowController* w = Windows();
+        if (!w) return;
+        if (ShopWindow* shop = w->shopWindow.get(); shop && shop->isOpen() && shop->closeButton)
+            shop->closeButton->Click();
+        w->CloseShopWindow();
     };
 
     b.popTextPlaceName = [](const std::string& mainName, const std::string& subName,

@@ -11,6 +11,12 @@ constexpr std::array<std::string_view, 14> kScenes = {
     "enemy", "shop",    "setting", "event",  "lesson",  "result-win", "result-lose"};
 }  // namespace
 
+bool IsRecordableScene(std::string_view scene) {
+    if (scene.empty()) return true;
+    return scene != "gallery" && scene != "maptools" &&
+           std::find(kScenes.begin(), kScenes.end(), scene) != kScenes.end();
+}
+
 std::vector<engine::FlagHook> GameFlagHooks(GameFlags& into) {
     std::vector<engine::FlagHook> hooks;
     hooks.push_back(
@@ -37,6 +43,20 @@ std::vector<engine::FlagHook> GameFlagHooks(GameFlags& into) {
                      "--export-audio needs a folder", [&into](std::string_view v) {
                          if (v.empty()) return false;
                          into.exportAudio = v;
+                         return true;
+                     }});
+    hooks.push_back({"--record", "FILE",
+                     "write the player's input (steering, buttons, seed) into FILE", "--autoplay",
+                     "--record needs a file", [&into](std::string_view v) {
+                         if (v.empty()) return false;
+                         into.record = v;
+                         return true;
+                     }});
+    hooks.push_back({"--replay", "FILE",
+                     "play a --record FILE back headless; compares the hash every second",
+                     "--record", "--replay needs a file", [&into](std::string_view v) {
+                         if (v.empty()) return false;
+                         into.replay = v;
                          return true;
                      }});
     return hooks;

@@ -1,6 +1,7 @@
 #pragma once
 // The game's own command-line flags, added to the engine's through its flag hooks.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/app/options.h"
@@ -9,7 +10,13 @@ struct GameFlags {
     std::string scene;  // a start screen or window, see game_flags.cpp (empty: the normal start)
     bool autoplay = false;
     std::string exportAudio;  // a folder: write every sound as WAV into it and exit
+    std::string record;       // a file: write the player's input of this run into it
+    std::string replay;       // a file: play a recorded run back, headless
 };
+
+// Whether a run starting at `scene` can be recorded: the game's own screens, not the gallery or
+// the map tools.
+bool IsRecordableScene(std::string_view scene);
 
 // The hooks fill `into`, which must outlive the parse.
 std::vector<engine::FlagHook> GameFlagHooks(GameFlags& into);

@@ -80,6 +80,7 @@ MainController* BuildShellScene(Node* root, const ShellOptions& options) {
         EnableAutoplay(game->map.get());
         EnableAutoplayWindows(root);
     }
+    if (options.attachInput && game && game->map) options.attachInput(root, game->map.get());
     if (options.startScene == "skills" && game && game->map) EnableSkillsShowcase(game->map.get());
     StartAtWindow(root, options.startScene);
     root->SetActive(true);

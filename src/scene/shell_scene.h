@@ -1,6 +1,7 @@
 #pragma once
 // The authored scene of the game: the root controller with audio, tables, resources, the three
 // layers, the windows and the pop-up service below it.
+#include <functional>
 #include <string>
 
 namespace engine {
@@ -8,6 +9,7 @@ class Node;
 class Scene;
 }  // namespace engine
 class MainController;
+class MapController;
 struct GameFlags;
 
 struct ShellOptions {
@@ -17,6 +19,9 @@ struct ShellOptions {
     bool autoplay = false;
     // A desktop build steers with W, A, S and D too.
     bool keyboard = true;
+    // Called once the scene is built, where the bot joins it: a recorder or a replay of the
+    // player's input hooks in here (given the shell's root node and the battle map).
+    std::function<void(engine::Node* shellRoot, MapController* map)> attachInput;
 };
 
 ShellOptions ShellOptionsFrom(const GameFlags& flags);

@@ -21,6 +21,10 @@ TEST(GameFlags, ReadTheGameFlagsBesideTheEngines) {
     EXPECT_EQ(flags.scene, "battle");
     EXPECT_TRUE(flags.autoplay);
     EXPECT_EQ(flags.exportAudio, "wav");
+    GameFlags recording;
+    ASSERT_TRUE(Parse(recording, {"--record", "a.rec", "--replay", "b.rec"}).ok);
+    EXPECT_EQ(recording.record, "a.rec");
+    EXPECT_EQ(recording.replay, "b.rec");
 }
 
 TEST(GameFlags, RefuseBadValuesWithTheirOwnMessage) {
@@ -33,6 +37,8 @@ TEST(GameFlags, RefuseBadValuesWithTheirOwnMessage) {
          "enemy, shop, setting, event, lesson, result-win, result-lose"},
         {{"--export-audio", ""}, "--export-audio needs a folder"},
         {{"--export-audio"}, "--export-audio needs a folder"},
+        {{"--record", ""}, "--record needs a file"},
+        {{"--replay"}, "--replay needs a file"},
     };
     for (const auto& [args, message] : bad) {
         GameFlags flags;
@@ -62,6 +68,9 @@ TEST(GameFlags, UsageTextIsTheWholeFlagList) {
         "                         a window over a battle: role, enemy, shop, setting,\n"
         "                         event, lesson, result-win, result-lose\n"
         "  --autoplay             let a bot steer the hero\n"
+        "  --record FILE          write the player's input (steering, buttons, seed) into FILE\n"
+        "  --replay FILE          play a --record FILE back headless; compares the hash every "
+        "second\n"
         "  --speed                in a window, run as fast as possible\n"
         "  --screenshot FILE@S    write a PNG at S seconds of game time (repeatable)\n"
         "  --export-audio DIR     write every synthesised sound as WAV into DIR and exit\n"

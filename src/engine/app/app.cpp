@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/app/frame_times.h"
+#include "engine/app/peak_memory.h"
 #include "engine/core/log.h"
 #include "engine/core/prefs.h"
 #include "engine/core/regular_file.h"
@@ -80,14 +81,16 @@ std::string App::DefaultDataDir() {
 }
 
 int App::Run(Platform& platform, const GameHooks& hooks) {
-    const std::string prefsDir = options_.prefsDir.empty() ? DefaultPrefsDir() : options_.prefsDir;
+    const std::string prefsDir = options_.memoryPrefs        ? std::string()
+                                 : options_.prefsDir.empty() ? DefaultPrefsDir()
+                                                             : options_.prefsDir;
     std::string logFile = options_.logFile;
     std::string error;
     const bool haveFolder = !prefsDir.empty() && MakePrivateFolder(prefsDir, error);
     if (logFile.empty() && haveFolder)
         logFile = (std::filesystem::path(prefsDir) / "inkblade.log").string();
     if (!logFile.empty()) Log::OpenFile(logFile);
-    if (prefsDir.empty())
+    if (prefsDir.empty() && !options_.memoryPrefs)
         Log::Warning(
             "preferences: no per-user folder (neither HOME nor XDG_DATA_HOME is an "
             "absolute path); cannot store preferences, defaults apply");
@@ -111,6 +114,7 @@ int App::Run(Platform& platform, const GameHooks& hooks) {
     int64_t peakNodes = Node::LiveCount();
     const bool headless = options_.headless;
     double last = NowSeconds();
+    double owed = 0;  // windowed fixed steps: the clock's time not yet stepped
     int64_t frames = 0;
     double simulated = 0;
     // When the first frame was drawn; 0 while none is, and for a headless run whose first
@@ -145,10 +149,24 @@ int App::Run(Platform& platform, const GameHooks& hooks) {
         double start = NowSeconds();
         if (!platform.PumpEvents(scene)) break;
         float dt = kFixedDt;
-        if (!headless) dt = static_cast<float>(std::clamp(start - last, 0.0, 0.1));
+        int steps = 1;
+        if (!headless) {
+            const double real = std::clamp(start - last, 0.0, 0.1);
+            if (!options_.fixedSteps) {
+                dt = static_cast<float>(real);
+            } else if (!options_.speed) {
+                // As many fixed steps as the clock owes (with --speed: one a shown frame).
+                owed += real;
+                steps = static_cast<int>(owed / kFixedDt);
+                owed -= steps * static_cast<double>(kFixedDt);
+            }
+        }
         last = start;
-        scene.Tick(dt);
-        simulated += dt;
+        for (int i = 0; i < steps; ++i) {
+            if (hooks.beforeTick) hooks.beforeTick(scene);
+            scene.Tick(dt);
+            simulated += dt;
+        }
         ++frames;
         if (platform.drawsEveryFrame()) draw();
         takeDueShots(false);
@@ -168,6 +186,13 @@ int App::Run(Platform& platform, const GameHooks& hooks) {
             std::printf("start-up: %.1f ms to the first frame drawn\n",
                         (firstDrawnAt - g_loadedAt) * 1000.0);
         if (hooks.statsExtra) std::printf("%s", hooks.statsExtra().c_str());
+        // Last, so it holds whatever the lines above cost too.
+        const int64_t peak = PeakResidentBytes();
+        if (peak > 0)
+            std::printf("peak resident memory: %lld MB\n",
+                        static_cast<long long>((peak + (1 << 19)) >> 20));
+        else
+            std::printf("peak resident memory: unknown\n");
         std::fflush(stdout);
     }
     Prefs::Flush();

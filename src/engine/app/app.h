@@ -23,6 +23,9 @@ struct GameHooks {
     // Runs once, after the first frame has been shown: for slow work the first screen does not
     // need (opening the sound device), so the player sees the game sooner.
     std::function<void()> afterFirstFrame;
+    // Runs before each scene frame, after the platform's events: for input fed from elsewhere
+    // (a replay).
+    std::function<void(Scene&)> beforeTick;
 };
 
 class App {

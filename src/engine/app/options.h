@@ -27,6 +27,11 @@ struct AppOptions {
     bool speed = false;  // windowed: do not wait for the frame rate
     std::vector<ScreenshotRequest> screenshots;
     bool help = false;
+    // Set by the game, not by a flag of the engine's:
+    // windowed, steps of kFixedDt as many as the clock owes (a recording must replay exactly);
+    bool fixedSteps = false;
+    // preferences in memory only, never read from or written to the per-user folder.
+    bool memoryPrefs = false;
 };
 
 struct ParseResult {

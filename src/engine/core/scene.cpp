@@ -93,9 +93,11 @@ void Scene::Tick(float dt) {
     for (size_t i = 0; i < walk_.size(); ++i) {
         Component* c = walk_[i];
         if (!c->isActiveAndEnabled()) continue;
+        ticking_ = c;
         c->RunStartIfNeeded();
         if (c->hasUpdate_ && c->isActiveAndEnabled()) c->Update(dt);
     }
+    ticking_ = nullptr;
     afterUpdate.Invoke(dt);
     RunEndOfFrame();
     inFrame_ = false;

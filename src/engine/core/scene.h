@@ -48,6 +48,9 @@ class Scene {
     float deltaTime() const { return deltaTime_; }  // the current frame's dt
     int64_t frameCount() const { return frameCount_; }
     bool inFrame() const { return inFrame_; }
+    // The component whose Start or Update the walk is running; nullptr outside the walk. Lets a
+    // recorder of the player's input tell where in the frame an input arrived.
+    Component* ticking() const { return ticking_; }
     int targetFrameRate = 120;
 
     RandomSource& random() { return random_; }
@@ -97,6 +100,7 @@ class Scene {
     float time_ = 0, deltaTime_ = 0;
     int64_t frameCount_ = 0;
     bool inFrame_ = false;
+    Component* ticking_ = nullptr;
     std::vector<Component*> walk_;
     // The tree's changes that can add a component to the walk or free one in it: attaching,
     // detaching, activation, enabling, destruction. Re-sorting siblings does not count.

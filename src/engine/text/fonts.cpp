@@ -34,12 +34,19 @@ struct Slot {
     FontFace face;
 };
 
+// One open face per file, style and whether it is outlined, set to whichever pixel size and
+// outline width is asked: a CJK face holds almost 3 MB of FreeType's tables, and a battle's
+// texts come in a score of sizes, each with its own outline width. Plain and outlined runs keep
+// faces of their own, since a text draws its rim and then its letters.
 struct FontKey {
-    int slot, px, style, outline;
+    int slot, style;
+    bool outlined;
     auto operator<=>(const FontKey&) const = default;
 };
 struct OpenFont {
     TTF_Font* font = nullptr;
+    int px = 0;
+    int outline = 0;
     uint64_t lastUse = 0;
 };
 
@@ -184,8 +191,22 @@ TTF_Font* GetFont(int slot, int px, bool synthBold, bool italic, int outline) {
     State& s = S();
     if (slot < 0 || slot >= static_cast<int>(s.files.size()) || px <= 0) return nullptr;
     int style = (synthBold ? TTF_STYLE_BOLD : 0) | (italic ? TTF_STYLE_ITALIC : 0);
-    FontKey key{slot, px, style, outline};
+    FontKey key{slot, style, outline > 0};
     auto it = s.open.find(key);
+    if (it != s.open.end() && it->second.font && it->second.outline != outline) {
+        TTF_SetFontOutline(it->second.font, outline);
+        it->second.outline = outline;
+    }
+    if (it != s.open.end() && it->second.font && it->second.px != px) {
+        if (TTF_SetFontSize(it->second.font, px) == 0) {
+            it->second.px = px;
+        } else {
+            // Opened afresh at the new size below.
+            TTF_CloseFont(it->second.font);
+            s.open.erase(it);
+            it = s.open.end();
+        }
+    }
     if (it == s.open.end()) {
         if (s.open.size() >= kMaxOpenFonts) {
             auto oldest = std::min_element(s.open.begin(), s.open.end(), [](auto& a, auto& b) {
@@ -203,7 +224,7 @@ TTF_Font* GetFont(int slot, int px, bool synthBold, bool italic, int outline) {
             Log::Error("font file " + f.path + " cannot be opened at " + std::to_string(px) +
                        " px: " + TTF_GetError());
         }
-        it = s.open.emplace(key, OpenFont{font, 0}).first;
+        it = s.open.emplace(key, OpenFont{font, px, outline, 0}).first;
     }
     it->second.lastUse = ++s.useClock;
     return it->second.font;

@@ -1,6 +1,8 @@
 #include "kit/widgets/selectable_button.h"
 
+#include "engine/core/scene.h"
 #include "kit/tools/base_node.h"
+#include "kit/widgets/button_tap.h"
 
 using engine::PointerEventData;
 
@@ -40,7 +42,16 @@ void SelectableButton::OnPointerUp(const PointerEventData&) {
 }
 
 void SelectableButton::OnPointerClick(const PointerEventData&) {
-    if (interactable_ && isActiveAndEnabled()) onClick.Invoke();
+    Click();
+}
+
+void SelectableButton::Click() {
+    if (!interactable_ || !isActiveAndEnabled()) return;
+    if (engine::Scene* scene = node() ? node()->scene() : nullptr) {
+        const ButtonTap& tap = scene->State<ButtonTap>();
+        if (tap.heard) tap.heard(*this);
+    }
+    onClick.Invoke();
 }
 
 void SelectableButton::OnPointerExit(const PointerEventData&) {

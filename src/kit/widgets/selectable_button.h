@@ -31,6 +31,10 @@ class SelectableButton : public engine::Component,
     // A press went down on the button and has not been released or left it.
     bool isPressed() const { return isPointerDown_; }
 
+    // The button's operation, what a tap on it invokes: the click listeners, if the button is
+    // live and switched on. A bot presses buttons through this, as a finger would.
+    void Click();
+
     void OnPointerDown(const engine::PointerEventData& eventData) override;
     void OnPointerUp(const engine::PointerEventData& eventData) override;
     void OnPointerClick(const engine::PointerEventData& eventData) override;
