@@ -17,7 +17,8 @@ void MButton::OnPointerClick(const PointerEventData& eventData) {
 
 void MButton::Press() {
     if (!interactable() || !isActiveAndEnabled()) return;
-    onClick.Invoke();
+    // Through Click, like a tap, so a recording hears a controller's press too.
+    Click();
     PlayClickEffect();
 }
 
