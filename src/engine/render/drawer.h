@@ -34,6 +34,9 @@ class Drawer {
     // one colour (nearly every image) are then blended straight into it, from premultiplied
     // copies at the drawn size; the rest goes through the renderer.
     explicit Drawer(SDL_Renderer* renderer, SDL_Surface* softwareTarget = nullptr);
+    // A window's surface moves when the window is resized: the surface to blend into from now
+    // (nullptr: everything through the renderer).
+    void SetSoftwareTarget(SDL_Surface* softwareTarget);
     ~Drawer();
     Drawer(const Drawer&) = delete;
     Drawer& operator=(const Drawer&) = delete;

@@ -24,7 +24,7 @@ namespace {
 // Noto CJK's vertical metrics, for estimates when no font is installed.
 constexpr float kEstimateAscent = 1.16f;
 constexpr float kEstimateDescent = 0.29f;
-constexpr size_t kMaxOpenFonts = 64;
+constexpr size_t kMaxOpenFonts = 16;
 constexpr int kMinMeasurePx = 8;
 constexpr int kMaxMeasurePx = 256;
 
@@ -34,13 +34,19 @@ struct Slot {
     FontFace face;
 };
 
+// One open face per file, style and whether it is outlined; the pixel size and the outline's
+// width are switched on it as asked. A face of a CJK file costs about 2 MB of parsed tables,
+// and pop-ups that swell ask for a new size nearly every frame: a face per size held over a
+// hundred megabytes.
 struct FontKey {
-    int slot, px, style, outline;
+    int slot, style;
+    bool outlined;
     auto operator<=>(const FontKey&) const = default;
 };
 struct OpenFont {
     TTF_Font* font = nullptr;
     uint64_t lastUse = 0;
+    int px = 0, outline = 0;
 };
 
 struct State {
@@ -184,7 +190,7 @@ TTF_Font* GetFont(int slot, int px, bool synthBold, bool italic, int outline) {
     State& s = S();
     if (slot < 0 || slot >= static_cast<int>(s.files.size()) || px <= 0) return nullptr;
     int style = (synthBold ? TTF_STYLE_BOLD : 0) | (italic ? TTF_STYLE_ITALIC : 0);
-    FontKey key{slot, px, style, outline};
+    FontKey key{slot, style, outline > 0};
     auto it = s.open.find(key);
     if (it == s.open.end()) {
         if (s.open.size() >= kMaxOpenFonts) {
@@ -203,10 +209,19 @@ TTF_Font* GetFont(int slot, int px, bool synthBold, bool italic, int outline) {
             Log::Error("font file " + f.path + " cannot be opened at " + std::to_string(px) +
                        " px: " + TTF_GetError());
         }
-        it = s.open.emplace(key, OpenFont{font, 0}).first;
+        it = s.open.emplace(key, OpenFont{font, 0, px, outline}).first;
     }
-    it->second.lastUse = ++s.useClock;
-    return it->second.font;
+    OpenFont& entry = it->second;
+    if (entry.font && entry.px != px) {
+        if (TTF_SetFontSize(entry.font, px) == 0) entry.px = px;
+    }
+    if (entry.font && entry.outline != outline) {
+        TTF_SetFontOutline(entry.font, outline);
+        entry.outline = outline;
+    }
+    entry.lastUse = ++s.useClock;
+    // A size that would not take leaves the face at its old size: better no text than wrong.
+    return entry.px == px ? entry.font : nullptr;
 }
 
 int MeasurePixels(float size) {
