@@ -105,6 +105,7 @@ void RoleController::RefreshBodySizeAndPos() {
 }
 
 void RoleController::RefreshHealthBarColor() {
+    RefreshHealthBarShown();
     if (!healthBar) return;
     if (auto* img = healthBar->GetComponent<engine::Image>())
         img->color = bPlayer ? playerHealthBarColor : enemyHealthBarColor;
@@ -143,6 +144,10 @@ void RoleController::RefreshPlayerAvatar() {
                               : rare == 2 ? "frame/ring_elite"
                                           : "frame/ring";
     }
+    if (token) {
+        const float s = !bPlayer && textItemRole && textItemRole->rare >= 2 ? eliteTokenScale : 1.f;
+        token->localScale = {s, s, 1};
+    }
 }
 
 void RoleController::OnHealthChange() {
@@ -150,6 +155,17 @@ void RoleController::OnHealthChange() {
     const RoleAttribute* a = attribute();
     if (auto* img = healthBar->GetComponent<engine::Image>(); img && a)
         img->fillAmount = a->HealthPercent();
+    RefreshHealthBarShown();
+}
+
+void RoleController::RefreshHealthBarShown() {
+    // In a crowd a bar over every token reads as a heap of red lines: an ordinary enemy shows
+    // its bar once it is hurt; the hero, elites and the boss always do.
+    if (!healthBarBg) return;
+    const RoleAttribute* a = attribute();
+    const bool standsOut = bPlayer || (textItemRole && textItemRole->rare >= 2);
+    const bool shown = standsOut || !a || a->HealthPercent() < 1.f;
+    if (healthBarBg->activeSelf() != shown) healthBarBg->SetActive(shown);
 }
 
 void RoleController::UpdateArrowToMerchant() {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,10 +23,11 @@
 #include "shell/layer_controller.h"
 #include "shell/main_controller.h"
 #include "shell/original_layer.h"
-#include "windows/player_card.h"
 #include "shell/prepare_layer.h"
+#include "shell/screen_transition.h"
 #include "support/temp_dir.h"
 #include "windows/confirm_window.h"
+#include "windows/player_card.h"
 #include "windows/window_controller.h"
 
 namespace fs = std::filesystem;
@@ -126,6 +128,39 @@ TEST_F(ShellFlow, ADeveloperStartGoesStraightToItsLayer) {
         Launch(c.start);
         EXPECT_EQ(Shown(), c.shown) << c.start;
     }
+}
+
+TEST_F(ShellFlow, EachScreenEnteredClearsItsInkWashAndEndsOnThatScreen) {
+    Launch();
+    ScreenTransition* wash = layers->transition.get();
+    ASSERT_TRUE(wash);
+    EXPECT_FALSE(wash->node()->activeInHierarchy()) << "the first screen shows without a wash";
+    struct Step {
+        const char* what;
+        std::function<void()> go;
+        std::vector<bool> shown;
+    };
+    const Step steps[] = {
+        {"title to preparation",
+         [&] { Click(layers->originalLayer->beginGameButton.get()); },
+         {false, true, false}},
+        {"preparation to battle",
+         [&] { Click(layers->prepareLayer->beginGameButton.get()); },
+         {false, false, true}},
+        {"back to the title", [&] { layers->ToOriginalLayer(); }, {true, false, false}},
+    };
+    for (const Step& step : steps) {
+        step.go();
+        EXPECT_EQ(Shown(), step.shown) << step.what << ": the screen is live at once";
+        EXPECT_TRUE(wash->node()->activeInHierarchy()) << step.what;
+        Run(wash->duration + 0.1f);
+        EXPECT_FALSE(wash->node()->activeInHierarchy()) << step.what;
+        EXPECT_EQ(Shown(), step.shown) << step.what;
+    }
+    wash->reduceMotion = true;
+    layers->ToPrepareLayer();
+    EXPECT_FALSE(wash->node()->activeInHierarchy()) << "reduced motion cuts straight";
+    EXPECT_EQ(Shown(), (std::vector<bool>{false, true, false}));
 }
 
 TEST_F(ShellFlow, GenderChoiceTintsTheSealsChangesTheCardAndOutlivesTheRun) {

@@ -57,6 +57,7 @@ class SdlPlatform : public Platform {
     bool headless() const { return headless_; }
     // The drawer of the frames, for their figures; nullptr before the renderer starts.
     const Drawer* drawer() const { return drawer_.get(); }
+    Drawer* drawer() { return drawer_.get(); }
 
   private:
     SdlPlatform() = default;

@@ -163,9 +163,11 @@ void Drawer::DrawNode(Node& node, const Affine2& parentWorld, float alpha, const
         if (role == Role::None || comp->IsDestroyed() || !comp->enabled()) continue;
         if (role == Role::Image) {
             DrawImage(*static_cast<Image*>(comp), world, a);
+            if (onDrawn) onDrawn(node);
         } else if (role == Role::Text) {
             auto* text = static_cast<Text*>(comp);
             if (!text->text.empty()) text::Draw(renderer_, *text, canvasToWindow_ * world, a);
+            if (onDrawn && !text->text.empty()) onDrawn(node);
         } else if (role == Role::Trail) {
             DrawTrail(*static_cast<Trail*>(comp), a);
         } else if (role == Role::Mask) {

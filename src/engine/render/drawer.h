@@ -2,6 +2,7 @@
 // Draws a node tree with an SDL renderer: tree order, inactive nodes skipped, world transforms
 // from the rectangle layout, CanvasGroup alpha over subtrees, RectMask clipping, images (sprites,
 // shapes, sliced, filled, the melt and fog materials), texts and trails.
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -49,6 +50,9 @@ class Drawer {
     void FillRect(const PixelRect& rect, Color color);
 
     TextureCache& textures() { return textures_; }
+    // Called with every node whose image or text is drawn, in drawing order (tests of what
+    // lies over what); empty costs nothing.
+    std::function<void(const Node&)> onDrawn;
     // Images of the last Draw that reached the screen (inside the clip, not fully transparent).
     int64_t imagesDrawn() const { return imagesDrawn_; }
 
