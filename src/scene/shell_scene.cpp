@@ -50,6 +50,10 @@ ScreenTransition* BuildScreenTransition(Node* root) {
 }
 }  // namespace
 
+bool ShellWantsQuit() {
+    return MainController::instance && MainController::instance->bQuitAsked;
+}
+
 Node* CreateShellRoot(engine::Scene& scene) {
     Node* root = shell_parts::Stretch(scene.root(), "Main");
     root->SetActive(false);

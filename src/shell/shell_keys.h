@@ -1,7 +1,7 @@
 #pragma once
 // The keys a desktop player expects: Escape closes the topmost window, or in a battle with none
-// open asks whether to leave, or on the preparation screen goes back to the title; Enter presses
-// a dialog's confirming button.
+// open asks whether to leave, on the preparation screen goes back to the title, on the title asks
+// whether to leave the game; Enter presses a dialog's confirming button.
 #include "engine/core/object.h"
 #include "kit/tools/base_node.h"
 
@@ -10,6 +10,7 @@ class ShellKeyListener : public BaseNode {
   public:
     void PressEscape();
     void PressEnter();
+    void AskToQuit();
 
   protected:
     void Update(float dt) override;

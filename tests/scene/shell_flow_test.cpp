@@ -218,6 +218,45 @@ TEST_F(ShellFlow, ExitAsksFirstCancelResumesConfirmReturnsToTheTitle) {
     EXPECT_FALSE(AudioController::instance->bgMusic_battle->isPlaying());
 }
 
+TEST_F(ShellFlow, EscapeStepsBackOnEveryScreenOrAsksToLeave) {
+    Launch();
+    // A key pressed for one frame, as the platform delivers it.
+    auto escape = [&] {
+        Input::BeginFrame(*scene);
+        Input::InjectKey(engine::KeyCode::Escape, true);
+        scene->Tick(kDt);
+        Input::BeginFrame(*scene);
+        Input::InjectKey(engine::KeyCode::Escape, false);
+        Run(0.5f);
+    };
+    // The title asks to leave the game; Escape again takes the question back.
+    escape();
+    ASSERT_TRUE(OpenDialog());
+    EXPECT_EQ(OpenDialog()->contentLabel->text, "要离开墨刃吗？");
+    escape();
+    EXPECT_FALSE(OpenDialog());
+    EXPECT_FALSE(ShellWantsQuit());
+    // The preparation screen goes back to the title.
+    Click(layers->originalLayer->beginGameButton.get());
+    ASSERT_EQ(Shown(), (std::vector<bool>{false, true, false}));
+    escape();
+    EXPECT_EQ(Shown(), (std::vector<bool>{true, false, false}));
+    // A battle asks to leave it; leaving lands on the title.
+    Click(layers->originalLayer->beginGameButton.get());
+    Click(layers->prepareLayer->beginGameButton.get());
+    ASSERT_EQ(Shown(), (std::vector<bool>{false, false, true}));
+    escape();
+    ASSERT_TRUE(OpenDialog());
+    EXPECT_TRUE(layers->gameLayer->map->isPause());
+    Click(OpenDialog()->confirmButton.get());
+    EXPECT_EQ(Shown(), (std::vector<bool>{true, false, false}));
+    // Leaving the game from the title ends the run.
+    escape();
+    ASSERT_TRUE(OpenDialog());
+    Click(OpenDialog()->confirmButton.get());
+    EXPECT_TRUE(ShellWantsQuit());
+}
+
 TEST_F(ShellFlow, EveryClickSoundsAndTheShellWithoutAudioOnlySaysSo) {
     Launch();
     Node* effects = AudioController::instance->tempEffectContainer.get();
