@@ -14,7 +14,8 @@ void HeroMark::Update(float) {
         if (mark->GetChild(i)->activeSelf() != shown) mark->GetChild(i)->SetActive(shown);
     if (!shown) return;
     // Round the hero's token, wherever the token stands in the role.
-    const float w = token->size().x * widthRate;
+    const float grown = hero->token ? hero->token->localScale.x : 1.f;
+    const float w = token->size().x * grown * widthRate;
     const engine::Vec2 size{w, w};
     if (!(mark->sizeDelta == size)) mark->sizeDelta = size;
     mark->position(token->position());

@@ -11,7 +11,7 @@ class HeroMark : public BaseNode {
   public:
     engine::Ref<MapController> map;
     // The circle's width over the hero's token: the token and the edge of those pressing on it.
-    float widthRate = 1.8f;
+    float widthRate = 1.4f;
 
   protected:
     void Update(float dt) override;

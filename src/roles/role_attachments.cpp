@@ -145,7 +145,8 @@ void RoleController::RefreshPlayerAvatar() {
                                           : "frame/ring";
     }
     if (token) {
-        const float s = !bPlayer && textItemRole && textItemRole->rare >= 2 ? eliteTokenScale : 1.f;
+        const bool standsOut = bPlayer || (textItemRole && textItemRole->rare >= 2);
+        const float s = standsOut ? eliteTokenScale : 1.f;
         token->localScale = {s, s, 1};
     }
 }

@@ -50,8 +50,8 @@ class RoleController : public BaseNode {
     float worldScaleRate = 0;
     engine::Ref<RoleController> lockedEnemy;
     engine::Ref<engine::Image> avatar;
-    // The portrait with the paper rim under it, standing on the role's feet; an elite's or the
-    // boss's stands taller (eliteTokenScale), so the eye finds them in a crowd.
+    // The portrait with the paper rim under it, standing on the role's feet; the hero's, an
+    // elite's and the boss's stand taller (eliteTokenScale), so the eye finds them in a crowd.
     engine::Ref<engine::Node> token;
     static inline float eliteTokenScale = 1.3f;
     uint32_t originalAvatarColor = 0xFFFFFFFFu;

@@ -308,11 +308,11 @@ Node* SlashTemplate(Node* templates, const char* name, const char* sprite, float
     return n;
 }
 
-// The row of buff icons over the health bar, centred on the role.
-NodeArranger* BuffRow(Node* role) {
-    Node* row = role->CreateChild("BuffContainer");
-    row->anchorMin = row->anchorMax = {0.5f, kTokenShare};
-    row->anchoredPosition = {0, 56};
+// The row of buff icons over the health bar, centred on the token.
+NodeArranger* BuffRow(Node* token) {
+    Node* row = token->CreateChild("BuffContainer");
+    row->anchorMin = row->anchorMax = {0.5f, 1};
+    row->anchoredPosition = {0, 62};
     row->sizeDelta = {0, 0};
     return row->AddComponentWith<NodeArranger>([](NodeArranger& a) {
         a.arrangeAxis = NodeArranger::Arrange_Axis::Horizontal;
@@ -375,13 +375,13 @@ Node* RoleTemplate(Node* templates, MapController& map) {
     Stretch(frame->node(), {16, 16});
     rc->frameOutter = frame;
 
-    // A short bar just over the token.
-    Image* track = SpriteImage(role, "HealthBarBg", "ui/health_track");
+    // A short bar over the token, clear of the hero's mark; it grows with a taller token.
+    Image* track = SpriteImage(token, "HealthBarBg", "ui/health_track");
     Node* t = track->node();
-    t->anchorMin = {0.2f, kTokenShare};
-    t->anchorMax = {0.8f, kTokenShare};
+    t->anchorMin = {0.1f, 1};
+    t->anchorMax = {0.9f, 1};
     t->pivot = {0.5f, 0};
-    t->anchoredPosition = {0, 14};
+    t->anchoredPosition = {0, 24};
     t->sizeDelta = {0, 12};
     rc->healthBarBg = t;
     Image* fill = SpriteImage(t, "HealthBar", "ui/health_bar");
@@ -389,7 +389,7 @@ Node* RoleTemplate(Node* templates, MapController& map) {
     fill->type = Image::Type::Filled;
     fill->fillMethod = Image::FillMethod::Horizontal;
     rc->healthBar = fill->node();
-    buff->buffContainer = BuffRow(role);
+    buff->buffContainer = BuffRow(token);
 
     Image* arrow = SpriteImage(role, "ArrowToMerchant", "npc/merchant_arrow");
     arrow->node()->sizeDelta = {56, 40};

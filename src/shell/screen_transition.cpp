@@ -42,7 +42,7 @@ void ScreenTransition::Show(float t) {
     // The paper lifts first, the wash lingers a little and spreads as it thins.
     if (paper) paper->color.a = 1 - EaseOut(t / 0.6f);
     if (wash) {
-        wash->color.a = 0.55f * (1 - EaseOut(t));
+        wash->color.a = 0.85f * (1 - EaseOut(t));
         const float s = 0.6f + 1.1f * EaseOut(t);
         wash->node()->localScale = {s, s, 1};
     }
