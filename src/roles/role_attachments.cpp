@@ -6,6 +6,7 @@
 #include "data/resource_controller.h"
 #include "data/save_controller.h"
 #include "engine/physics/circle_collider_2d.h"
+#include "engine/render/canvas_group.h"
 #include "engine/render/image.h"
 #include "map/api/battle_map.h"
 #include "roles/role_attribute.h"
@@ -166,7 +167,12 @@ void RoleController::RefreshHealthBarShown() {
     const RoleAttribute* a = attribute();
     const bool standsOut = bPlayer || (textItemRole && textItemRole->rare >= 2);
     const bool shown = standsOut || !a || a->HealthPercent() < 1.f;
-    if (healthBarBg->activeSelf() != shown) healthBarBg->SetActive(shown);
+    // Faded through its group where it has one: switching the node off and on would make the
+    // scene gather its tick list again each time an enemy is first hurt.
+    if (auto* group = healthBarBg->GetComponent<engine::CanvasGroup>())
+        group->alpha = shown ? 1.f : 0.f;
+    else if (healthBarBg->activeSelf() != shown)
+        healthBarBg->SetActive(shown);
 }
 
 void RoleController::UpdateArrowToMerchant() {

@@ -7,6 +7,7 @@
 #include "engine/anim/animator.h"
 #include "engine/physics/circle_collider_2d.h"
 #include "engine/physics/rigidbody_2d.h"
+#include "engine/render/canvas_group.h"
 #include "engine/render/image.h"
 #include "engine/render/material.h"
 #include "engine/render/trail.h"
@@ -383,6 +384,7 @@ Node* RoleTemplate(Node* templates, MapController& map) {
     t->pivot = {0.5f, 0};
     t->anchoredPosition = {0, 24};
     t->sizeDelta = {0, 12};
+    t->AddComponent<engine::CanvasGroup>()->blocksRaycasts = false;
     rc->healthBarBg = t;
     Image* fill = SpriteImage(t, "HealthBar", "ui/health_bar");
     Stretch(fill->node());
