@@ -102,6 +102,7 @@ int main(int argc, char** argv) {
         return (built ? BattleStatsText(*built) : std::string()) +
                "pictures painted: " + std::to_string(engine::SpriteRegistry::PaintedCount()) + "\n";
     };
+    hooks.wantsQuit = [] { return ShellWantsQuit(); };
     // A headless run with screenshots and no other end would never stop: it ends once the last
     // screenshot is due.
     if (o.headless && o.frames < 0 && o.seconds < 0 && !o.screenshots.empty()) {

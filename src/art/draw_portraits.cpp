@@ -72,6 +72,32 @@ void PaintRingBoss(Sheet& s) {
     }
 }
 
+// The paper edge a role token stands in: in a crowd each token's edge cuts across the one behind
+// it, so overlapping tokens stay countable instead of running into one mass of ink.
+void PaintRim(Sheet& s) {
+    Mask edge = RadialWash(kCentre, 63, 63, 0.86f, s.rng, 0.02f, 0);
+    s.canvas.Paint(edge, kPaper);
+}
+
+// The hero's own mark, drawn over the crowd: an open brush circle in vermilion with an ink
+// rim, wide enough to ring the hero's token and whoever stands on it.
+void PaintHeroMark(Sheet& s) {
+    Brush rim = MakeBrush(9.5f, 0.3f, 0.14f, 0.1f);
+    rim.rag = 0.12f;
+    rim.entry = 0.8f;
+    rim.tip = 0.35f;
+    rim.wetEdge = 0;
+    const float a0 = 2.1f;
+    Ink(s, Arc(kCentre, 57, 57, a0, a0 + 5.75f, 80), rim, kPaper);
+    Brush b = MakeBrush(6, 0.3f, 0.12f, 0.1f);
+    b.rag = 0.12f;
+    b.entry = 0.8f;
+    b.tip = 0.35f;
+    b.grain = 0.08f;
+    b.wetEdge = 0;
+    Ink(s, Arc(kCentre, 57, 57, a0, a0 + 5.75f, 80), b, kVermilion);
+}
+
 void PaintHeroAvatar(Sheet& s, bool female) {
     // A paper disc, its rim washed in, so the ink figure stands out where roles are ink.
     s.canvas.Paint(Ellipse(kCentre, kDisc, kDisc), kPaper);
@@ -152,6 +178,8 @@ void AddPortraitPictures(std::vector<PictureDef>& out) {
     out.push_back({"frame/ring", kAvatarSize, kAvatarSize, PaintRing});
     out.push_back({"frame/ring_elite", kAvatarSize, kAvatarSize, PaintRingElite});
     out.push_back({"frame/ring_boss", kAvatarSize, kAvatarSize, PaintRingBoss});
+    out.push_back({"frame/rim", kAvatarSize, kAvatarSize, PaintRim});
+    out.push_back({"ui/hero_mark", kAvatarSize, kAvatarSize, PaintHeroMark});
 }
 
 }  // namespace art

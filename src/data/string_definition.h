@@ -18,6 +18,7 @@ class StringDefinition {
     static inline const std::string confirm_window_exit_game_button_cancel_text = "留下";
     static inline const std::string confirm_window_exit_game_content_text =
         "确认放弃本局游戏吗？\r\n退出后将无法恢复本场战斗！";
+    static inline const std::string confirm_window_quit_game_content_text = "要离开墨刃吗？";
     static inline const std::string confirm_window_button_confirm_common_text = "确认";
     static inline const std::string confirm_window_button_cancel_common_text = "取消";
     static inline const std::string game_story_introduction_text =

@@ -8,6 +8,7 @@
 #include "data/save_controller.h"
 #include "engine/core/scene.h"
 #include "engine/physics/circle_collider_2d.h"
+#include "engine/render/canvas_group.h"
 #include "engine/render/image.h"
 #include "map/api/battle_map.h"
 #include "roles/role_attribute.h"
@@ -119,6 +120,7 @@ void RoleController::RefreshBodySizeAndPos() {
 }
 
 void RoleController::RefreshHealthBarColor() {
+    RefreshHealthBarShown();
     if (!healthBar) return;
     if (auto* img = healthBar->GetComponent<engine::Image>())
         img->color = bPlayer ? playerHealthBarColor : enemyHealthBarColor;
@@ -157,6 +159,11 @@ void RoleController::RefreshPlayerAvatar() {
                               : rare == 2 ? "frame/ring_elite"
                                           : "frame/ring";
     }
+    if (token) {
+        const bool standsOut = bPlayer || (textItemRole && textItemRole->rare >= 2);
+        const float s = standsOut ? eliteTokenScale : 1.f;
+        token->localScale = {s, s, 1};
+    }
 }
 
 void RoleController::OnHealthChange() {
@@ -164,6 +171,22 @@ void RoleController::OnHealthChange() {
     const RoleAttribute* a = attribute();
     if (auto* img = healthBar->GetComponent<engine::Image>(); img && a)
         img->fillAmount = a->HealthPercent();
+    RefreshHealthBarShown();
+}
+
+void RoleController::RefreshHealthBarShown() {
+    // In a crowd a bar over every token reads as a heap of red lines: an ordinary enemy shows
+    // its bar once it is hurt; the hero, elites and the boss always do.
+    if (!healthBarBg) return;
+    const RoleAttribute* a = attribute();
+    const bool standsOut = bPlayer || (textItemRole && textItemRole->rare >= 2);
+    const bool shown = standsOut || !a || a->HealthPercent() < 1.f;
+    // Faded through its group where it has one: switching the node off and on would make the
+    // scene gather its tick list again each time an enemy is first hurt.
+    if (auto* group = healthBarBg->GetComponent<engine::CanvasGroup>())
+        group->alpha = shown ? 1.f : 0.f;
+    else if (healthBarBg->activeSelf() != shown)
+        healthBarBg->SetActive(shown);
 }
 
 void RoleController::UpdateArrowToMerchant() {

@@ -289,9 +289,11 @@ void RoleController::DestroyRole() {
     if (avatar && afterimageContainer) {
         engine::Node* ghost = CloneNode(avatar->node(), afterimageContainer.get());
         if (ghost) {
+            // Where the token stood, at its size.
             ghost->anchorMin = ghost->anchorMax = {0.5f, 0.5f};
-            ghost->anchoredPosition = position();
-            SetNodeSize(ghost, self->size());
+            ghost->pivot = {0.5f, 0.5f};
+            SetNodeSize(ghost, avatar->node()->size());
+            ghost->position(avatar->node()->position());
             if (auto* sway = ghost->GetComponent<MoveGoAndBack>()) sway->enabled(false);
             auto* fade = ghost->GetComponent<SimpleFadeUGUI>();
             if (!fade) fade = ghost->AddComponent<SimpleFadeUGUI>();

@@ -50,6 +50,10 @@ class RoleController : public BaseNode {
     float worldScaleRate = 0;
     engine::Ref<RoleController> lockedEnemy;
     engine::Ref<engine::Image> avatar;
+    // The portrait with the paper rim under it, standing on the role's feet; the hero's, an
+    // elite's and the boss's stand taller (eliteTokenScale), so the eye finds them in a crowd.
+    engine::Ref<engine::Node> token;
+    static inline float eliteTokenScale = 1.3f;
     uint32_t originalAvatarColor = 0xFFFFFFFFu;
     std::vector<engine::Ref<engine::Node>> body_phantoms;
     engine::Ref<engine::Node> healthBarBg;
@@ -179,6 +183,8 @@ class RoleController : public BaseNode {
     void Refresh_UI();
     void RefreshBodySizeAndPos();
     void RefreshHealthBarColor();
+    // Whether the bar shows (see the .cpp for who shows one).
+    void RefreshHealthBarShown();
     void RefreshColliderSize();
     void RefreshPlayerAvatar();
     void OnHealthChange();

@@ -7,6 +7,7 @@
 #include "engine/anim/animator.h"
 #include "engine/physics/circle_collider_2d.h"
 #include "engine/physics/rigidbody_2d.h"
+#include "engine/render/canvas_group.h"
 #include "engine/render/image.h"
 #include "engine/render/material.h"
 #include "engine/render/trail.h"
@@ -19,6 +20,7 @@
 #include "kit/widgets/basis_position.h"
 #include "kit/widgets/m_button.h"
 #include "kit/widgets/node_arranger.h"
+#include "map/hero_mark.h"
 #include "map/map_controller.h"
 #include "roles/phantom_slash.h"
 #include "roles/role_animation.h"
@@ -265,6 +267,8 @@ void Hud(MapController& map, Node* layer) {
 
 namespace {
 constexpr auto kBattle = BaseAnimation::Anim_Speed_Group::Battle;
+// The share of a role's box its token fills, standing on the box's foot.
+constexpr float kTokenShare = 0.6f;
 
 // The afterimage that flies from a role to its target: a faint wash of ink with a trail, the
 // trail off until a flight switches it on.
@@ -305,9 +309,9 @@ Node* SlashTemplate(Node* templates, const char* name, const char* sprite, float
     return n;
 }
 
-// The row of buff icons over the health bar, centred on the role.
-NodeArranger* BuffRow(Node* role) {
-    Node* row = role->CreateChild("BuffContainer");
+// The row of buff icons over the health bar, centred on the token.
+NodeArranger* BuffRow(Node* token) {
+    Node* row = token->CreateChild("BuffContainer");
     row->anchorMin = row->anchorMax = {0.5f, 1};
     row->anchoredPosition = {0, 62};
     row->sizeDelta = {0, 0};
@@ -353,7 +357,17 @@ Node* RoleTemplate(Node* templates, MapController& map) {
     rc->enemyAttackAreaColor = ColorStyle::red_attack_area;
     rc->afterimageContainer = map.afterimageContainer;
 
-    Image* avatar = SpriteImage(role, "Avatar", "avatar/贼");
+    // The token stands on the role's feet, smaller than its box: feet bump 40 units apart, and
+    // a token the box's width buried its neighbours. A paper rim under each cuts its edge
+    // across the one behind, so a crowd stays countable.
+    Node* token = role->CreateChild("Token");
+    token->anchorMin = {0.5f - kTokenShare / 2, 0};
+    token->anchorMax = {0.5f + kTokenShare / 2, kTokenShare};
+    token->pivot = {0.5f, 0};
+    token->sizeDelta = {0, 0};
+    rc->token = token;
+    Stretch(SpriteImage(token, "Rim", "frame/rim")->node(), {30, 30});
+    Image* avatar = SpriteImage(token, "Avatar", "avatar/贼");
     Stretch(avatar->node());
     // The hit flash, switched on by a strike.
     avatar->node()->AddComponent<ColorChangeAndRestore>()->enabled(false);
@@ -362,20 +376,22 @@ Node* RoleTemplate(Node* templates, MapController& map) {
     Stretch(frame->node(), {16, 16});
     rc->frameOutter = frame;
 
-    Image* track = SpriteImage(role, "HealthBarBg", "ui/health_track");
+    // A short bar over the token, clear of the hero's mark; it grows with a taller token.
+    Image* track = SpriteImage(token, "HealthBarBg", "ui/health_track");
     Node* t = track->node();
     t->anchorMin = {0.1f, 1};
     t->anchorMax = {0.9f, 1};
     t->pivot = {0.5f, 0};
-    t->anchoredPosition = {0, 10};
-    t->sizeDelta = {0, 14};
+    t->anchoredPosition = {0, 24};
+    t->sizeDelta = {0, 12};
+    t->AddComponent<engine::CanvasGroup>()->blocksRaycasts = false;
     rc->healthBarBg = t;
     Image* fill = SpriteImage(t, "HealthBar", "ui/health_bar");
     Stretch(fill->node());
     fill->type = Image::Type::Filled;
     fill->fillMethod = Image::FillMethod::Horizontal;
     rc->healthBar = fill->node();
-    buff->buffContainer = BuffRow(role);
+    buff->buffContainer = BuffRow(token);
 
     Image* arrow = SpriteImage(role, "ArrowToMerchant", "npc/merchant_arrow");
     arrow->node()->sizeDelta = {56, 40};
@@ -400,6 +416,14 @@ Node* RoleTemplate(Node* templates, MapController& map) {
 
     rc->skillModContainer = role->CreateChild("SkillModContainer");
     return role;
+}
+
+void HeroMarkLayer(MapController& map, Node* layer) {
+    Node* n = layer->CreateChild("HeroMark");
+    n->AddComponent<HeroMark>()->map = &map;
+    Image* ring = SpriteImage(n, "Ring", "ui/hero_mark");
+    Stretch(ring->node());
+    ring->node()->SetActive(false);  // until there is a hero
 }
 
 Node* ShadowTemplate(Node* templates) {

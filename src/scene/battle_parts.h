@@ -21,6 +21,8 @@ void BorderPieces(MapController& map, engine::Node* mapNode);
 void Hud(MapController& map, engine::Node* layer);
 
 engine::Node* RoleTemplate(engine::Node* templates, MapController& map);
+// The hero's mark, on its own layer above the crowd.
+void HeroMarkLayer(MapController& map, engine::Node* layer);
 engine::Node* ShadowTemplate(engine::Node* templates);
 engine::Node* AttackAreaTemplate(engine::Node* templates);
 // Rocks, bamboo and pines: the looks a scenery may take, with their sizes and colliders.

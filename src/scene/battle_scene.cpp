@@ -57,6 +57,7 @@ MapController* BuildBattleLayer(Node* gameLayerNode) {
     map->attackAreaContainer = Container(mapNode, "AttackAreaContainer");
     map->skillAttackAreaContainer = Container(mapNode, "SkillAttackAreaContainer");
     map->roleContainer = Container(mapNode, "RoleContainer");
+    battle_parts::HeroMarkLayer(*map, Container(mapNode, "HeroMarkContainer"));
     map->afterimageContainer = Container(mapNode, "AfterimageContainer");
     map->attackAnimContainer = Container(mapNode, "AttackAnimContainer");
     map->skillAttackAnimContainer = Container(mapNode, "SkillAttackAnimContainer");

@@ -14,23 +14,11 @@ std::vector<std::string> FirstScreen(const std::string& startScene) {
         return {"card/hero_male", "card/hero_female", "ui/paper",
                 "ui/button_seal", "ui/button_ink",    "ui/panel"};
     if (startScene == "battle" || startScene == "skills")
-        return {"ui/fog",
-                "ui/paper",
-                "avatar/hero_male",
-                "avatar/hero_female",
-                "frame/ring",
-                "ui/joystick_base",
-                "ui/joystick_knob",
-                "ui/shadow",
-                "ui/attack_area",
-                "ui/health_bar",
-                "ui/health_track",
-                "ui/money",
-                "ground/tuft",
-                "ground/pebbles",
-                "ground/moss",
-                "shadow/scenery",
-                "npc/merchant_arrow"};
+        return {"ui/fog",          "ui/paper",         "avatar/hero_male",  "avatar/hero_female",
+                "frame/ring",      "ui/joystick_base", "ui/joystick_knob",  "ui/shadow",
+                "ui/hero_mark",    "frame/rim",        "ui/attack_area",    "ui/health_bar",
+                "ui/health_track", "ui/money",         "ground/tuft",       "ground/pebbles",
+                "ground/moss",     "shadow/scenery",   "npc/merchant_arrow"};
     return {"title/art", "ui/paper", "ui/button_seal"};
 }
 }  // namespace

@@ -1,5 +1,8 @@
 #include "scene/shell_scene.h"
 
+#include "engine/render/image.h"
+#include "shell/screen_transition.h"
+
 #include "data/resource_controller.h"
 #include "data/save_controller.h"
 #include "engine/core/scene.h"
@@ -42,6 +45,30 @@ ShellOptions ShellOptionsFrom(const GameFlags& flags) {
     return o;
 }
 
+namespace {
+ScreenTransition* BuildScreenTransition(Node* root) {
+    Node* n = shell_parts::Stretch(root, "ScreenTransition");
+    auto* t = n->AddComponent<ScreenTransition>();
+    auto image = [](Node* at, engine::Color color) {
+        auto* img = at->AddComponent<engine::Image>();
+        img->color = color;
+        img->raycastTarget = false;  // the new screen answers taps at once
+        return img;
+    };
+    t->paper = image(shell_parts::Stretch(n, "Paper"), engine::Color::FromBytes(0xEF, 0xE8, 0xD8));
+    Node* drop = n->CreateChild("Wash");
+    drop->sizeDelta = {2200, 2200};
+    engine::Image* wash = image(drop, engine::Color::FromBytes(0x5A, 0x54, 0x4B));
+    wash->sprite = "ui/fog";
+    t->wash = wash;
+    return t;
+}
+}  // namespace
+
+bool ShellWantsQuit() {
+    return MainController::instance && MainController::instance->bQuitAsked;
+}
+
 Node* CreateShellRoot(engine::Scene& scene) {
     Node* root = shell_parts::Stretch(scene.root(), "Main");
     root->SetActive(false);
@@ -75,6 +102,8 @@ MainController* BuildShellScene(Node* root, const ShellOptions& options) {
     // Last, so dialogs and messages cover every layer.
     BuildWindows(root);
     BuildFpsReadout(root);
+    // Over everything, while a screen is entered.
+    layers->transition = BuildScreenTransition(root);
 
     if (options.autoplay && game && game->map) {
         EnableAutoplay(game->map.get());

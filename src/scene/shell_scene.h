@@ -32,3 +32,5 @@ engine::Node* CreateShellRoot(engine::Scene& scene);
 // Builds everything under `root`, then activates it: the root controller initialises its
 // controllers at once and shows the start layer in the first frame.
 MainController* BuildShellScene(engine::Node* root, const ShellOptions& options);
+// Whether the player chose to leave the game.
+bool ShellWantsQuit();

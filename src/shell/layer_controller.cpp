@@ -3,6 +3,7 @@
 #include "shell/game_layer.h"
 #include "shell/original_layer.h"
 #include "shell/prepare_layer.h"
+#include "shell/screen_transition.h"
 
 void LayerController::Init() {
     instance = this;
@@ -18,12 +19,16 @@ void LayerController::HideAllLayers() {
 }
 
 void LayerController::CurrentLayer(BaseLayer* layer) {
+    const bool first = !shownOnce;
     HideAllLayers();
     currentLayer = layer;
-    if (layer)
-        layer->EnterLayer();
-    else
+    if (!layer) {
         Log("LayerController: the layer to show is not set");
+        return;
+    }
+    layer->EnterLayer();
+    shownOnce = true;
+    if (transition && !first) transition->Play();
 }
 
 void LayerController::ToOriginalLayer() {

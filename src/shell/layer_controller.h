@@ -8,6 +8,7 @@ class BaseLayer;
 class OriginalLayer;
 class PrepareLayer;
 class GameLayer;
+class ScreenTransition;
 
 class LayerController : public BaseNode {
     INKBLADE_COMPONENT(LayerController)
@@ -18,6 +19,8 @@ class LayerController : public BaseNode {
     engine::Ref<OriginalLayer> originalLayer;
     engine::Ref<PrepareLayer> prepareLayer;
     engine::Ref<GameLayer> gameLayer;
+    // The wash played over each screen entered after the first (none: screens cut).
+    engine::Ref<ScreenTransition> transition;
 
     void Init();
     void HideAllLayers();
@@ -31,4 +34,7 @@ class LayerController : public BaseNode {
         if (instance.get() == this) instance = nullptr;
     }
     bool WantsUpdate() const override { return false; }
+
+  private:
+    bool shownOnce = false;  // the first screen appears without a wash
 };

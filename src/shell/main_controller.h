@@ -16,6 +16,8 @@ class MainController : public BaseMainController {
 
     bool bEnableKeyBoardInput = false;
     Start_Layer startLayer = Start_Layer::Original;
+    // The player chose to leave the game (Escape on the title, confirmed); the app ends the run.
+    bool bQuitAsked = false;
 
     bool EnableKeyBoardInput() const { return bEnableKeyBoardInput; }
     void InitControllers() override;

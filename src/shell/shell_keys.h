@@ -1,9 +1,9 @@
 #pragma once
 // The keys a desktop player expects: Escape closes the topmost window, or in a battle with none
-// open asks whether to leave, or on the preparation screen goes back to the title; Enter presses
-// a dialog's confirming button. A game controller's B and Start are Escape; over a window, the
-// title and the preparation screen its stick steps a focus through the buttons and A presses
-// the focused one.
+// open asks whether to leave, on the preparation screen goes back to the title, on the title asks
+// whether to leave the game; Enter presses a dialog's confirming button. A game controller's B and
+// Start are Escape; over a window, the title and the preparation screen its stick steps a focus
+// through the buttons and A presses the focused one.
 #include <cstdint>
 
 #include "engine/core/object.h"
@@ -15,6 +15,7 @@ class ShellKeyListener : public BaseNode {
   public:
     void PressEscape();
     void PressEnter();
+    void AskToQuit();
     // How far the stick leans before it steps the focus.
     static constexpr float kPadStep = 0.5f;
 

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -191,6 +192,48 @@ TEST_F(TimerTest, AFixedPulseResetsTheScaleAFreeOneReadsIt) {
     s->Play();
     scene.Tick(kDt120);
     EXPECT_EQ(s->originalScale, Vec3(2, 2, 1));
+}
+
+}  // namespace
+
+namespace {
+
+// A still window sleeps until the next change a timer has coming, at the timer's speed.
+TEST_F(AnimTest, ATimerTellsAStillWindowWhenItIsDue) {
+    struct Case {
+        const char* what;
+        std::function<void(engine::Node*)> start;
+        float due;  // seconds of the timer's own time from the start
+    };
+    const Case cases[] = {
+        {"a delayed action",
+         [](engine::Node* n) {
+             n->AddComponent<DelayExecute>()->AddAction(ActionWithDelayTime([] {}, 0.5f));
+         },
+         0.5f},
+        {"a destroy timer",
+         [](engine::Node* n) { n->AddComponent<DestroyTimer>()->Play(0.8f, [] {}); }, 0.8f},
+        {"a single event",
+         [](engine::Node* n) { n->AddComponent<SingleEventTimer>()->Run(0.3f, [] {}); }, 0.3f},
+    };
+    for (const Case& c : cases) {
+        for (const float speed : {1.f, 2.f}) {
+            ResetSpeeds();
+            BaseAnimation::SetUniversalSpeed(speed);
+            engine::Node* n = NewNode("timer");
+            const Ref<Node> alive(n);
+            c.start(n);
+            Frames(1);  // starts, and counts its first frame
+            Frames(1);
+            const float left = (c.due - 2 * kDt120 * speed) / speed;
+            EXPECT_NEAR(scene.nextWake(), left, 1e-4) << c.what << " at speed " << speed;
+            Frames(static_cast<int>(left / kDt120) + 2);
+            EXPECT_TRUE(std::isinf(scene.nextWake()) || scene.nextWake() <= 0)
+                << c.what << ": nothing more is due";
+            if (alive) engine::Node::DestroyImmediate(alive.get());  // a destroy timer took its own
+        }
+    }
+    ResetSpeeds();
 }
 
 }  // namespace

@@ -207,13 +207,19 @@ TEST_F(Role, APoppingRoleWaitsItsDelayThenShowsItsAttachments) {
 TEST_F(Role, ADestroyedRoleLeavesAFadingAfterimage) {
     engine::Ref<engine::Node> node(enemy->node()), shadow(enemy->shadow),
         area(enemy->attackAreaCircle);
+    // The ghost is the token, where it stood and at its size.
+    const engine::Vec3 tokenAt = enemy->avatar->node()->position();
+    const Vec2 tokenSize = enemy->avatar->node()->size();
     enemy->DestroyRole();
     EXPECT_FALSE(node);
     EXPECT_FALSE(shadow);
     EXPECT_FALSE(area);
     ASSERT_EQ(map->afterimageContainer->childCount(), 1);
     engine::Ref<engine::Node> ghost(map->afterimageContainer->GetChild(0));
-    EXPECT_EQ(ghost->anchoredPosition, (Vec2{800, 0}));
+    EXPECT_NEAR(ghost->position().x, tokenAt.x, 1e-3);
+    EXPECT_NEAR(ghost->position().y, tokenAt.y, 1e-3);
+    EXPECT_EQ(ghost->size(), tokenSize);
+    EXPECT_NEAR(ghost->anchoredPosition.x, 800, 1e-3);  // the role stood at (800, 0)
     for (int i = 0; i < 120; ++i)
         scene.Tick(kDt);
     EXPECT_FALSE(ghost);

@@ -28,9 +28,11 @@ TEST(BattleRestarts, AHundredRestartsLeaveNoMoreBehindThanTheFirstFew) {
     engine::Log::SetStderrEnabled(false);
     engine::Prefs::Open((temp / "prefs").string());
     engine::audio::Init(true);
-    engine::Random::InitState(11);
     {
         auto scene = std::make_unique<engine::Scene>();
+        // The battle's own random source: seeded before the scene exists, the seed went to a
+        // scene of its own and every run drew a different crowd.
+        scene->random().InitState(11);
         engine::Node* root = CreateShellRoot(*scene);
         std::vector<std::string> faults;
         ASSERT_TRUE(LoadGameTables(INKBLADE_SOURCE_CONTENT_DIR, faults, root));

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,10 +23,11 @@
 #include "shell/layer_controller.h"
 #include "shell/main_controller.h"
 #include "shell/original_layer.h"
-#include "windows/player_card.h"
 #include "shell/prepare_layer.h"
+#include "shell/screen_transition.h"
 #include "support/temp_dir.h"
 #include "windows/confirm_window.h"
+#include "windows/player_card.h"
 #include "windows/window_controller.h"
 
 namespace fs = std::filesystem;
@@ -128,6 +130,39 @@ TEST_F(ShellFlow, ADeveloperStartGoesStraightToItsLayer) {
     }
 }
 
+TEST_F(ShellFlow, EachScreenEnteredClearsItsInkWashAndEndsOnThatScreen) {
+    Launch();
+    ScreenTransition* wash = layers->transition.get();
+    ASSERT_TRUE(wash);
+    EXPECT_FALSE(wash->node()->activeInHierarchy()) << "the first screen shows without a wash";
+    struct Step {
+        const char* what;
+        std::function<void()> go;
+        std::vector<bool> shown;
+    };
+    const Step steps[] = {
+        {"title to preparation",
+         [&] { Click(layers->originalLayer->beginGameButton.get()); },
+         {false, true, false}},
+        {"preparation to battle",
+         [&] { Click(layers->prepareLayer->beginGameButton.get()); },
+         {false, false, true}},
+        {"back to the title", [&] { layers->ToOriginalLayer(); }, {true, false, false}},
+    };
+    for (const Step& step : steps) {
+        step.go();
+        EXPECT_EQ(Shown(), step.shown) << step.what << ": the screen is live at once";
+        EXPECT_TRUE(wash->node()->activeInHierarchy()) << step.what;
+        Run(wash->duration + 0.1f);
+        EXPECT_FALSE(wash->node()->activeInHierarchy()) << step.what;
+        EXPECT_EQ(Shown(), step.shown) << step.what;
+    }
+    wash->reduceMotion = true;
+    layers->ToPrepareLayer();
+    EXPECT_FALSE(wash->node()->activeInHierarchy()) << "reduced motion cuts straight";
+    EXPECT_EQ(Shown(), (std::vector<bool>{false, true, false}));
+}
+
 TEST_F(ShellFlow, GenderChoiceTintsTheSealsChangesTheCardAndOutlivesTheRun) {
     Launch("prepare");
     PrepareLayer* prep = layers->prepareLayer.get();
@@ -181,6 +216,45 @@ TEST_F(ShellFlow, ExitAsksFirstCancelResumesConfirmReturnsToTheTitle) {
     EXPECT_TRUE(map->isPause());
     EXPECT_TRUE(AudioController::instance->bgMusic_common->isPlaying());
     EXPECT_FALSE(AudioController::instance->bgMusic_battle->isPlaying());
+}
+
+TEST_F(ShellFlow, EscapeStepsBackOnEveryScreenOrAsksToLeave) {
+    Launch();
+    // A key pressed for one frame, as the platform delivers it.
+    auto escape = [&] {
+        Input::BeginFrame(*scene);
+        Input::InjectKey(engine::KeyCode::Escape, true);
+        scene->Tick(kDt);
+        Input::BeginFrame(*scene);
+        Input::InjectKey(engine::KeyCode::Escape, false);
+        Run(0.5f);
+    };
+    // The title asks to leave the game; Escape again takes the question back.
+    escape();
+    ASSERT_TRUE(OpenDialog());
+    EXPECT_EQ(OpenDialog()->contentLabel->text, "要离开墨刃吗？");
+    escape();
+    EXPECT_FALSE(OpenDialog());
+    EXPECT_FALSE(ShellWantsQuit());
+    // The preparation screen goes back to the title.
+    Click(layers->originalLayer->beginGameButton.get());
+    ASSERT_EQ(Shown(), (std::vector<bool>{false, true, false}));
+    escape();
+    EXPECT_EQ(Shown(), (std::vector<bool>{true, false, false}));
+    // A battle asks to leave it; leaving lands on the title.
+    Click(layers->originalLayer->beginGameButton.get());
+    Click(layers->prepareLayer->beginGameButton.get());
+    ASSERT_EQ(Shown(), (std::vector<bool>{false, false, true}));
+    escape();
+    ASSERT_TRUE(OpenDialog());
+    EXPECT_TRUE(layers->gameLayer->map->isPause());
+    Click(OpenDialog()->confirmButton.get());
+    EXPECT_EQ(Shown(), (std::vector<bool>{true, false, false}));
+    // Leaving the game from the title ends the run.
+    escape();
+    ASSERT_TRUE(OpenDialog());
+    Click(OpenDialog()->confirmButton.get());
+    EXPECT_TRUE(ShellWantsQuit());
 }
 
 TEST_F(ShellFlow, EveryClickSoundsAndTheShellWithoutAudioOnlySaysSo) {

@@ -80,7 +80,54 @@ std::string App::DefaultDataDir() {
     return INKBLADE_SOURCE_CONTENT_DIR;
 }
 
+struct App::Loop {
+    Platform* platform = nullptr;
+    const GameHooks* hooks = nullptr;
+    Scene scene;
+    std::vector<ScreenshotRequest> shots;
+    size_t nextShot = 0;
+    FrameTimes frameMs;
+    FrameTimes presentGapMs;  // from one shown frame to the next, windowed
+    int64_t peakNodes = 0;
+    double last = 0;
+    double lastPresent = 0;
+    int64_t frames = 0, presented = 0;
+    double simulated = 0;
+    double owed = 0;  // windowed fixed steps: the clock's time not yet stepped
+    // When the first frame was drawn; 0 while none is, and for a headless run whose first
+    // drawing (a screenshot) comes later, which would not measure the start-up.
+    double firstDrawnAt = 0;
+    bool lastPresented = false;
+    bool lastStill = false;
+    bool quit = false;
+
+    void DrawNow() {
+        platform->Draw(scene);
+        if (firstDrawnAt == 0 && frames <= 1) firstDrawnAt = NowSeconds();
+    }
+    // A screenshot at time 0 (or of a run with no frames) shows the built scene.
+    void TakeDueShots(bool force, bool drawn) {
+        while (nextShot < shots.size() && (force || shots[nextShot].seconds <= simulated + 1e-9)) {
+            if (!drawn) {
+                DrawNow();
+                drawn = true;
+            }
+            platform->SaveScreenshot(shots[nextShot].path);
+            ++nextShot;
+        }
+    }
+};
+
 int App::Run(Platform& platform, const GameHooks& hooks) {
+    if (!Begin(platform, hooks)) return End();
+    while (Frame()) {
+        const double wait = IdleWait();
+        if (wait > 0) platform.WaitForInput(wait);
+    }
+    return End();
+}
+
+bool App::Begin(Platform& platform, const GameHooks& hooks) {
     const std::string prefsDir = options_.memoryPrefs        ? std::string()
                                  : options_.prefsDir.empty() ? DefaultPrefsDir()
                                                              : options_.prefsDir;
@@ -96,96 +143,135 @@ int App::Run(Platform& platform, const GameHooks& hooks) {
             "absolute path); cannot store preferences, defaults apply");
     Prefs::Open(prefsDir);
     Log::Debug("content: " + dataDir_);
+    platform.RestoreWindow();
 
-    Scene scene;
-    if (options_.seed) scene.random().InitState(*options_.seed);
+    loop_ = std::make_unique<Loop>();
+    Loop& l = *loop_;
+    l.platform = &platform;
+    l.hooks = &hooks;
+    if (options_.seed) l.scene.random().InitState(*options_.seed);
     if (hooks.build) {
-        int rc = hooks.build(scene, options_);
+        const int rc = hooks.build(l.scene, options_);
         if (rc != kExitOk) {
             Log::CloseFile();
-            return rc;
+            loop_->quit = true;
+            exitCode_ = rc;
+            return false;
         }
     }
+    l.shots = options_.screenshots;
+    std::sort(l.shots.begin(), l.shots.end(),
+              [](auto& a, auto& b) { return a.seconds < b.seconds; });
+    l.peakNodes = Node::LiveCount();
+    l.last = NowSeconds();
+    l.TakeDueShots(false, platform.drawsEveryFrame());
+    return true;
+}
 
-    std::vector<ScreenshotRequest> shots = options_.screenshots;
-    std::sort(shots.begin(), shots.end(), [](auto& a, auto& b) { return a.seconds < b.seconds; });
-    size_t nextShot = 0;
-    FrameTimes frameMs;
-    int64_t peakNodes = Node::LiveCount();
-    const bool headless = options_.headless;
-    double last = NowSeconds();
-    double owed = 0;  // windowed fixed steps: the clock's time not yet stepped
-    int64_t frames = 0;
-    double simulated = 0;
-    // When the first frame was drawn; 0 while none is, and for a headless run whose first
-    // drawing (a screenshot) comes later, which would not measure the start-up.
-    double firstDrawnAt = 0;
-    auto draw = [&] {
-        platform.Draw(scene);
-        if (firstDrawnAt == 0 && frames <= 1) firstDrawnAt = NowSeconds();
-    };
-
+bool App::Frame() {
+    if (!loop_ || loop_->quit) return false;
+    Loop& l = *loop_;
+    const GameHooks& hooks = *l.hooks;
+    Platform& platform = *l.platform;
     auto done = [&] {
-        if (options_.frames >= 0 && frames >= options_.frames) return true;
-        if (options_.seconds >= 0 && simulated >= options_.seconds - 1e-9) return true;
+        if (options_.frames >= 0 && l.frames >= options_.frames) return true;
+        if (options_.seconds >= 0 && l.simulated >= options_.seconds - 1e-9) return true;
         if (hooks.wantsQuit && hooks.wantsQuit()) return true;
         return false;
     };
-    // A screenshot at time 0 (or of a run with no frames) shows the built scene.
-    auto takeDueShots = [&](bool force) {
-        bool drawn = platform.drawsEveryFrame();
-        while (nextShot < shots.size() && (force || shots[nextShot].seconds <= simulated + 1e-9)) {
-            if (!drawn) {
-                draw();
-                drawn = true;
-            }
-            platform.SaveScreenshot(shots[nextShot].path);
-            ++nextShot;
-        }
-    };
-
-    takeDueShots(false);
-    while (!done()) {
-        double start = NowSeconds();
-        if (!platform.PumpEvents(scene)) break;
-        float dt = kFixedDt;
-        int steps = 1;
-        if (!headless) {
-            const double real = std::clamp(start - last, 0.0, 0.1);
-            if (!options_.fixedSteps) {
-                dt = static_cast<float>(real);
-            } else if (!options_.speed) {
-                // As many fixed steps as the clock owes (with --speed: one a shown frame).
-                owed += real;
-                steps = static_cast<int>(owed / kFixedDt);
-                owed -= steps * static_cast<double>(kFixedDt);
-            }
-        }
-        last = start;
-        for (int i = 0; i < steps; ++i) {
-            if (hooks.beforeTick) hooks.beforeTick(scene);
-            scene.Tick(dt);
-            simulated += dt;
-        }
-        ++frames;
-        if (platform.drawsEveryFrame()) draw();
-        takeDueShots(false);
-        frameMs.Add((NowSeconds() - start) * 1000.0);
-        peakNodes = std::max(peakNodes, Node::LiveCount());
-        platform.Present(scene.targetFrameRate, headless || options_.speed);
-        if (frames == 1 && hooks.afterFirstFrame) hooks.afterFirstFrame();
+    if (done()) {
+        l.quit = true;
+        return false;
     }
-    takeDueShots(true);  // those later than the end of the run: the final frame
+    const bool headless = options_.headless;
+    const double start = NowSeconds();
+    if (!platform.PumpEvents(l.scene)) {
+        l.quit = true;
+        return false;
+    }
+    float dt = kFixedDt;
+    int steps = 1;
+    if (!headless) {
+        const double real = std::clamp(start - l.last, 0.0, 0.1);
+        if (!options_.fixedSteps) {
+            dt = static_cast<float>(real);
+        } else if (!options_.speed) {
+            // As many fixed steps as the clock owes (with --speed: one a shown frame).
+            l.owed += real;
+            steps = static_cast<int>(l.owed / kFixedDt);
+            l.owed -= steps * static_cast<double>(kFixedDt);
+        }
+    }
+    l.last = start;
+    for (int i = 0; i < steps; ++i) {
+        if (hooks.beforeTick) hooks.beforeTick(l.scene);
+        l.scene.Tick(dt);
+        l.simulated += dt;
+    }
+    ++l.frames;
+    // A window shows a new frame only when it would differ from the one on screen; --speed
+    // draws every frame, for measuring the drawing.
+    bool drawn = false;
+    l.lastPresented = false;
+    if (platform.drawsEveryFrame() && (options_.speed || platform.PictureChanged(l.scene))) {
+        l.DrawNow();
+        drawn = true;
+    }
+    l.TakeDueShots(false, drawn);
+    l.frameMs.Add((NowSeconds() - start) * 1000.0);
+    l.peakNodes = std::max(l.peakNodes, Node::LiveCount());
+    l.lastStill = platform.drawsEveryFrame() && !drawn;
+    if (drawn || !platform.drawsEveryFrame()) {
+        platform.Present(l.scene.targetFrameRate, headless || options_.speed);
+        if (drawn) {
+            const double now = NowSeconds();
+            if (l.presented > 0) l.presentGapMs.Add((now - l.lastPresent) * 1000.0);
+            l.lastPresent = now;
+            ++l.presented;
+            l.lastPresented = true;
+        }
+    }
+    if (l.frames == 1 && hooks.afterFirstFrame) hooks.afterFirstFrame();
+    return true;
+}
+
+double App::IdleWait() const {
+    if (!loop_ || !loop_->lastStill || options_.headless || options_.speed) return 0;
+    const Scene& scene = loop_->scene;
+    const int rate = scene.targetFrameRate > 0 ? scene.targetFrameRate : 60;
+    if (scene.keptAwake()) return 1.0 / rate;
+    return std::clamp(static_cast<double>(scene.nextWake()), 0.0, kIdleWaitSeconds);
+}
+
+bool App::lastFramePresented() const {
+    return loop_ && loop_->lastPresented;
+}
+
+int App::End() {
+    if (!loop_) return exitCode_;
+    if (exitCode_ != kExitOk) {
+        loop_.reset();
+        return exitCode_;
+    }
+    Loop& l = *loop_;
+    l.TakeDueShots(true, false);  // those later than the end of the run: the final frame
 
     if (options_.stats) {
-        std::printf("frames: %lld, simulated: %.3f s\n", static_cast<long long>(frames), simulated);
-        std::printf("frame time: median %.3f ms, p99 %.3f ms\n", frameMs.Percentile(0.5),
-                    frameMs.Percentile(0.99));
-        std::printf("peak nodes: %lld\n", static_cast<long long>(peakNodes));
-        if (firstDrawnAt > 0)
+        std::printf("frames: %lld, simulated: %.3f s\n", static_cast<long long>(l.frames),
+                    l.simulated);
+        std::printf("frame time: median %.3f ms, p99 %.3f ms\n", l.frameMs.Percentile(0.5),
+                    l.frameMs.Percentile(0.99));
+        std::printf("peak nodes: %lld\n", static_cast<long long>(l.peakNodes));
+        if (l.firstDrawnAt > 0)
             std::printf("start-up: %.1f ms to the first frame drawn\n",
-                        (firstDrawnAt - g_loadedAt) * 1000.0);
-        if (hooks.statsExtra) std::printf("%s", hooks.statsExtra().c_str());
+                        (l.firstDrawnAt - g_loadedAt) * 1000.0);
+        if (l.hooks->statsExtra) std::printf("%s", l.hooks->statsExtra().c_str());
+        if (!options_.headless)
+            std::printf(
+                "frames shown: %lld (still frames not drawn: %lld), between shown frames: "
+                "median %.3f ms, p99 %.3f ms\n",
+                static_cast<long long>(l.presented), static_cast<long long>(l.frames - l.presented),
+                l.presentGapMs.Percentile(0.5), l.presentGapMs.Percentile(0.99));
         // Last, so it holds whatever the lines above cost too.
         const int64_t peak = PeakResidentBytes();
         if (peak > 0)
@@ -197,6 +283,7 @@ int App::Run(Platform& platform, const GameHooks& hooks) {
     }
     Prefs::Flush();
     Log::CloseFile();
+    loop_.reset();
     return kExitOk;
 }
 

@@ -32,10 +32,28 @@ class App {
   public:
     static constexpr float kFixedDt = 1.f / 120.f;
 
+    // The longest a still screen sleeps without a frame: timers nobody announced (see
+    // Scene::WakeIn) still run on time, at this granularity; never above the dt clamp.
+    static constexpr double kIdleWaitSeconds = 0.1;
+
     explicit App(AppOptions options);
     ~App();
-    // Runs to the end; returns the process exit code.
+    // Runs to the end; returns the process exit code. Between frames it sleeps while the screen
+    // is still (see IdleWait), waking for input or the next timed change.
     int Run(Platform& platform, const GameHooks& hooks);
+
+    // Run in pieces, for a host that owns the loop (a browser calling once per animation
+    // frame): Begin once (false: the run is over before it began), Frame until it answers
+    // false, then End for the exit code. The platform and hooks must outlive the run.
+    bool Begin(Platform& platform, const GameHooks& hooks);
+    bool Frame();
+    int End();
+    // After a frame: how long the loop may sleep before the next one, in seconds. 0 unless the
+    // frame was still (nothing drawn differed); then until the next change the scene asked for,
+    // at most kIdleWaitSeconds, or one frame period while a component keeps it awake.
+    double IdleWait() const;
+    // Whether the last frame was drawn and shown (windowed), for tests and figures.
+    bool lastFramePresented() const;
 
     const AppOptions& options() const { return options_; }
     // The folder preferences and the default log live in.
@@ -45,8 +63,11 @@ class App {
     const std::string& dataDir() const { return dataDir_; }
 
   private:
+    struct Loop;
     AppOptions options_;
     std::string dataDir_;
+    std::unique_ptr<Loop> loop_;
+    int exitCode_ = kExitOk;
 };
 
 // Monotonic seconds, for frame timing.

@@ -20,6 +20,13 @@ class Platform {
     virtual bool SaveScreenshot(const std::string& path) = 0;
     // Whether Draw costs anything (headless runs skip drawing frames no one looks at).
     virtual bool drawsEveryFrame() const = 0;
+    // Whether drawing the scene now would show anything but the frame last shown (the window
+    // was exposed or resized, or the scene's picture differs). Only asked when drawsEveryFrame.
+    virtual bool PictureChanged(Scene&) { return true; }
+    // Sleeps until input arrives or `seconds` pass, whichever is first.
+    virtual void WaitForInput(double /*seconds*/) {}
+    // Once preferences are open: puts the window back as the player left it.
+    virtual void RestoreWindow() {}
 };
 
 // Headless with no drawing at all: the loop still runs at a fixed dt.

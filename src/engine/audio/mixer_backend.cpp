@@ -9,11 +9,13 @@
 #include <cstring>
 
 #include "engine/audio/audio_clip.h"
+#include "engine/audio/quiet_stderr.h"
 #include "engine/core/log.h"
 
 namespace engine::audio {
 
 std::unique_ptr<MixerBackend> MixerBackend::Open(std::string& error) {
+    const QuietStderr quiet;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         error = fmt::format("SDL audio: {}", SDL_GetError());
         return nullptr;
@@ -39,6 +41,7 @@ MixerBackend::~MixerBackend() {
     for (auto& [id, c] : chunks_)
         Mix_FreeChunk(c.chunk);
     chunks_.clear();
+    const QuietStderr quiet;
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }

@@ -32,7 +32,11 @@ const char* Tag(Log::Level l) {
 
 void Log::Write(Level level, std::string_view msg) {
     if (g_capture) g_capture(level, msg);
-    if (g_stderr || level == Level::Error)
+    // With a log file the terminal keeps to what a player should read: developer lines go to
+    // the file only.
+    const bool toTerminal =
+        level == Level::Error || (g_stderr && (level != Level::Debug || g_file < 0));
+    if (toTerminal)
         std::fprintf(stderr, "[%s] %.*s\n", Tag(level), static_cast<int>(msg.size()), msg.data());
     if (g_file >= 0) {
         std::string line = std::string("[") + Tag(level) + "] ";

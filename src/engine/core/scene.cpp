@@ -81,6 +81,8 @@ void Scene::Tick(float dt) {
     deltaTime_ = dt;
     time_ += dt;
     ++frameCount_;
+    keepAwake_ = false;
+    wakeAt_ = std::numeric_limits<float>::infinity();
     beforeUpdate.Invoke(dt);
     // The list is kept while nothing joined, left or was destroyed since it was made: walking
     // thousands of nodes to find the few hundred that tick is most of a quiet frame's cost.
@@ -101,6 +103,12 @@ void Scene::Tick(float dt) {
     afterUpdate.Invoke(dt);
     RunEndOfFrame();
     inFrame_ = false;
+}
+
+void Scene::WakeIn(float seconds) {
+    // NaN or a past time: the next frame.
+    const float at = seconds > 0 ? time_ + seconds : time_;
+    if (at < wakeAt_) wakeAt_ = at;
 }
 
 void Scene::QueueDestroy(Node* n) {

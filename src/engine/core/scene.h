@@ -4,6 +4,7 @@
 // the state of the subsystems that work per scene. Scenes are independent: several may be alive
 // at once (tests, bots, a second battle) and be deleted in any order.
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -55,6 +56,16 @@ class Scene {
 
     RandomSource& random() { return random_; }
 
+    // Pacing: what lets the app loop sleep through a still screen. Whatever changes the picture
+    // is seen by comparing what is drawn; a component whose change is coming but not yet drawn
+    // says so during its tick: KeepAwake for every frame it moves unseen (a delay before a
+    // fade), WakeIn for a change due later (a timer). Both hold for the frame they are made in.
+    void KeepAwake() { keepAwake_ = true; }
+    void WakeIn(float seconds);
+    bool keptAwake() const { return keepAwake_; }
+    // Seconds from now to the earliest change asked for this frame; infinity when none was.
+    float nextWake() const { return wakeAt_ - time_; }
+
     // Per-scene state of a subsystem the core does not know (input, the kit's speed groups):
     // one T per scene, value-initialised on first use, freed with the scene after its tree.
     template <class T>
@@ -101,6 +112,8 @@ class Scene {
     int64_t frameCount_ = 0;
     bool inFrame_ = false;
     Component* ticking_ = nullptr;
+    bool keepAwake_ = false;
+    float wakeAt_ = std::numeric_limits<float>::infinity();
     std::vector<Component*> walk_;
     // The tree's changes that can add a component to the walk or free one in it: attaching,
     // detaching, activation, enabling, destruction. Re-sorting siblings does not count.

@@ -9,9 +9,11 @@
 
 #include "engine/app/app.h"
 #include "engine/core/log.h"
+#include "engine/core/prefs.h"
 #include "engine/core/scene.h"
 #include "engine/input/game_pads.h"
 #include "engine/platform/letterbox.h"
+#include "engine/render/draw_signature.h"
 #include "engine/text/text_draw.h"
 
 namespace engine {
@@ -64,8 +66,20 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Create(const Config& config, std::stri
             return nullptr;
         }
         SDL_SetWindowMinimumSize(p->window_, 180, 320);
+        // Drawn in software, the window's pixels go straight to the display: left to itself
+        // SDL would load an OpenGL driver (60 MB in memory) only to show them as a texture.
+        auto softwareWanted = [] {
+            const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+            return driver && SDL_strcasecmp(driver, "software") == 0;
+        };
+        auto framebufferInSoftware = [] {
+            if (!SDL_GetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION))
+                SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        };
+        if (softwareWanted()) framebufferInSoftware();
         p->renderer_ = SDL_CreateRenderer(p->window_, -1, SDL_RENDERER_ACCELERATED);
         if (!p->renderer_) {
+            framebufferInSoftware();
             Log::Warning(std::string("no accelerated renderer (") + SDL_GetError() +
                          "), drawing in software");
             p->renderer_ = SDL_CreateRenderer(p->window_, -1, SDL_RENDERER_SOFTWARE);
@@ -74,6 +88,9 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Create(const Config& config, std::stri
             error = std::string("the window has no renderer: ") + SDL_GetError();
             return nullptr;
         }
+        SDL_RendererInfo info;
+        p->softwareWindow_ =
+            SDL_GetRendererInfo(p->renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
     }
     // Controllers in a window only: a headless run has no player holding one. SDL's own mapping
     // database knows the common ones; SDL_GAMECONTROLLERCONFIG adds more. Connected ones arrive
@@ -85,6 +102,12 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Create(const Config& config, std::stri
             Log::Warning(std::string("game controllers unavailable: ") + SDL_GetError());
     }
     SDL_SetRenderDrawBlendMode(p->renderer_, SDL_BLENDMODE_BLEND);
+    if (p->window_) {
+        SDL_DisplayMode mode;
+        if (SDL_GetCurrentDisplayMode(std::max(0, SDL_GetWindowDisplayIndex(p->window_)), &mode) ==
+            0)
+            p->displayHz_ = mode.refresh_rate;
+    }
     p->drawer_ = std::make_unique<Drawer>(p->renderer_, p->surface_);
     return p;
 }
@@ -110,11 +133,60 @@ Letterbox SdlPlatform::EventLetterbox() const {
     return FitLetterbox(static_cast<float>(w), static_cast<float>(h));
 }
 
+bool SdlPlatform::fullscreen() const {
+    return window_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
+
 void SdlPlatform::ToggleFullscreen() {
-    if (!window_) return;
-    bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
-    if (SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+    SetFullscreen(!fullscreen());
+}
+
+void SdlPlatform::SetFullscreen(bool on) {
+    if (!window_ || on == fullscreen()) return;
+    if (on) {
+        SDL_GetWindowSize(window_, &windowedW_, &windowedH_);
+        SDL_GetWindowPosition(window_, &windowedX_, &windowedY_);
+    }
+    if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
         Log::Warning(std::string("fullscreen switch failed: ") + SDL_GetError());
+        return;
+    }
+    // Without a window manager nobody puts the window back as it was: do it here, so the
+    // second press always undoes the first.
+    if (!on && windowedW_ > 0 && windowedH_ > 0) {
+        SDL_SetWindowSize(window_, windowedW_, windowedH_);
+        SDL_SetWindowPosition(window_, windowedX_, windowedY_);
+    }
+    shownStale_ = true;
+    Prefs::SetInt(kFullscreenKey, on ? 1 : 0);
+    Prefs::Flush();
+}
+
+void SdlPlatform::RestoreWindow() {
+    if (window_ && Prefs::GetInt(kFullscreenKey, 0) == 1) SetFullscreen(true);
+}
+
+int SdlPlatform::FrameRateFor(int targetFrameRate) const {
+    return displayHz_ > 0 && displayHz_ < targetFrameRate ? displayHz_ : targetFrameRate;
+}
+
+bool SdlPlatform::PictureChanged(Scene& scene) {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    const DrawSignature sig = SignatureOf(*scene.root(), scene.time());
+    const bool changed = shownStale_ || sig.changesWithTime || sig.hash != shownHash_ ||
+                         w != shownW_ || h != shownH_;
+    shownHash_ = sig.hash;
+    shownW_ = w;
+    shownH_ = h;
+    shownStale_ = false;
+    return changed;
+}
+
+void SdlPlatform::WaitForInput(double seconds) {
+    if (headless_ || seconds <= 0) return;
+    // Leaves the event in the queue for the next frame's pump.
+    SDL_WaitEventTimeout(nullptr, std::max(1, static_cast<int>(seconds * 1000.0)));
 }
 
 bool SdlPlatform::PumpEvents(Scene& scene) {
@@ -126,6 +198,21 @@ bool SdlPlatform::PumpEvents(Scene& scene) {
         if (e.type == SDL_QUIT) keepRunning = false;
         if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F11 && !e.key.repeat)
             ToggleFullscreen();
+        if (e.type == SDL_WINDOWEVENT) {
+            // The shown frame is gone or no longer fits: draw the next one whatever it holds.
+            const auto ev = e.window.event;
+            if (ev == SDL_WINDOWEVENT_EXPOSED || ev == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                ev == SDL_WINDOWEVENT_RESTORED || ev == SDL_WINDOWEVENT_SHOWN)
+                shownStale_ = true;
+            if (ev == SDL_WINDOWEVENT_DISPLAY_CHANGED) {
+                SDL_DisplayMode mode;
+                if (SDL_GetCurrentDisplayMode(e.window.data1, &mode) == 0)
+                    displayHz_ = mode.refresh_rate;
+                shownStale_ = true;
+            }
+        }
+        if (e.type == SDL_RENDER_TARGETS_RESET || e.type == SDL_RENDER_DEVICE_RESET)
+            shownStale_ = true;
         Input::HandleSdlEvent(e, box, scene);
     }
     return keepRunning;
@@ -134,6 +221,9 @@ bool SdlPlatform::PumpEvents(Scene& scene) {
 void SdlPlatform::Draw(Scene& scene) {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
+    // A window drawn in software: blend into its surface like the offscreen frame, rather than
+    // through SDL's triangle filler, which is slower and tears large pictures apart.
+    if (softwareWindow_) drawer_->SetSoftwareTarget(SDL_GetWindowSurface(window_));
     pixelBox_ = FitLetterbox(static_cast<float>(w), static_cast<float>(h));
     SDL_RenderSetClipRect(renderer_, nullptr);
     const PixelRect canvas = CanvasPixels(pixelBox_);
@@ -158,7 +248,7 @@ void SdlPlatform::Present(int targetFrameRate, bool noWait) {
     }
     // Absolute deadlines keep the average rate right even though SDL_Delay wakes coarsely;
     // after a long stall the schedule starts afresh instead of rushing to catch up.
-    const double period = 1.0 / targetFrameRate;
+    const double period = 1.0 / FrameRateFor(targetFrameRate);
     double now = NowSeconds();
     if (nextFrame_ <= 0 || now - nextFrame_ > period) nextFrame_ = now;
     nextFrame_ += period;

@@ -37,15 +37,27 @@ class SdlPlatform : public Platform {
     void Present(int targetFrameRate, bool noWait) override;
     bool SaveScreenshot(const std::string& path) override;
     bool drawsEveryFrame() const override { return !headless_; }
+    bool PictureChanged(Scene& scene) override;
+    void WaitForInput(double seconds) override;
+    void RestoreWindow() override;
 
     // The drawn frame as straight RGBA pixels (r in the low byte), rows from the top.
     bool ReadPixels(std::vector<uint32_t>& pixels, int& width, int& height);
     // The letterbox of the last drawn frame, in renderer output pixels.
     const Letterbox& letterbox() const { return pixelBox_; }
+    // F11: fullscreen on the window's display and back to the size it had, remembered for the
+    // next launch under the preference key kFullscreenKey (1 fullscreen, 0 windowed).
+    static constexpr const char* kFullscreenKey = "fullscreen";
     void ToggleFullscreen();
+    void SetFullscreen(bool on);
+    bool fullscreen() const;
+    // The frames a second the window is shown at: the asked-for rate, no faster than the
+    // display refreshes (when it says).
+    int FrameRateFor(int targetFrameRate) const;
     bool headless() const { return headless_; }
     // The drawer of the frames, for their figures; nullptr before the renderer starts.
     const Drawer* drawer() const { return drawer_.get(); }
+    Drawer* drawer() { return drawer_.get(); }
 
   private:
     SdlPlatform() = default;
@@ -59,9 +71,17 @@ class SdlPlatform : public Platform {
     std::unique_ptr<Drawer> drawer_;
     Letterbox pixelBox_;
     double nextFrame_ = 0;
+    int displayHz_ = 0;  // 0: the display does not say
+    int windowedW_ = 0, windowedH_ = 0, windowedX_ = 0, windowedY_ = 0;
+    // What the window shows: the fingerprint of the scene and the output size it was drawn at;
+    // `shownStale_` when the window lost it (exposed, resized, a new display).
+    uint64_t shownHash_ = 0;
+    int shownW_ = 0, shownH_ = 0;
+    bool shownStale_ = true;
     bool frameFresh_ = false;  // the renderer holds a drawn frame not yet presented
     bool videoStarted_ = false;
     bool controllersStarted_ = false;
+    bool softwareWindow_ = false;  // a window drawn by SDL's software renderer
 };
 
 }  // namespace engine

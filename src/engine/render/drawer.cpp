@@ -6,12 +6,11 @@
 #include <cmath>
 #include <limits>
 #include <type_traits>
-#include <typeinfo>
-#include <unordered_map>
 
 #include "engine/core/log.h"
 #include "engine/core/node.h"
 #include "engine/render/canvas_group.h"
+#include "engine/render/draw_role.h"
 #include "engine/render/fog_effect.h"
 #include "engine/render/geometry_clip.h"
 #include "engine/render/image.h"
@@ -74,25 +73,9 @@ const std::vector<uint8_t>& NoiseFor(int w, int h) {
     return v;
 }
 
-// What the drawer does with a component, worked out once per component class: the casts it
-// replaces cost more than drawing a small picture, for every component of every node.
-enum class Role { None, Image, Text, Trail, Mask, Group, Modifier };
-
+using Role = DrawRole;
 Role RoleOf(const Component& c) {
-    // By the address of the class's type record: hashing its name would cost more than the casts.
-    static std::unordered_map<const std::type_info*, Role> roles;
-    auto [it, fresh] = roles.try_emplace(&typeid(c), Role::None);
-    if (fresh) {
-        const Component* p = &c;
-        it->second = dynamic_cast<const Image*>(p)          ? Role::Image
-                     : dynamic_cast<const Text*>(p)         ? Role::Text
-                     : dynamic_cast<const Trail*>(p)        ? Role::Trail
-                     : dynamic_cast<const RectMask*>(p)     ? Role::Mask
-                     : dynamic_cast<const CanvasGroup*>(p)  ? Role::Group
-                     : dynamic_cast<const MeshModifier*>(p) ? Role::Modifier
-                                                            : Role::None;
-    }
-    return it->second;
+    return DrawRoleOf(c);
 }
 
 uint8_t ToByte(float v) {
@@ -103,6 +86,11 @@ uint8_t ToByte(float v) {
 
 Drawer::Drawer(SDL_Renderer* renderer, SDL_Surface* softwareTarget)
     : renderer_(renderer), textures_(renderer) {
+    SetSoftwareTarget(softwareTarget);
+}
+
+void Drawer::SetSoftwareTarget(SDL_Surface* softwareTarget) {
+    soft_ = {};
     // Only a surface in the byte order the pixel loops write.
     if (softwareTarget && softwareTarget->pixels && softwareTarget->format->BytesPerPixel == 4 &&
         (softwareTarget->format->format == SDL_PIXELFORMAT_ARGB8888 ||
@@ -175,9 +163,11 @@ void Drawer::DrawNode(Node& node, const Affine2& parentWorld, float alpha, const
         if (role == Role::None || comp->IsDestroyed() || !comp->enabled()) continue;
         if (role == Role::Image) {
             DrawImage(*static_cast<Image*>(comp), world, a);
+            if (onDrawn) onDrawn(node);
         } else if (role == Role::Text) {
             auto* text = static_cast<Text*>(comp);
             if (!text->text.empty()) text::Draw(renderer_, *text, canvasToWindow_ * world, a);
+            if (onDrawn && !text->text.empty()) onDrawn(node);
         } else if (role == Role::Trail) {
             DrawTrail(*static_cast<Trail*>(comp), a);
         } else if (role == Role::Mask) {

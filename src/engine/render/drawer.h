@@ -2,6 +2,7 @@
 // Draws a node tree with an SDL renderer: tree order, inactive nodes skipped, world transforms
 // from the rectangle layout, CanvasGroup alpha over subtrees, RectMask clipping, images (sprites,
 // shapes, sliced, filled, the melt and fog materials), texts and trails.
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -34,6 +35,9 @@ class Drawer {
     // one colour (nearly every image) are then blended straight into it, from premultiplied
     // copies at the drawn size; the rest goes through the renderer.
     explicit Drawer(SDL_Renderer* renderer, SDL_Surface* softwareTarget = nullptr);
+    // A window's surface moves when the window is resized: the surface to blend into from now
+    // (nullptr: everything through the renderer).
+    void SetSoftwareTarget(SDL_Surface* softwareTarget);
     ~Drawer();
     Drawer(const Drawer&) = delete;
     Drawer& operator=(const Drawer&) = delete;
@@ -46,6 +50,9 @@ class Drawer {
     void FillRect(const PixelRect& rect, Color color);
 
     TextureCache& textures() { return textures_; }
+    // Called with every node whose image or text is drawn, in drawing order (tests of what
+    // lies over what); empty costs nothing.
+    std::function<void(const Node&)> onDrawn;
     // Images of the last Draw that reached the screen (inside the clip, not fully transparent).
     int64_t imagesDrawn() const { return imagesDrawn_; }
 

@@ -37,6 +37,8 @@ class Image : public Component {
     // The vertex hook: a derived image may edit its triangles after they are built (local space,
     // a Simple quad's vertices in the order lower-left, upper-left, upper-right, lower-right).
     virtual void ModifyMesh(Mesh& /*mesh*/) const {}
+    // What a derived image's edit depends on, so a still screen can tell it changed.
+    virtual uint64_t DrawKey() const { return 0; }
 
   protected:
     bool WantsUpdate() const override { return false; }

@@ -40,6 +40,8 @@ struct Mesh {
 class MeshModifier : public Component {
   public:
     virtual void ModifyMesh(Mesh& mesh) = 0;
+    // What the edit depends on beyond the node, so a still screen can tell it changed.
+    virtual uint64_t DrawKey() const { return 0; }
 
   protected:
     bool WantsUpdate() const override { return false; }

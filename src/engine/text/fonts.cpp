@@ -24,7 +24,7 @@ namespace {
 // Noto CJK's vertical metrics, for estimates when no font is installed.
 constexpr float kEstimateAscent = 1.16f;
 constexpr float kEstimateDescent = 0.29f;
-constexpr size_t kMaxOpenFonts = 64;
+constexpr size_t kMaxOpenFonts = 16;
 constexpr int kMinMeasurePx = 8;
 constexpr int kMaxMeasurePx = 256;
 
@@ -34,10 +34,10 @@ struct Slot {
     FontFace face;
 };
 
-// One open face per file, style and whether it is outlined, set to whichever pixel size and
-// outline width is asked: a CJK face holds almost 3 MB of FreeType's tables, and a battle's
-// texts come in a score of sizes, each with its own outline width. Plain and outlined runs keep
-// faces of their own, since a text draws its rim and then its letters.
+// One open face per file, style and whether it is outlined; the pixel size and the outline's
+// width are switched on it as asked. A face of a CJK file costs about 2 MB of parsed tables,
+// and pop-ups that swell ask for a new size nearly every frame: a face per size held over a
+// hundred megabytes.
 struct FontKey {
     int slot, style;
     bool outlined;
@@ -45,9 +45,8 @@ struct FontKey {
 };
 struct OpenFont {
     TTF_Font* font = nullptr;
-    int px = 0;
-    int outline = 0;
     uint64_t lastUse = 0;
+    int px = 0, outline = 0;
 };
 
 struct State {
@@ -193,20 +192,6 @@ TTF_Font* GetFont(int slot, int px, bool synthBold, bool italic, int outline) {
     int style = (synthBold ? TTF_STYLE_BOLD : 0) | (italic ? TTF_STYLE_ITALIC : 0);
     FontKey key{slot, style, outline > 0};
     auto it = s.open.find(key);
-    if (it != s.open.end() && it->second.font && it->second.outline != outline) {
-        TTF_SetFontOutline(it->second.font, outline);
-        it->second.outline = outline;
-    }
-    if (it != s.open.end() && it->second.font && it->second.px != px) {
-        if (TTF_SetFontSize(it->second.font, px) == 0) {
-            it->second.px = px;
-        } else {
-            // Opened afresh at the new size below.
-            TTF_CloseFont(it->second.font);
-            s.open.erase(it);
-            it = s.open.end();
-        }
-    }
     if (it == s.open.end()) {
         if (s.open.size() >= kMaxOpenFonts) {
             auto oldest = std::min_element(s.open.begin(), s.open.end(), [](auto& a, auto& b) {
@@ -224,10 +209,19 @@ TTF_Font* GetFont(int slot, int px, bool synthBold, bool italic, int outline) {
             Log::Error("font file " + f.path + " cannot be opened at " + std::to_string(px) +
                        " px: " + TTF_GetError());
         }
-        it = s.open.emplace(key, OpenFont{font, px, outline, 0}).first;
+        it = s.open.emplace(key, OpenFont{font, 0, px, outline}).first;
     }
-    it->second.lastUse = ++s.useClock;
-    return it->second.font;
+    OpenFont& entry = it->second;
+    if (entry.font && entry.px != px) {
+        if (TTF_SetFontSize(entry.font, px) == 0) entry.px = px;
+    }
+    if (entry.font && entry.outline != outline) {
+        TTF_SetFontOutline(entry.font, outline);
+        entry.outline = outline;
+    }
+    entry.lastUse = ++s.useClock;
+    // A size that would not take leaves the face at its old size: better no text than wrong.
+    return entry.px == px ? entry.font : nullptr;
 }
 
 int MeasurePixels(float size) {

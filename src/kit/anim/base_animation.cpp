@@ -1,5 +1,7 @@
 #include "kit/anim/base_animation.h"
 
+#include "engine/core/scene.h"
+
 #include "kit/anim/anim_speeds.h"
 #include "kit/tools/time_tools.h"
 
@@ -43,4 +45,10 @@ void BaseAnimation::SetFinalSpeed(float speed) {
 
 float BaseAnimation::DeltaTime() const {
     return TimeTools::DeltaTime() * GroupSpeed() * speedRate;
+}
+
+void BaseAnimation::WakeAfter(float seconds) const {
+    const float rate = GroupSpeed() * speedRate;
+    if (!(rate > 0) || !node() || !node()->scene()) return;
+    node()->scene()->WakeIn(seconds / rate);
 }

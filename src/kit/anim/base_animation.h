@@ -34,6 +34,9 @@ class BaseAnimation : public BaseNode {
   protected:
     // This frame's time as the animation sees it.
     float DeltaTime() const;
+    // Tells a still window when this animation's next change is due, `seconds` of its own time
+    // from now, so the window wakes for it (nothing while its speed is 0: it waits for a thaw).
+    void WakeAfter(float seconds) const;
     // Its group's speed in its own scene.
     float GroupSpeed() const;
 };

@@ -26,4 +26,6 @@ void DelayExecute::Update(float) {
     for (auto& added : actions)
         pending.push_back(std::move(added));
     actions = std::move(pending);
+    for (const auto& entry : actions)
+        WakeAfter(entry.delayTime);
 }

@@ -15,7 +15,10 @@ void DestroyTimer::Start() {
 void DestroyTimer::Update(float) {
     if (!bRun) return;
     timeCount += DeltaTime();
-    if (timeCount < duration) return;
+    if (timeCount < duration) {
+        WakeAfter(duration - timeCount);
+        return;
+    }
     bRun = false;
     kit::anim::InvokeOnce(callback);
     kit::anim::DestroyAtFrameEnd(node());
@@ -30,7 +33,10 @@ void SingleEventTimer::Run(float wTime, std::function<void()> a) {
 void SingleEventTimer::Update(float) {
     if (!bRun) return;
     timeCount += DeltaTime();
-    if (timeCount < waitTime) return;
+    if (timeCount < waitTime) {
+        WakeAfter(waitTime - timeCount);
+        return;
+    }
     bRun = false;
     kit::anim::InvokeOnce(action);
 }

@@ -16,6 +16,7 @@ class NodeFlip : public engine::MeshModifier {
     void NodeFlipType(FlipType type) { flipType = type; }
 
     void ModifyMesh(engine::Mesh& mesh) override;
+    uint64_t DrawKey() const override { return static_cast<uint64_t>(flipType); }
 
     FlipType flipType = FlipType::None;
 };
@@ -26,4 +27,5 @@ class FixedImage : public engine::Image {
     bool bTurnOver = false;
 
     void ModifyMesh(engine::Mesh& mesh) const override;
+    uint64_t DrawKey() const override { return bTurnOver ? 1 : 0; }
 };
