@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "engine/app/browser_loop.h"
 #include "engine/app/frame_times.h"
 #include "engine/core/log.h"
 #include "engine/core/prefs.h"
@@ -141,9 +142,11 @@ int App::Run(Platform& platform, const GameHooks& hooks) {
     };
 
     takeDueShots(false);
-    while (!done()) {
+    // One frame: false once the run is over.
+    auto frame = [&]() -> bool {
+        if (done()) return false;
         double start = NowSeconds();
-        if (!platform.PumpEvents(scene)) break;
+        if (!platform.PumpEvents(scene)) return false;
         float dt = kFixedDt;
         if (!headless) dt = static_cast<float>(std::clamp(start - last, 0.0, 0.1));
         last = start;
@@ -156,22 +159,33 @@ int App::Run(Platform& platform, const GameHooks& hooks) {
         peakNodes = std::max(peakNodes, Node::LiveCount());
         platform.Present(scene.targetFrameRate, headless || options_.speed);
         if (frames == 1 && hooks.afterFirstFrame) hooks.afterFirstFrame();
+        return true;
+    };
+    auto finish = [&] {
+        takeDueShots(true);  // those later than the end of the run: the final frame
+        if (options_.stats) {
+            std::printf("frames: %lld, simulated: %.3f s\n", static_cast<long long>(frames),
+                        simulated);
+            std::printf("frame time: median %.3f ms, p99 %.3f ms\n", frameMs.Percentile(0.5),
+                        frameMs.Percentile(0.99));
+            std::printf("peak nodes: %lld\n", static_cast<long long>(peakNodes));
+            if (firstDrawnAt > 0)
+                std::printf("start-up: %.1f ms to the first frame drawn\n",
+                            (firstDrawnAt - g_loadedAt) * 1000.0);
+            if (hooks.statsExtra) std::printf("%s", hooks.statsExtra().c_str());
+            std::fflush(stdout);
+        }
+        Prefs::Flush();
+        Log::CloseFile();
+    };
+#ifdef __EMSCRIPTEN__
+    // The browser calls the frame once per animation frame; this never returns, and the
+    // locals above stay alive for the page's life.
+    RunBrowserLoop(frame, finish, &frameMs);
+#endif
+    while (frame()) {
     }
-    takeDueShots(true);  // those later than the end of the run: the final frame
-
-    if (options_.stats) {
-        std::printf("frames: %lld, simulated: %.3f s\n", static_cast<long long>(frames), simulated);
-        std::printf("frame time: median %.3f ms, p99 %.3f ms\n", frameMs.Percentile(0.5),
-                    frameMs.Percentile(0.99));
-        std::printf("peak nodes: %lld\n", static_cast<long long>(peakNodes));
-        if (firstDrawnAt > 0)
-            std::printf("start-up: %.1f ms to the first frame drawn\n",
-                        (firstDrawnAt - g_loadedAt) * 1000.0);
-        if (hooks.statsExtra) std::printf("%s", hooks.statsExtra().c_str());
-        std::fflush(stdout);
-    }
-    Prefs::Flush();
-    Log::CloseFile();
+    finish();
     return kExitOk;
 }
 
