@@ -47,10 +47,10 @@ function serve() {
   });
 }
 
-async function openPage(browser, errors) {
+async function openPage(browser, errors, viewport = phone) {
   const page = await browser.newPage();
   await page.emulate({
-    viewport: phone,
+    viewport,
     userAgent:
       'Mozilla/5.0 (Linux; Android 14; Pixel 8) AppleWebKit/537.36 (KHTML, like Gecko) ' +
       'Chrome/124.0 Mobile Safari/537.36',
@@ -98,9 +98,9 @@ async function screenshot(page, name) {
           `${(100 * top).toFixed(0)} %`);
 }
 
-// A drag from `from` to `to`, held there for `holdMs`; answers the hero's positions when the
-// finger went down and just after it came to rest (before the crowd can stop the hero).
-async function drag(page, from, to, holdMs) {
+// A drag from `from` to `to`, held there for `holdSeconds` of game time; answers the hero's
+// position when the finger went down and every position seen while it was held.
+async function drag(page, from, to, holdSeconds) {
   const start = (await state(page)).hero;
   await page.touchscreen.touchStart(from[0], from[1]);
   const steps = 8;
@@ -109,11 +109,26 @@ async function drag(page, from, to, holdMs) {
                                      from[1] + ((to[1] - from[1]) * i) / steps);
     await sleep(16);
   }
-  await waitGameTime(page, 0.15);
-  const moved = (await state(page)).hero;
-  await sleep(holdMs);
+  const seen = [];
+  const until = (await state(page)).time + holdSeconds;
+  for (let s = await state(page); s.time < until; s = await state(page)) {
+    if (Array.isArray(s.hero)) seen.push(s.hero);
+    await sleep(30);
+  }
   await page.touchscreen.touchEnd();
-  return [start, moved];
+  return [start, seen];
+}
+
+// A drag early in a battle, before the first crowd closes in: the hero's furthest step along
+// the drag ([dx, dy] on the map at that moment), or null without a hero. The crowd soon jostles
+// the hero, so the step furthest along the drag is the one judged.
+async function steer(page, from, to) {
+  await waitGameTime(page, 1.0);  // the battle's entrance takes no touches
+  const [a, seen] = await drag(page, from, to, 0.5);
+  if (!Array.isArray(a) || seen.length === 0) return null;
+  const sign = Math.sign(to[0] - from[0]);
+  const d = seen.map((p) => [p[0] - a[0], p[1] - a[1]]);
+  return d.reduce((best, x) => (sign * x[0] > sign * best[0] ? x : best));
 }
 
 async function waitGameTime(page, seconds) {
@@ -144,21 +159,7 @@ async function playthrough(browser, url) {
   await page.touchscreen.tap(...DEPART);
   s = await waitScreen(page, 'battle');
   check(s.screen === 'battle', 'a tap on 出发 starts the battle');
-  await waitGameTime(page, 1.0);  // the battle's entrance takes no touches
-  // A drag to the right, then one to the left: the hero sets off each way at once. The first
-  // crowd soon closes in and jostles the hero, so each drag is judged by the first steps.
-  const steer = [await drag(page, [200, 700], [300, 700], 300),
-                 await drag(page, [300, 700], [200, 700], 300)];
-  if (steer.flat().every(Array.isArray)) {
-    const d = steer.map(([a, b]) => [b[0] - a[0], b[1] - a[1]]);
-    const show = d.map(([x, y]) => `(${x.toFixed(0)}, ${y.toFixed(0)})`).join(' then ');
-    // Mostly along the drag: a neighbour's shove may add a sideways part.
-    const along = ([x, y], sign) => sign * x > 20 && sign * x > Math.abs(y) / 2;
-    check(along(d[0], 1) && along(d[1], -1),
-          `drags steer the hero right, then left: moved by ${show}`);
-  } else {
-    check(false, `the hero is on the map for the drags: ${JSON.stringify(steer)}`);
-  }
+  const right = await steer(page, [200, 700], [300, 700]);
   await sleep(2000);  // the first crowd gathers
   await screenshot(page, 'battle.png');
 
@@ -167,8 +168,51 @@ async function playthrough(browser, url) {
   await firstFrame(page);
   s = await waitScreen(page, 'title');
   check(s.gender === 1, 'the chosen gender survives a reload');
+  // The second battle, steered the other way.
+  await sleep(1500);
+  await page.touchscreen.tap(...BEGIN);
+  await waitScreen(page, 'prepare');
+  await sleep(800);
+  await page.touchscreen.tap(...DEPART);
+  s = await waitScreen(page, 'battle');
+  check(s.screen === 'battle', 'after the reload the taps reach a battle again');
+  const left = await steer(page, [300, 700], [200, 700]);
+  // Mostly along the drag: a neighbour's shove may add a sideways part.
+  const along = (d, sign) => d && sign * d[0] > 20 && sign * d[0] > Math.abs(d[1]) / 2;
+  const show = (d) => (d ? `(${d[0].toFixed(0)}, ${d[1].toFixed(0)})` : 'no hero');
+  check(along(right, 1) && along(left, -1),
+        `drags steer the hero: right by ${show(right)}, in the next battle left by ${show(left)}`);
   check(errors.length === 0, 'no page error was logged' + (errors.length ? ':\n  ' + errors.join('\n  ') : ''));
   await page.close();
+}
+
+// A taller, high-density phone (412 x 915 CSS pixels at 2.625 device pixels each): the canvas
+// is as sharp as the screen, and a tap on 开始 still lands on it through the letterbox.
+async function denseScreen(browser, url) {
+  const errors = [];
+  const dense = { width: 412, height: 915, deviceScaleFactor: 2.625, isMobile: true, hasTouch: true };
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  await page.emulate({ viewport: dense, userAgent: 'Mozilla/5.0 (Linux; Android 14) Mobile' });
+  page.on('pageerror', (e) => errors.push(`page error: ${e.message}`));
+  await page.goto(url);
+  await firstFrame(page);
+  await waitScreen(page, 'title');
+  await sleep(300);  // the window follows the canvas on the next frame
+  const c = await page.evaluate(`(() => { const c = document.getElementById('canvas');
+      const r = c.getBoundingClientRect();
+      return { w: c.width, h: c.height, left: r.left, top: r.top, cw: r.width, ch: r.height }; })()`);
+  check(Math.abs(c.cw / c.ch - 9 / 16) < 0.01 && c.cw <= dense.width && c.ch <= dense.height,
+        `the canvas keeps the portrait shape inside the screen (${c.cw} x ${c.ch} CSS pixels)`);
+  check(Math.abs(c.w - c.cw * dense.deviceScaleFactor) <= 3 && Math.abs(c.h - c.ch * dense.deviceScaleFactor) <= 3,
+        `the canvas has a device pixel per screen pixel (${c.w} x ${c.h})`);
+  await sleep(1200);
+  // 开始 at its place on the canvas, wherever the canvas sits on the page.
+  await page.touchscreen.tap(c.left + c.cw / 2, c.top + c.ch / 2 + (480 / 1920) * c.ch);
+  const s = await waitScreen(page, 'prepare');
+  check(s.screen === 'prepare', 'on the high-density screen a tap on 开始 lands on the button');
+  check(errors.length === 0, 'no page error there' + (errors.length ? ':\n  ' + errors.join('\n  ') : ''));
+  await context.close();
 }
 
 // Each load in a fresh context (nothing cached, nothing stored).
@@ -217,6 +261,7 @@ async function main() {
   });
   try {
     await playthrough(browser, url);
+    await denseScreen(browser, url);
     if (figures) {
       const local = [], slow = [];
       for (let i = 0; i < 3; i++) local.push(await coldLoad(browser, url, false));
