@@ -24,10 +24,11 @@ const BEGIN = designToPage(0, -480);  // 开始 on the title
 const DEPART = designToPage(0, -790); // 出发 on the preparation screen
 const FEMALE = designToPage(150, -90);
 
-let failures = 0;
+let failures = 0, passes = 0;
 function check(ok, what) {
   console.log(`${ok ? 'ok' : 'FAIL'}: ${what}`);
-  if (!ok) failures++;
+  if (ok) passes++;
+  else failures++;
   return ok;
 }
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
@@ -56,7 +57,9 @@ async function openPage(browser, errors, viewport = phone) {
       'Chrome/124.0 Mobile Safari/537.36',
   });
   page.on('pageerror', (e) => errors.push(`page error: ${e.message}`));
+  page.log = [];
   page.on('console', (m) => {
+    page.log.push(m.text());
     if (m.type() === 'error') errors.push(`console error: ${m.text()}`);
   });
   page.on('response', (r) => { if (r.status() >= 400) errors.push(`HTTP ${r.status()}: ${r.url()}`); });
@@ -162,6 +165,17 @@ async function playthrough(browser, url) {
   const right = await steer(page, [200, 700], [300, 700]);
   await sleep(2000);  // the first crowd gathers
   await screenshot(page, 'battle.png');
+  // A phone switching apps hides the page: the game must hear it (a battle pauses on it).
+  const setHidden = (hidden) => page.evaluate((h) => {
+    for (const [k, v] of [['hidden', h], ['visibilityState', h ? 'hidden' : 'visible']])
+      Object.defineProperty(document, k, { configurable: true, get: () => v });
+    document.dispatchEvent(new Event('visibilitychange'));
+  }, hidden);
+  await setHidden(true);
+  await sleep(100);
+  await setHidden(false);
+  await sleep(300);
+  check(page.log.some((line) => line.includes('page hidden')), 'the game hears the page hidden');
 
   await sleep(500);  // the preferences' copy to IndexedDB is asynchronous
   await page.reload();
@@ -279,7 +293,7 @@ async function main() {
     server.removeAllListeners('exit');
     server.kill();
   }
-  console.log(failures ? `web-test: ${failures} check(s) failed` : 'web-test: all checks passed');
+  console.log(`web-test: ${passes} passed, ${failures} failed`);
   process.exit(failures ? 1 : 0);
 }
 

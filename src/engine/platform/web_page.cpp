@@ -8,6 +8,7 @@
 #include <cmath>
 #include <utility>
 
+#include "engine/core/log.h"
 #include "engine/core/prefs.h"
 #include "engine/render/sprite_registry.h"
 
@@ -82,6 +83,7 @@ void NoteEvent(const SDL_Event& e) {
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) p.focusLost = true;
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) p.focusLost = false;
+            if (e.window.event == SDL_WINDOWEVENT_HIDDEN) Log::Debug("page hidden");
             if (e.window.event == SDL_WINDOWEVENT_HIDDEN && !p.focusLost) {
                 // A phone hides the page without taking its focus first: the game hears
                 // it as a loss of focus all the same (and pauses a battle).
