@@ -8,6 +8,9 @@
   const fill = document.getElementById('fill');
   const status = document.getElementById('status');
   const sizes = window.inkbladeSizes || { wasm: 0, data: 0 };
+  // When each step of the start was done, in ms from navigation, for the load figures.
+  const times = (window.inkbladeTimes = {});
+  const mark = (what) => { times[what] = Math.round(performance.now()); };
 
   function say(text) { status.textContent = text; }
   function fail(text) {
@@ -69,6 +72,7 @@
   function watchFirstFrame() {
     if (Module._inkblade_frame_count && Module._inkblade_frame_count() > 0) {
       window.inkbladeFirstFrameMs = performance.now();
+      mark('firstFrame');
       loading.style.display = 'none';
       canvas.focus();
       return;
@@ -112,8 +116,10 @@
         }
         return pump().then(function () { return new Blob(parts).arrayBuffer(); });
       }).then(function (bytes) {
+        mark('wasmLoaded');
         return WebAssembly.instantiate(bytes, imports);
       }).then(function (result) {
+        mark('wasmReady');
         done(result.instance, result.module);
       }).catch(function (e) {
         fail('游戏下载失败，请刷新重试。');
@@ -130,9 +136,18 @@
         removeRunDependency('inkblade-prefs');
       });
     }],
-    onRuntimeInitialized: function () { say(''); requestAnimationFrame(watchFirstFrame); },
+    onRuntimeInitialized: function () {
+      mark('runtimeReady');
+      say('');
+      requestAnimationFrame(watchFirstFrame);
+    },
     onAbort: function (what) { fail('游戏出错，已停止：' + what); },
   };
+  // Counts the times the page was hidden: the game's frames stop while it is, and the game
+  // reads the count when they resume, hearing each as lost focus.
+  document.addEventListener('visibilitychange', function () {
+    if (document.hidden) Module.inkbladeTimesHidden = (Module.inkbladeTimesHidden || 0) + 1;
+  });
   canvas.addEventListener('webglcontextlost', function (e) {
     e.preventDefault();
     fail('图形设备已丢失，请刷新页面。');

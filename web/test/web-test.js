@@ -245,8 +245,9 @@ async function coldLoad(browser, url, throttle) {
   cdp.on('Network.loadingFinished', (e) => { bytes += e.encodedDataLength; });
   await page.goto(url);
   const ms = await firstFrame(page, 60000);
+  const steps = await page.evaluate('window.inkbladeTimes');
   await context.close();
-  return { ms, bytes };
+  return { ms, bytes, steps };
 }
 
 async function battleFrames(browser, url) {
@@ -283,6 +284,7 @@ async function main() {
       const best = (runs) => Math.min(...runs.map((r) => r.ms));
       console.log(`figure: first frame, local: ${local.map((r) => r.ms.toFixed(0)).join(', ')} ms (best ${best(local).toFixed(0)})`);
       console.log(`figure: first frame, 10 Mbit/s 40 ms: ${slow.map((r) => r.ms.toFixed(0)).join(', ')} ms`);
+      console.log(`figure: the steps of a local load (ms): ${JSON.stringify(local[0].steps)}`);
       console.log(`figure: download, compressed: ${(local[0].bytes / 1e6).toFixed(2)} MB`);
       const b = await battleFrames(browser, url);
       console.log(`figure: battle (seed 7, autoplay, 8-28 s): ${b.fps.toFixed(1)} fps, frame CPU median ${b.median.toFixed(2)} ms, p99 ${b.p99.toFixed(2)} ms`);

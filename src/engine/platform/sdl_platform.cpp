@@ -119,7 +119,7 @@ void SdlPlatform::ToggleFullscreen() {
 bool SdlPlatform::PumpEvents(Scene& scene) {
     Input::BeginFrame(scene);
 #ifdef __EMSCRIPTEN__
-    web::FollowCanvas(window_);
+    web::BeforeEvents(window_);
 #endif
     const Letterbox box = EventLetterbox();
     SDL_Event e;

@@ -24,10 +24,18 @@ struct Page {
     int width = 0, height = 0;
     double ratio = 0;
     bool focusLost = false;
+    int timesHidden = 0;
 };
 Page& P() {
     static Page page;
     return page;
+}
+
+// How often the page was hidden (shell.js counts): the frames stop while it is, so the count
+// tells afterwards what SDL's own "hidden", which it also says while it sets the window up,
+// cannot.
+int TimesHidden() {
+    return EM_ASM_INT({ return Module.inkbladeTimesHidden | 0; });
 }
 
 void SyncPrefsToStorage() {
@@ -50,6 +58,25 @@ bool CanvasSize(int& width, int& height) {
     width = static_cast<int>(std::lround(w));
     height = static_cast<int>(std::lround(h));
     return true;
+}
+
+void BeforeEvents(SDL_Window* window) {
+    Page& p = P();
+    if (const int n = TimesHidden(); n != p.timesHidden) {
+        p.timesHidden = n;
+        if (!p.focusLost && window) {
+            // A phone hides the page without taking its focus first: the game hears it as a
+            // loss of focus all the same (and pauses a battle).
+            Log::Debug("page hidden: heard as lost focus");
+            SDL_Event lost{};
+            lost.type = SDL_WINDOWEVENT;
+            lost.window.windowID = SDL_GetWindowID(window);
+            lost.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+            SDL_PushEvent(&lost);
+            p.focusLost = true;
+        }
+    }
+    FollowCanvas(window);
 }
 
 void FollowCanvas(SDL_Window* window) {
@@ -83,15 +110,6 @@ void NoteEvent(const SDL_Event& e) {
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) p.focusLost = true;
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) p.focusLost = false;
-            if (e.window.event == SDL_WINDOWEVENT_HIDDEN) Log::Debug("page hidden");
-            if (e.window.event == SDL_WINDOWEVENT_HIDDEN && !p.focusLost) {
-                // A phone hides the page without taking its focus first: the game hears
-                // it as a loss of focus all the same (and pauses a battle).
-                SDL_Event lost = e;
-                lost.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
-                SDL_PushEvent(&lost);
-                p.focusLost = true;
-            }
             break;
         default:
             break;

@@ -15,6 +15,9 @@ namespace engine::web {
 void Prepare();
 // The canvas's size in CSS pixels as the page laid it out; false when there is none.
 bool CanvasSize(int& width, int& height);
+// Before a frame's events: the window follows the canvas, and a page hidden since the last
+// frame is heard as lost focus.
+void BeforeEvents(SDL_Window* window);
 // Follows the page: the window takes the canvas's size when the page resized it.
 void FollowCanvas(SDL_Window* window);
 // Runs `hook` once, on the first touch, click or key.
