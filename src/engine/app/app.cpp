@@ -84,9 +84,12 @@ int App::Run(Platform& platform, const GameHooks& hooks) {
     const std::string prefsDir = options_.prefsDir.empty() ? DefaultPrefsDir() : options_.prefsDir;
     std::string logFile = options_.logFile;
     std::string error;
-    const bool haveFolder = !prefsDir.empty() && MakePrivateFolder(prefsDir, error);
+    [[maybe_unused]] const bool haveFolder =
+        !prefsDir.empty() && MakePrivateFolder(prefsDir, error);
+#ifndef __EMSCRIPTEN__  // in a browser the console has the log: a file would only grow there
     if (logFile.empty() && haveFolder)
         logFile = (std::filesystem::path(prefsDir) / "inkblade.log").string();
+#endif
     if (!logFile.empty()) Log::OpenFile(logFile);
     if (prefsDir.empty())
         Log::Warning(
