@@ -4,6 +4,7 @@
 
 #include "data/save_controller.h"
 #include "engine/core/scene.h"
+#include "engine/input/input.h"
 #include "map/map_controller.h"
 #include "roles/role_controller.h"
 #include "shell/game_layer.h"
@@ -27,6 +28,12 @@ std::string WebStateJson(const engine::Scene& scene) {
             engine::Vec2 p = map->PlayerRole()->position();
             hero = fmt::format("[{:.2f},{:.2f}]", p.x, p.y);
         }
-    return fmt::format(R"({{"screen":"{}","time":{:.3f},"hero":{},"gender":{}}})", screen,
-                       scene.time(), hero, static_cast<int>(SaveController::GetGender()));
+    // The pointers held down (0 the mouse, fingers from 1), to tell a lost lift in a test.
+    std::string down;
+    for (int32_t id = 0; id < 6; ++id)
+        if (engine::Input::IsPointerDown(id))
+            down += (down.empty() ? "" : ",") + std::to_string(id);
+    return fmt::format(R"({{"screen":"{}","time":{:.3f},"hero":{},"gender":{},"down":[{}]}})",
+                       screen, scene.time(), hero, static_cast<int>(SaveController::GetGender()),
+                       down);
 }

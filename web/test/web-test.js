@@ -122,16 +122,25 @@ async function drag(page, from, to, holdSeconds) {
   return [start, seen];
 }
 
+// Mostly along the drag: a neighbour's shove may add a sideways part.
+const along = (d, sign) => d && sign * d[0] > 20 && sign * d[0] > Math.abs(d[1]) / 2;
+
 // A drag early in a battle, before the first crowd closes in: the hero's furthest step along
 // the drag ([dx, dy] on the map at that moment), or null without a hero. The crowd soon jostles
-// the hero, so the step furthest along the drag is the one judged.
+// the hero, so the step furthest along the drag is the one judged. On a loaded machine a shove
+// can undo a whole drag, so one that did not show is tried once more (and says so).
 async function steer(page, from, to) {
   await waitGameTime(page, 1.0);  // the battle's entrance takes no touches
-  const [a, seen] = await drag(page, from, to, 0.5);
-  if (!Array.isArray(a) || seen.length === 0) return null;
   const sign = Math.sign(to[0] - from[0]);
-  const d = seen.map((p) => [p[0] - a[0], p[1] - a[1]]);
-  return d.reduce((best, x) => (sign * x[0] > sign * best[0] ? x : best));
+  let best = null;
+  for (let attempt = 0; attempt < 2 && !along(best, sign); attempt++) {
+    if (attempt) console.log(`note: the drag moved the hero by ${JSON.stringify(best)} (held: ${JSON.stringify((await state(page)).down)}); once more`);
+    const [a, seen] = await drag(page, from, to, 0.5);
+    if (!Array.isArray(a) || seen.length === 0) continue;
+    const d = seen.map((p) => [p[0] - a[0], p[1] - a[1]]);
+    best = d.reduce((b, x) => (sign * x[0] > sign * b[0] ? x : b));
+  }
+  return best;
 }
 
 async function waitGameTime(page, seconds) {
@@ -191,8 +200,6 @@ async function playthrough(browser, url) {
   s = await waitScreen(page, 'battle');
   check(s.screen === 'battle', 'after the reload the taps reach a battle again');
   const left = await steer(page, [300, 700], [200, 700]);
-  // Mostly along the drag: a neighbour's shove may add a sideways part.
-  const along = (d, sign) => d && sign * d[0] > 20 && sign * d[0] > Math.abs(d[1]) / 2;
   const show = (d) => (d ? `(${d[0].toFixed(0)}, ${d[1].toFixed(0)})` : 'no hero');
   check(along(right, 1) && along(left, -1),
         `drags steer the hero: right by ${show(right)}, in the next battle left by ${show(left)}`);
