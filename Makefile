@@ -3,7 +3,8 @@ SHELL := /bin/bash
 JOBS ?= $(shell nproc)
 OUT ?= out
 
-.PHONY: play test demo bench asan fuzz deps release debug format clean install-test sanitized-battles
+.PHONY: play test demo bench asan fuzz deps release debug format clean install-test sanitized-battles \
+        web web-serve web-test
 
 deps:
 	@scripts/install-deps
@@ -62,6 +63,19 @@ install-test: release
 # Three seeded 480 s battles under AddressSanitizer and UBSan (after make asan).
 sanitized-battles:
 	@scripts/sanitized-battles
+
+# The browser build (build/web/out/), its server and its test in headless Chromium. The server
+# listens on 127.0.0.1 unless asked: `make web-serve ADDR=0.0.0.0` for a phone on the same network.
+ADDR ?= 127.0.0.1
+PORT ?= 8080
+web:
+	@JOBS=$(JOBS) scripts/build-web
+
+web-serve:
+	@scripts/web-serve --addr $(ADDR) --port $(PORT)
+
+web-test: web
+	@scripts/web-test
 
 format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i

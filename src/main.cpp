@@ -22,11 +22,24 @@
 #include "scene/maptools_scene.h"
 #include "scene/picture_warm_up.h"
 #include "scene/shell_scene.h"
+#include "scene/web_state.h"
+#ifdef __EMSCRIPTEN__
+#include "engine/platform/web_page.h"
+#endif
 
 namespace {
 // A windowed run with no display to open a window on.
 constexpr int kExitNoDisplay = 1;
 }  // namespace
+
+#ifdef __EMSCRIPTEN__
+// The page's read-only look at the game (the browser test asks it what is on the screen).
+extern "C" __attribute__((used)) const char* inkblade_state() {
+    static std::string text;
+    text = WebStateJson(engine::Scene::Current());
+    return text.c_str();
+}
+#endif
 
 int main(int argc, char** argv) {
     GameFlags flags;
@@ -41,7 +54,9 @@ int main(int argc, char** argv) {
         std::printf("%s", engine::UsageText(flagHooks).c_str());
         return engine::kExitOk;
     }
+#ifndef __EMSCRIPTEN__  // a page has no folder to write sound files to
     if (!flags.exportAudio.empty()) return audio_content::ExportAudio(flags.exportAudio);
+#endif
     // A replay sets the run up as it was recorded; a recording opens its file now, so a path it
     // cannot write is known before the battle, not after it.
     InputLog input;
@@ -117,12 +132,20 @@ int main(int argc, char** argv) {
     if (o.headless) {
         engine::audio::Init(true);
     } else {
+#ifdef __EMSCRIPTEN__
+        // A browser lets sound start only after the page had a touch or a key.
+        engine::web::SetFirstGestureHook([] {
+            engine::audio::Init(false);
+            audio_content::ClipLibrary::PrefetchHeard();
+        });
+#else
         // Probing for a sound device can take a tenth of a second; the first screen is silent
         // anyway (the music starts after a pause), so it is shown first.
         hooks.afterFirstFrame = [] {
             engine::audio::Init(false);
             audio_content::ClipLibrary::PrefetchHeard();
         };
+#endif
     }
     int rc = app.Run(*platform, hooks);
     engine::SpriteRegistry::StopWarmUp();

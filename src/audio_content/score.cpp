@@ -3,6 +3,7 @@
 #include <charconv>
 #include <string>
 
+#include "engine/core/from_chars.h"
 #include "engine/core/log.h"
 
 namespace audio_content {
@@ -26,7 +27,7 @@ float AddPhrase(std::vector<Note>& out, float at, std::string_view phrase, float
         const size_t colon = word.find(':');
         float beats = 0;
         const std::string_view len = colon == std::string_view::npos ? "" : word.substr(colon + 1);
-        auto [lp, lec] = std::from_chars(len.data(), len.data() + len.size(), beats);
+        auto [lp, lec] = engine::FromChars(len.data(), len.data() + len.size(), beats);
         if (lec != std::errc() || lp != len.data() + len.size() || !(beats > 0)) {
             engine::Log::Warning("music phrase word '" + std::string(word) + "' has no length");
             continue;

@@ -6,6 +6,7 @@
 #include <limits>
 #include <map>
 
+#include "engine/core/from_chars.h"
 #include "engine/core/log.h"
 
 TableSheet::TableSheet(const CSVReader& reader, std::string file, std::vector<std::string>& faults)
@@ -123,7 +124,7 @@ std::string TableSheet::NotANumber(const std::string& cell, bool whole) {
     // game keeps a 32-bit whole number (a price).
     double d = 0;
     const char* end = cell.data() + cell.size();
-    auto [p, ec] = std::from_chars(cell.data(), end, d);
+    auto [p, ec] = engine::FromChars(cell.data(), end, d);
     const bool tooLarge = ec == std::errc::result_out_of_range;
     if (p == end && (tooLarge || (ec == std::errc{} && std::isfinite(d)))) {
         if (!whole && (tooLarge || std::fabs(d) > std::numeric_limits<float>::max()))

@@ -241,3 +241,20 @@ TEST(SpriteRegistry, StoppedWarmUpLeavesTheRestToBeDrawnOnRequest) {
     EXPECT_NE(SpriteRegistry::Get("avatar/雪"), nullptr);
     SpriteRegistry::StopWarmUp();
 }
+
+TEST(SpriteRegistry, QueuedPicturesArePaintedOnTheCallersThreadWithinTheBudget) {
+    // The browser build's way: no thread is guaranteed to help, so draining the queue from here
+    // alone must paint everything, once each, and a zero budget still makes progress.
+    const std::vector<std::string> names = {"avatar/河", "card/河", "avatar/海", "card/海"};
+    const int64_t before = SpriteRegistry::PaintedCount();
+    SpriteRegistry::WarmUp(names);
+    for (int i = 0; i < 100 && SpriteRegistry::PaintQueued(0.0); ++i) {
+    }
+    WaitForWarmUp();
+    EXPECT_FALSE(SpriteRegistry::PaintQueued(0.0));
+    EXPECT_EQ(SpriteRegistry::PaintedCount() - before, static_cast<int64_t>(names.size()));
+    for (const std::string& name : names)
+        EXPECT_NE(SpriteRegistry::Get(name), nullptr) << name;
+    EXPECT_EQ(SpriteRegistry::PaintedCount() - before, static_cast<int64_t>(names.size()));
+    SpriteRegistry::StopWarmUp();
+}

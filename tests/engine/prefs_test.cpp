@@ -24,6 +24,7 @@ class PrefsTest : public ::testing::Test {
     }
     void TearDown() override {
         Prefs::SetFaultHook({});
+        Prefs::SetWrittenHook({});
         Prefs::Reset();
         Log::SetCapture({});
         Log::SetStderrEnabled(true);
@@ -103,4 +104,19 @@ TEST_F(PrefsTest, AWriteInterruptedAtAnyStepLeavesOldOrNew) {
         EXPECT_FALSE(fs::exists(dir / "prefs.json.corrupt"));
         EXPECT_FALSE(fs::exists(dir / "prefs.json.tmp"));
     }
+}
+
+TEST_F(PrefsTest, TheWrittenHookRunsOnlyAfterACompleteWrite) {
+    int written = 0;
+    Prefs::SetWrittenHook([&] { ++written; });
+    Prefs::Open(dir.string());
+    Prefs::SetInt("v", 1);
+    ASSERT_TRUE(Prefs::Flush());
+    EXPECT_EQ(written, 1);
+    EXPECT_TRUE(Prefs::Flush());  // nothing changed: nothing written, nothing to copy
+    EXPECT_EQ(written, 1);
+    Prefs::SetInt("v", 2);
+    Prefs::SetFaultHook([](Prefs::WriteStep s) { return s == Prefs::WriteStep::Rename; });
+    Prefs::Flush();
+    EXPECT_EQ(written, 1) << "a write that stopped short must not be copied as if complete";
 }

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "engine/app/browser_loop.h"
 #include "engine/app/frame_times.h"
 #include "engine/app/peak_memory.h"
 #include "engine/core/log.h"
@@ -120,6 +121,11 @@ struct App::Loop {
 
 int App::Run(Platform& platform, const GameHooks& hooks) {
     if (!Begin(platform, hooks)) return End();
+#ifdef __EMSCRIPTEN__
+    // The browser calls the frame once per animation frame; this never returns, and the app
+    // stays alive for the page's life.
+    RunBrowserLoop([this] { return Frame(); }, [this] { End(); }, &loop_->frameMs);
+#endif
     while (Frame()) {
         const double wait = IdleWait();
         if (wait > 0) platform.WaitForInput(wait);
@@ -133,9 +139,12 @@ bool App::Begin(Platform& platform, const GameHooks& hooks) {
                                                              : options_.prefsDir;
     std::string logFile = options_.logFile;
     std::string error;
-    const bool haveFolder = !prefsDir.empty() && MakePrivateFolder(prefsDir, error);
+    [[maybe_unused]] const bool haveFolder =
+        !prefsDir.empty() && MakePrivateFolder(prefsDir, error);
+#ifndef __EMSCRIPTEN__  // in a browser the console has the log: a file would only grow there
     if (logFile.empty() && haveFolder)
         logFile = (std::filesystem::path(prefsDir) / "inkblade.log").string();
+#endif
     if (!logFile.empty()) Log::OpenFile(logFile);
     if (prefsDir.empty() && !options_.memoryPrefs)
         Log::Warning(

@@ -6,13 +6,15 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/from_chars.h"
+
 namespace engine {
 
 namespace {
 template <class T>
 bool ParseNumber(std::string_view s, T& out) {
     if (s.empty()) return false;
-    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+    auto [p, ec] = FromChars(s.data(), s.data() + s.size(), out);
     return ec == std::errc{} && p == s.data() + s.size();
 }
 // No run needs more than a week of game time; past it a typo (1e30, inf) would never end.

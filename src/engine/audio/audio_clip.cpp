@@ -107,6 +107,7 @@ void AudioClip::Load() const {
 }
 
 void AudioClip::Prefetch() const {
+#ifndef __EMSCRIPTEN__  // no threads in the browser: the clip renders when first used
     if (!render_ || pending_.valid()) return;
     try {
         pending_ = std::async(std::launch::async, render_);
@@ -115,6 +116,7 @@ void AudioClip::Prefetch() const {
         // No thread to spare: the clip renders when first used instead.
         Log::Warning(fmt::format("audio clip '{}' cannot render ahead: {}", name_, e.what()));
     }
+#endif
 }
 
 std::span<const int16_t> AudioClip::int16Data() const {

@@ -26,6 +26,7 @@ struct Store {
     std::map<std::string, Value> values;
     bool dirty = false;
     std::function<bool(Prefs::WriteStep)> fault;
+    std::function<void()> written;
     bool keepOff = false;  // the file there could not be read: never write over it
 };
 Store& S() {
@@ -201,6 +202,10 @@ void Prefs::SetFaultHook(std::function<bool(WriteStep)> hook) {
     S().fault = std::move(hook);
 }
 
+void Prefs::SetWrittenHook(std::function<void()> hook) {
+    S().written = std::move(hook);
+}
+
 bool Prefs::Flush() {
     if (!S().dirty) return true;
     if (S().folder.empty()) return true;  // no store folder (tests, --prefs-dir not usable)
@@ -258,6 +263,7 @@ bool Prefs::Flush() {
     if (Faulted(WriteStep::SyncFolder)) return false;
     SyncFolder(S().folder);
     S().dirty = false;
+    if (S().written) S().written();
     return true;
 }
 

@@ -44,6 +44,9 @@ class Prefs {
     // makes the write stop there as if the process had died.
     enum class WriteStep { OpenTemp, WriteHalf, WriteAll, SyncTemp, Rename, SyncFolder };
     static void SetFaultHook(std::function<bool(WriteStep)> hook);
+    // Runs after each file fully written (the browser build copies the folder to the page's
+    // lasting storage then); not after a write that failed.
+    static void SetWrittenHook(std::function<void()> hook);
 
   private:
     static void Load();

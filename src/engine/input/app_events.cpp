@@ -40,12 +40,16 @@ bool AppEvents::FromSdl(const SDL_Event& e, AppEvent& out) {
         case SDL_WINDOWEVENT_FOCUS_GAINED:
             out = AppEvent::FocusGained;
             return true;
+#ifndef __EMSCRIPTEN__
+        // In a browser SDL says hidden while it sets the canvas up; the page reports a real
+        // hiding as a loss of focus instead.
         case SDL_WINDOWEVENT_HIDDEN:
             out = AppEvent::Hidden;
             return true;
         case SDL_WINDOWEVENT_SHOWN:
             out = AppEvent::Shown;
             return true;
+#endif
         case SDL_WINDOWEVENT_MINIMIZED:
             out = AppEvent::Minimised;
             return true;

@@ -1,3 +1,4 @@
+#ifndef __EMSCRIPTEN__  // the browser build writes no screenshots: web_png_file.cpp
 #include "engine/platform/png_file.h"
 
 #include <SDL2/SDL.h>
@@ -81,3 +82,5 @@ bool WritePng(const std::string& path, const uint32_t* pixels, int width, int he
 }
 
 }  // namespace engine
+
+#endif

@@ -13,6 +13,7 @@
 #include "engine/core/scene.h"
 #include "engine/input/game_pads.h"
 #include "engine/platform/letterbox.h"
+#include "engine/platform/web_page.h"
 #include "engine/render/draw_signature.h"
 #include "engine/text/text_draw.h"
 
@@ -26,13 +27,18 @@ constexpr SDL_Color kPaperShade{0xE2, 0xD8, 0xC3, 0xFF};
 std::unique_ptr<SdlPlatform> SdlPlatform::Create(const Config& config, std::string& error) {
     std::unique_ptr<SdlPlatform> p(new SdlPlatform());
     p->headless_ = config.headless;
+#ifdef __EMSCRIPTEN__
+    if (!config.headless) web::Prepare();
+#endif
     if (config.headless) {
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+#ifndef __EMSCRIPTEN__
     } else if (!SDL_getenv("SDL_VIDEODRIVER") || !*SDL_getenv("SDL_VIDEODRIVER")) {
         // Only drivers that show a window: left to itself SDL falls back to an invisible
         // offscreen one, and probing Wayland without a compositor prints a stray line.
         SDL_SetHint(SDL_HINT_VIDEODRIVER,
                     SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland,KMSDRM" : "x11,KMSDRM");
+#endif
     }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = config.headless
@@ -58,8 +64,15 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Create(const Config& config, std::stri
         if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.h > 0)
             h = std::max(320, static_cast<int>(usable.h * 0.85f));
         int w = h * 9 / 16;
+        Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+#ifdef __EMSCRIPTEN__
+        // The page sizes the canvas to the portrait screen; SDL's resizable window would
+        // stretch it over the whole page instead.
+        web::CanvasSize(w, h);
+        flags = SDL_WINDOW_ALLOW_HIGHDPI;
+#endif
         p->window_ = SDL_CreateWindow(kWindowTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                      w, h, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                                      w, h, flags);
         if (!p->window_) {
             error = std::string("no display to open a window on (") + SDL_GetError() +
                     "); try 'make demo' or --headless";
@@ -191,10 +204,16 @@ void SdlPlatform::WaitForInput(double seconds) {
 
 bool SdlPlatform::PumpEvents(Scene& scene) {
     Input::BeginFrame(scene);
+#ifdef __EMSCRIPTEN__
+    web::BeforeEvents(window_);
+#endif
     const Letterbox box = EventLetterbox();
     SDL_Event e;
     bool keepRunning = true;
     while (SDL_PollEvent(&e)) {
+#ifdef __EMSCRIPTEN__
+        web::NoteEvent(e);
+#endif
         if (e.type == SDL_QUIT) keepRunning = false;
         if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F11 && !e.key.repeat)
             ToggleFullscreen();
@@ -242,6 +261,10 @@ void SdlPlatform::Present(int targetFrameRate, bool noWait) {
     if (headless_) return;
     SDL_RenderPresent(renderer_);
     frameFresh_ = false;  // a window's back buffer is undefined once shown
+#ifdef __EMSCRIPTEN__
+    web::AfterPresent();  // the browser paces the frames: no waiting here
+    return;
+#endif
     if (noWait || targetFrameRate <= 0) {
         nextFrame_ = 0;
         return;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <map>
@@ -71,12 +72,31 @@ class WarmUpThreads {
             queue_.insert(queue_.end(), std::make_move_iterator(names.begin()),
                           std::make_move_iterator(names.end()));
         stop_ = false;
+#ifndef __EMSCRIPTEN__  // no threads there: the frame loop calls PaintQueued
         // A few painters at once: the first screen's pictures are ready sooner, and a phone
         // keeps a core for the game.
         const unsigned cores = std::max(2u, std::thread::hardware_concurrency());
         while (threads_.size() < std::min(3u, cores - 1))
             threads_.emplace_back([this] { Run(); });
         wake_.notify_all();
+#endif
+    }
+
+    bool PaintQueued(double budgetSeconds) {
+        using Clock = std::chrono::steady_clock;
+        const auto end = Clock::now() + std::chrono::duration<double>(budgetSeconds);
+        std::unique_lock<std::mutex> lock(mutex_);
+        while (!queue_.empty()) {
+            std::string name = std::move(queue_.front());
+            queue_.pop_front();
+            ++busy_;
+            lock.unlock();
+            if (Slot* slot = TheCache().SlotFor(name)) Paint(*slot, name);
+            lock.lock();
+            --busy_;
+            if (Clock::now() >= end) break;
+        }
+        return !queue_.empty();
     }
 
     void Stop() {
@@ -171,6 +191,10 @@ void SpriteRegistry::StopWarmUp() {
 
 bool SpriteRegistry::WarmUpDone() {
     return TheWarmUp().Idle();
+}
+
+bool SpriteRegistry::PaintQueued(double budgetSeconds) {
+    return TheWarmUp().PaintQueued(budgetSeconds);
 }
 
 }  // namespace engine

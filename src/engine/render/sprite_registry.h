@@ -57,6 +57,10 @@ class SpriteRegistry {
     static void StopWarmUp();
     // Whether the warm-up queue is empty and its threads idle (for tests and the stats).
     static bool WarmUpDone();
+    // Paints queued pictures on the caller's thread until `budgetSeconds` are spent (one at
+    // least, when any waits): a build without threads (the browser's) spreads its warm-up over
+    // the time between frames this way. Returns whether any is still waiting.
+    static bool PaintQueued(double budgetSeconds);
 };
 
 }  // namespace engine

@@ -1,4 +1,6 @@
+#ifndef __EMSCRIPTEN__
 #include <fontconfig/fontconfig.h>
+#endif
 
 #include <cstdlib>
 #include <filesystem>
@@ -63,6 +65,18 @@ FontFace FromOverride(Text::Font font, bool bold) {
     return face;
 }
 
+#ifdef __EMSCRIPTEN__
+// The browser build bundles the two faces, cut down to the game's own characters, at a fixed
+// place in its file system; there is no fontconfig to ask.
+FontFace FromBundled(Text::Font font, bool bold) {
+    FontFace face;
+    face.path = font == Text::Font::Serif ? "/fonts/serif.otf" : "/fonts/sans.otf";
+    face.synthesizeBold = bold;
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(face.path, ec)) return {};
+    return face;
+}
+#else
 bool StartFontconfig() {
     static bool registered = false;
     if (!FcInit()) return false;
@@ -103,6 +117,8 @@ FontFace FromFontconfig(const char* family, bool bold) {
     return face;
 }
 
+#endif
+
 }  // namespace
 
 FontFace FontFile(Text::Font font, bool bold) {
@@ -111,7 +127,11 @@ FontFace FontFile(Text::Font font, bool bold) {
     if (auto it = cache.find(key); it != cache.end()) return it->second;
     FontFace face = FromOverride(font, bold);
     const char* family = font == Text::Font::Serif ? "Noto Serif CJK SC" : "Noto Sans CJK SC";
+#ifdef __EMSCRIPTEN__
+    if (face.path.empty()) face = FromBundled(font, bold);
+#else
     if (face.path.empty()) face = FromFontconfig(family, bold);
+#endif
     if (face.path.empty())
         ErrorOnce(std::string("font ") + family +
                   " not found: install the Debian package fonts-noto-cjk");

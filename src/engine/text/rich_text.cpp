@@ -5,6 +5,8 @@
 #include <cmath>
 #include <optional>
 
+#include "engine/core/from_chars.h"
+
 namespace engine::text {
 
 namespace {
@@ -57,7 +59,7 @@ std::optional<float> ParseSize(std::string_view v, float current) {
     if (percent) v.remove_suffix(1);
     if (v.empty()) return std::nullopt;
     float number = 0;
-    auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), number);
+    auto [end, ec] = FromChars(v.data(), v.data() + v.size(), number);
     if (ec != std::errc() || end != v.data() + v.size() || !std::isfinite(number) || number <= 0)
         return std::nullopt;
     float size = percent ? current * number / 100.f : number;

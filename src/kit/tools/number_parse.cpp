@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/core/from_chars.h"
+
 namespace kit {
 
 namespace {
@@ -49,8 +51,7 @@ bool ParseDouble(std::string_view text, double& out, NumberText form) {
     std::string_view s = Number(text, form);
     if (s.empty()) return false;
     double value = 0;
-    auto [end, ec] =
-        std::from_chars(s.data(), s.data() + s.size(), value, std::chars_format::general);
+    auto [end, ec] = engine::FromChars(s.data(), s.data() + s.size(), value);
     if (ec != std::errc() || end != s.data() + s.size() || !std::isfinite(value)) return false;
     out = value;
     return true;

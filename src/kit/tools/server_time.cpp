@@ -1,3 +1,4 @@
+#ifndef __EMSCRIPTEN__  // the browser build has its own: web_server_time.cpp
 #include "kit/tools/server_time.h"
 
 #include <cctype>
@@ -117,3 +118,5 @@ std::optional<std::string> ServerTimeRequest::Header(std::string_view name) cons
         if (EqualsNoCase(key, name)) return value;
     return std::nullopt;
 }
+
+#endif
