@@ -27,8 +27,18 @@ class GameAnimationController : public BaseNode {
     engine::Ref<Node> buffTextAnim;
     engine::Ref<Node> resultTextAnim;
 
+    // The player's larger-text setting for pop-up numbers and labels: a factor on their size
+    // (a few discrete steps, so the cached digits come in a few sizes).
+    float textScale = 1;
+    // The one place a pop-up's font size is decided: the template's size, times the caller's
+    // rate (a critical hit's larger figure), times textScale.
+    float PopFontSize(float templateSize, float rate) const;
+
     MText* PlayAnim_PopText(const std::string& text, const engine::Color& color,
                             engine::Vec2 position, Node* container);
+    // The same at `sizeRate` times the template's size.
+    MText* PlayAnim_PopText(const std::string& text, const engine::Color& color,
+                            engine::Vec2 position, Node* container, float sizeRate);
     PopOutThenMoveUpFadeOut* GeneratePopText(const std::string& text, const engine::Color& color,
                                              engine::Vec2 position, Node* container);
     void PopText_PlaceName(const std::string& mainName, const std::string& subName,

@@ -95,6 +95,30 @@ TEST_F(PopUpTest, PaleWordsTakeAnInkRim) {
     }
 }
 
+// A pop-up's size is the template's times the caller's rate times the larger-text factor, for
+// numbers and money alike; a rate that makes no size leaves the template's. Every pop-up label
+// grows like a picture with its pop-out, so the few sizes it rests at are all it rasterises.
+TEST_F(PopUpTest, SizeIsTemplateTimesRateTimesTheTextScale) {
+    const float plain = pops->popTextAnim->node()->GetComponent<MText>()->fontSize;
+    const float money =
+        pops->popTextAnim_withMoneyIcon->node()->GetComponentInChildren<MText>(true)->fontSize;
+    struct Case {
+        float textScale, rate, want;
+    };
+    for (const Case& c : {Case{1, 1, plain}, Case{1, 1.5f, plain * 1.5f},
+                          Case{1.25f, 1.5f, plain * 1.875f}, Case{1.25f, 0, plain}}) {
+        pops->textScale = c.textScale;
+        MText* t = pops->PlayAnim_PopText("-12", ColorStyle::red_dark, {}, container, c.rate);
+        EXPECT_FLOAT_EQ(t->fontSize, c.want) << c.textScale << " x " << c.rate;
+        EXPECT_EQ(t->pictureScaleLevels, 1);
+    }
+    pops->textScale = 1.5f;
+    MText* m = pops->PlayAnim_PopText_With_MoneyIcon("+35", {}, container)
+                   ->GetComponentInChildren<MText>(true);
+    EXPECT_FLOAT_EQ(m->fontSize, money * 1.5f);
+    EXPECT_EQ(m->pictureScaleLevels, 2);  // its pop-up node pops it out
+}
+
 TEST_F(PopUpTest, BuffLabelSitsOnTheBadgeOfItsWordAndFadesInWhenAsked) {
     const std::pair<const char*, const char*> badges[] = {{"缓", "icon/buff_slow"},
                                                           {"毒", "icon/buff_poison"},
