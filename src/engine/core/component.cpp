@@ -43,6 +43,8 @@ void Component::RunStartIfNeeded() {
     if (started_) return;
     started_ = true;
     Start();
+    // Started and with no Update of its own, it leaves the walk when the walk is next collected.
+    if (!hasUpdate_ && node_) node_->MarkWalkDirty();
 }
 
 void Component::RunDestroyHooks() {
