@@ -21,6 +21,7 @@ class Probe : public Component {
         : log_(log), tag_(std::move(tag)) {}
     std::function<void(Probe&)> onUpdate;
     int updates = 0;
+    void Rest(bool idle) { Idle(idle); }
 
   protected:
     void Awake() override { Note("awake"); }
@@ -324,7 +325,10 @@ TEST(Walk, CollectingOnlyTheChangedPartsFindsWhatAWholeWalkFinds) {
             case 3:
                 if (!n->components().empty()) {
                     Component* c = n->components()[0].get();
-                    c->enabled(!c->enabled());
+                    if (auto* p = dynamic_cast<Probe*>(c); p && pick(2) == 0)
+                        p->Rest(pick(2) == 0);
+                    else
+                        c->enabled(!c->enabled());
                 }
                 break;
             case 4:
@@ -365,4 +369,20 @@ TEST(Walk, CollectingOnlyTheChangedPartsFindsWhatAWholeWalkFinds) {
         Node::DestroyImmediate(scene.root()->CreateChild("bump"));
         ASSERT_EQ(scene.CollectWalk(), scene.FreshWalk()) << "after step " << step;
     }
+}
+
+// An idle component is left out of the walk while staying enabled, and is back in the next
+// frame it is woken for (the same frame when woken before the walk, as input is).
+TEST(Walk, AnIdleComponentSkipsFramesUntilWoken) {
+    Scene scene;
+    auto* p = scene.root()->CreateChild("n")->AddComponent<Probe>();
+    scene.Tick(0.01f);
+    p->Rest(true);
+    scene.Tick(0.01f);
+    scene.Tick(0.01f);
+    EXPECT_EQ(p->updates, 1);
+    EXPECT_TRUE(p->enabled());
+    scene.beforeUpdate.Add([p](float) { p->Rest(false); });
+    scene.Tick(0.01f);
+    EXPECT_EQ(p->updates, 2);
 }

@@ -12,6 +12,12 @@ void Component::enabled(bool value) {
     RefreshEnabledState();
 }
 
+void Component::Idle(bool value) {
+    if (idle_ == value) return;
+    idle_ = value;
+    if (node_) node_->TouchTree();
+}
+
 Scene* Component::scene() const {
     return node_ ? node_->scene() : nullptr;
 }

@@ -66,8 +66,10 @@ Scene& Scene::Current() {
 }
 
 namespace {
-bool InWalk(const Component& c, bool ticks, bool hasUpdate, bool hasStart, bool started) {
-    return ticks && (hasUpdate || (hasStart && !started)) && c.enabled() && !c.IsDestroyed();
+bool InWalk(const Component& c, bool ticks, bool hasUpdate, bool hasStart, bool started,
+            bool idle) {
+    return ticks && (hasUpdate || (hasStart && !started)) && c.enabled() && !idle &&
+           !c.IsDestroyed();
 }
 }  // namespace
 
@@ -87,7 +89,8 @@ void Scene::Collect(Node* n, std::vector<Component*>& out) {
     }
     const size_t begin = out.size();
     for (auto& c : n->components_)
-        if (InWalk(*c, c->ticks_, c->hasUpdate_, c->hasStart_, c->started_)) out.push_back(c.get());
+        if (InWalk(*c, c->ticks_, c->hasUpdate_, c->hasStart_, c->started_, c->idle_))
+            out.push_back(c.get());
     for (auto& ch : n->children_)
         Collect(ch.get(), out);
     n->walkCache_.assign(out.begin() + static_cast<std::ptrdiff_t>(begin), out.end());
@@ -97,7 +100,8 @@ void Scene::Collect(Node* n, std::vector<Component*>& out) {
 void Scene::CollectAll(const Node* n, std::vector<Component*>& out) {
     if (!n->activeInHierarchy()) return;
     for (auto& c : n->components_)
-        if (InWalk(*c, c->ticks_, c->hasUpdate_, c->hasStart_, c->started_)) out.push_back(c.get());
+        if (InWalk(*c, c->ticks_, c->hasUpdate_, c->hasStart_, c->started_, c->idle_))
+            out.push_back(c.get());
     for (auto& ch : n->children_)
         CollectAll(ch.get(), out);
 }
