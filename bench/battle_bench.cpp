@@ -8,8 +8,8 @@
 //   BM_BareCrowd/N/H  the same crowd's circles in a bare Box2D world at the same rate and
 //                     solver iterations: the floor the battle's step is measured against
 //   BM_DrawnFrame     one frame drawn by the software renderer at 540 x 960, 220 roles, the
-//                     HUD and the pop-ups, after a drawn warm-up (warmup_frames) that lasts
-//                     until text has stopped being rasterised; the 99th percentile is reported
+//                     HUD and the pop-ups, after a drawn warm-up of 12.5 s (warmup_frames, with
+//                     warmup_text_rendered runs rasterised); the 99th percentile is reported
 //                     as p99_ms, images counts the images on screen per frame, and
 //                     text_rendered counts the text runs rendered anew (not drawn from the
 //                     cache) over the measured frames
@@ -250,23 +250,18 @@ void BM_DrawnFrame(benchmark::State& state) {
     }
     Battle b(220);
     if (!Ready(state, b)) return;
-    // Drawn frames first, as a player's screen has shown them before any frame counts: past
-    // the hero's first kill (whose money pulse grows the money line through sizes of its own),
-    // then until no text has been rasterised for five seconds. Every picture's drawn size is
-    // made by then, and every word and digit has been rasterised at each size its pop-out
-    // passes through; text rendered later is text a steady frame renders.
-    const RoleController* hero = b.map->PlayerRole();
-    int64_t warmFrames = 0, quiet = 0, lastRendered = -1;
-    for (; warmFrames < 60 * 120 && quiet < 5 * 120; ++warmFrames) {
+    // Drawn frames first, as a player's screen has shown them before any frame counts: 12.5 s
+    // of them, past the hero's first kills (whose money pulse grows the money line) and the
+    // first casts, the same frames in any build so that builds compare. Every picture's drawn
+    // size is made by then, and the words and digits of the pop-ups are rasterised; text
+    // rendered later is text a steady frame renders.
+    constexpr int64_t warmFrames = 1500;
+    for (int64_t f = 0; f < warmFrames; ++f) {
         b.scene.Tick(kDt);
         b.KeepHeroStanding();
         platform->Draw(b.scene);
-        const int64_t rendered = engine::text::GetCacheStats().rasterisations;
-        const bool killed = !hero || !hero->record_killedEnemy_name_and_amount_list.empty();
-        quiet = killed && rendered == lastRendered ? quiet + 1 : 0;
-        lastRendered = rendered;
     }
-    const int64_t warmRendered = lastRendered;
+    const int64_t warmRendered = engine::text::GetCacheStats().rasterisations;
     engine::text::ResetCacheStats();
     const int64_t steps0 = b.world ? b.world->stepCount() : 0;
     std::vector<double> ms;
