@@ -7,7 +7,7 @@
 //                     physics stepping at H Hz (60 is the game's; 120 steps with every frame)
 //   BM_BareCrowd/N/H  the same crowd's circles in a bare Box2D world at the same rate and
 //                     solver iterations: the floor the battle's step is measured against
-//   BM_DrawnFrame     one frame drawn by the software renderer at 540 x 960, 220 roles, the
+//   BM_DrawnFrame/N   one frame drawn by the software renderer at 540 x 960, N roles, the
 //                     HUD and the pop-ups, after a drawn warm-up of 12.5 s (warmup_frames, with
 //                     warmup_text_rendered runs rasterised); the 99th percentile is reported
 //                     as p99_ms, images counts the images on screen per frame, and
@@ -248,7 +248,7 @@ void BM_DrawnFrame(benchmark::State& state) {
         state.SkipWithError(("no software renderer: " + error).c_str());
         return;
     }
-    Battle b(220);
+    Battle b(static_cast<int32_t>(state.range(0)));
     if (!Ready(state, b)) return;
     // Drawn frames first, as a player's screen has shown them before any frame counts: 12.5 s
     // of them, past the hero's first kills (whose money pulse grows the money line) and the
@@ -287,6 +287,7 @@ void BM_DrawnFrame(benchmark::State& state) {
     state.counters["warmup_frames"] = static_cast<double>(warmFrames);
     state.counters["warmup_text_rendered"] = static_cast<double>(warmRendered);
 }
-BENCHMARK(BM_DrawnFrame)->Unit(benchmark::kMillisecond)->Iterations(600);
+// 109 roles is about the crowd a battle reaches at its cap; 220 twice that.
+BENCHMARK(BM_DrawnFrame)->Arg(109)->Arg(220)->Unit(benchmark::kMillisecond)->Iterations(600);
 
 }  // namespace
