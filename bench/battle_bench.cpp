@@ -7,10 +7,12 @@
 //                     physics stepping at H Hz (60 is the game's; 120 steps with every frame)
 //   BM_BareCrowd/N/H  the same crowd's circles in a bare Box2D world at the same rate and
 //                     solver iterations: the floor the battle's step is measured against
-//   BM_DrawnFrame     one frame drawn by the software renderer at 540 x 960, 220 roles and the
-//                     HUD; the 99th percentile is reported as p99_ms, images counts the images
-//                     on screen per frame, and text_rendered counts the text runs rendered anew
-//                     (not drawn from the cache) over those frames
+//   BM_DrawnFrame/N   one frame drawn by the software renderer at 540 x 960, N roles, the
+//                     HUD and the pop-ups, after a drawn warm-up of 12.5 s (warmup_frames, with
+//                     warmup_text_rendered runs rasterised); the 99th percentile is reported
+//                     as p99_ms, images counts the images on screen per frame, and
+//                     text_rendered counts the text runs rendered anew (not drawn from the
+//                     cache) over the measured frames
 // Counters: roles_active (popped out and free to move), roles_moving (faster than 1 unit a
 // second), physics_steps (per frame; the world steps at a fixed rate, not with every frame),
 // contacts (the solver's pairs at the end: a denser crowd costs more per body).
@@ -39,6 +41,8 @@
 #include "roles/role_attribute.h"
 #include "roles/role_controller.h"
 #include "scene/battle_scene.h"
+#include "scene/shell_builders.h"
+#include "shell/game_animation_controller.h"
 
 namespace {
 
@@ -60,6 +64,9 @@ struct Battle {
             error = "the tables did not load";
             return;
         }
+        // The pop-up service, as the shell builds it: damage numbers, money and buff labels
+        // fly from every strike.
+        GameAnimationController::instance = BuildPopUps(scene.root());
         engine::Node* layer = scene.root()->CreateChild("GameLayer");
         layer->sizeDelta = {1080, 1920};
         map = BuildBattleLayer(layer);
@@ -72,13 +79,12 @@ struct Battle {
         MapController::generateEnemy_gap = kDt;
         map->Init();
         EnableAutoplay(map);
-        // The hero stands for as long as the bench runs, so the crowd keeps fighting it: kills
-        // and respawns flow, and no end of battle stops the map.
-        if (RoleController* hero = map->PlayerRole())
-            if (RoleAttribute* a = hero->attribute()) {
-                a->maxHealth_growthValue += 100000000;
-                a->Health(a->MaxHealth());
-            }
+        // Neither the merchant nor the boss comes while a benchmark runs: with no window here to
+        // close the shop, the merchant's visit would pause the map for good, and the boss's
+        // death would end the battle.
+        map->course.timeCount_bossComeCountdown = 1e9f;
+        map->course.timeCount_merchantComeCountdown = 1e9f;
+        KeepHeroStanding();
         world = map->node()->GetComponent<engine::PhysicsWorld2D>();
         if (world && physicsHz > 0) world->stepSeconds = 1.f / static_cast<float>(physicsHz);
         // The first crowd pops out a tenth of a second apart, 200 s for 2,000 roles; here it
@@ -91,15 +97,33 @@ struct Battle {
                         std::min(fx->delayTime, 2.f * static_cast<float>(i) /
                                                     static_cast<float>(std::max<size_t>(n, 1)));
         // Every role out, then three seconds for the crowd to close in on the hero.
-        for (int f = 0; f < 30 * 120 && Active() < claimed; ++f)
+        for (int f = 0; f < 30 * 120 && Active() < claimed; ++f) {
             scene.Tick(kDt);
-        for (int f = 0; f < 3 * 120; ++f)
+            KeepHeroStanding();
+        }
+        for (int f = 0; f < 3 * 120; ++f) {
             scene.Tick(kDt);
+            KeepHeroStanding();
+        }
         if (Active() < claimed)
             error = "only " + std::to_string(Active()) + " of " + std::to_string(claimed) +
                     " roles are active";
     }
-    ~Battle() { engine::Log::SetStderrEnabled(true); }
+    // The hero stands for as long as the bench runs, so the crowd keeps fighting it: kills
+    // and respawns flow, and no end of battle stops the map. Kills wear the hero down to a
+    // fresh top level now and then (which forgets any bonus), so the benchmarks call this
+    // every frame; it costs nothing while the hero's health is high.
+    void KeepHeroStanding() {
+        RoleController* hero = map->PlayerRole();
+        RoleAttribute* a = hero ? hero->attribute() : nullptr;
+        if (!a || a->Health() >= 50000000) return;
+        if (a->MaxHealth() < 100000000) a->maxHealth_growthValue += 100000000;
+        a->Health(a->MaxHealth());
+    }
+    ~Battle() {
+        GameAnimationController::instance = nullptr;
+        engine::Log::SetStderrEnabled(true);
+    }
 
     // Popped out, full size, in play and free to move: a role the frame really simulates.
     static bool IsActive(const RoleController& r) {
@@ -177,8 +201,10 @@ void BM_BattleLoop(benchmark::State& state) {
     Battle b(static_cast<int32_t>(state.range(0)), state.range(1));
     if (!Ready(state, b)) return;
     const int64_t steps0 = b.world ? b.world->stepCount() : 0;
-    for (auto _ : state)
+    for (auto _ : state) {
         b.scene.Tick(kDt);
+        b.KeepHeroStanding();
+    }
     Report(state, b, b.world ? b.world->stepCount() - steps0 : 0);
 }
 BENCHMARK(BM_BattleLoop)
@@ -222,15 +248,27 @@ void BM_DrawnFrame(benchmark::State& state) {
         state.SkipWithError(("no software renderer: " + error).c_str());
         return;
     }
-    Battle b(220);
+    Battle b(static_cast<int32_t>(state.range(0)));
     if (!Ready(state, b)) return;
-    platform->Draw(b.scene);  // textures and text made once, as in the first frame of a run
+    // Drawn frames first, as a player's screen has shown them before any frame counts: 12.5 s
+    // of them, past the hero's first kills (whose money pulse grows the money line) and the
+    // first casts, the same frames in any build so that builds compare. Every picture's drawn
+    // size is made by then, and the words and digits of the pop-ups are rasterised; text
+    // rendered later is text a steady frame renders.
+    constexpr int64_t warmFrames = 1500;
+    for (int64_t f = 0; f < warmFrames; ++f) {
+        b.scene.Tick(kDt);
+        b.KeepHeroStanding();
+        platform->Draw(b.scene);
+    }
+    const int64_t warmRendered = engine::text::GetCacheStats().rasterisations;
     engine::text::ResetCacheStats();
     const int64_t steps0 = b.world ? b.world->stepCount() : 0;
     std::vector<double> ms;
     int64_t images = 0;
     for (auto _ : state) {
         b.scene.Tick(kDt);
+        b.KeepHeroStanding();
         auto t0 = std::chrono::steady_clock::now();
         platform->Draw(b.scene);
         ms.push_back(
@@ -246,7 +284,10 @@ void BM_DrawnFrame(benchmark::State& state) {
     // Text drawn again from the run cache costs nothing; a count here is text rendered anew.
     state.counters["text_rendered"] =
         static_cast<double>(engine::text::GetCacheStats().rasterisations);
+    state.counters["warmup_frames"] = static_cast<double>(warmFrames);
+    state.counters["warmup_text_rendered"] = static_cast<double>(warmRendered);
 }
-BENCHMARK(BM_DrawnFrame)->Unit(benchmark::kMillisecond)->Iterations(600);
+// 109 roles is about the crowd a battle reaches at its cap; 220 twice that.
+BENCHMARK(BM_DrawnFrame)->Arg(109)->Arg(220)->Unit(benchmark::kMillisecond)->Iterations(600);
 
 }  // namespace

@@ -211,6 +211,10 @@ class RoleController : public BaseNode {
   private:
     void BindHealthHook();
     void RefreshAttachments();
+    // How a skill slot is aimed: by the skill's own rule, or at the skill target's feet.
+    enum class SkillAim : uint8_t { None, OwnRule, AtTarget };
+    static SkillAim AimOf(const std::string& skillName);
+    std::vector<SkillAim> skillAims_;  // one per entry of `skills`, made on first use
 
     mutable engine::Ref<BasisPosition> basisPosition_;
     mutable engine::Ref<RoleAttribute> attribute_;

@@ -33,6 +33,7 @@ void RoleController::AddSkillMod(const std::string& skillName) {
 
 void RoleController::Refresh_SkillMod() {
     skills.clear();
+    skillAims_.clear();
     if (!skillModContainer) return;
     for (RoleSkill* s : skillModContainer->GetComponentsInChildren<RoleSkill>())
         skills.emplace_back(s);
@@ -40,20 +41,39 @@ void RoleController::Refresh_SkillMod() {
         if (s) s->Init(this, map.get());
 }
 
-bool RoleController::TryUseSkill() {
+RoleController::SkillAim RoleController::AimOf(const std::string& name) {
     using SD = StringDefinition;
-    for (auto& ref : skills) {
-        RoleSkill* s = ref.get();
+    if (name == SD::skill_string_fei_long_jian || name == SD::skill_string_heng_shan_yue)
+        return SkillAim::OwnRule;
+    if (name == SD::skill_string_hu_jian_xing || name == SD::skill_string_zhui_ying ||
+        name == SD::skill_string_san_hun_biao || name == SD::skill_string_zong_tian_lei)
+        return SkillAim::AtTarget;
+    return SkillAim::None;
+}
+
+bool RoleController::TryUseSkill() {
+    // How each slot aims, worked out once for the slots there are (not by name every cycle).
+    if (skillAims_.size() != skills.size()) {
+        skillAims_.clear();
+        for (auto& ref : skills)
+            skillAims_.push_back(ref ? AimOf(ref->SkillName()) : SkillAim::None);
+    }
+    // The target is looked for once, by the first skill that aims at one.
+    bool looked = false;
+    const BasisPosition* aim = nullptr;
+    for (size_t i = 0; i < skills.size(); ++i) {
+        RoleSkill* s = skills[i].get();
         if (!s) continue;
-        const std::string& n = s->SkillName();
         bool used = false;
-        if (n == SD::skill_string_fei_long_jian || n == SD::skill_string_heng_shan_yue) {
+        if (skillAims_[i] == SkillAim::OwnRule) {
             used = s->TryUseSkill();
-        } else if (n == SD::skill_string_hu_jian_xing || n == SD::skill_string_zhui_ying ||
-                   n == SD::skill_string_san_hun_biao || n == SD::skill_string_zong_tian_lei) {
-            const RoleController* enemy = SkillTarget();
-            const BasisPosition* b = enemy ? enemy->basisPosition() : nullptr;
-            if (b) used = s->TryUseSkill(b->Position());
+        } else if (skillAims_[i] == SkillAim::AtTarget) {
+            if (!looked) {
+                const RoleController* enemy = SkillTarget();
+                aim = enemy ? enemy->basisPosition() : nullptr;
+                looked = true;
+            }
+            if (aim) used = s->TryUseSkill(aim->Position());
         }
         if (used) return true;
     }

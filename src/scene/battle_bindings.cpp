@@ -76,11 +76,8 @@ void ConnectBattleBindings(MapController& map) {
     };
     b.popText = [](const std::string& text, engine::Color color, engine::Vec2 position,
                    engine::Node* container, float sizeRate) {
-        GameAnimationController* p = Pops();
-        if (!p) return;
-        // The rate multiplies the size the template's text was made with.
-        if (engine::Text* t = p->PlayAnim_PopText(text, color, position, container))
-            t->fontSize *= sizeRate;
+        if (GameAnimationController* p = Pops())
+            p->PlayAnim_PopText(text, color, position, container, sizeRate);
     };
     b.popTextWithMoneyIcon = [](const std::string& text, engine::Vec2 position,
                                 engine::Node* container) {

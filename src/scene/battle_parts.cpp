@@ -243,6 +243,7 @@ void Hud(MapController& map, Node* layer) {
     Text* money = Label(hud, "MoneyLabel", topRight, {1, 1}, {-40, -40}, {200, 60}, 44,
                         Text::Alignment::Right);
     money->color = kGold;
+    money->pictureScaleLevels = 1;  // its pulse
     map.course.moneyLabel = money;
     // A swell to 1.25 and back in 0.3 s, restarted by each gain; the kit's pulse, so the
     // animation speed groups reach it.

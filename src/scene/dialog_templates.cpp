@@ -88,6 +88,8 @@ MText* PopLabel(Node* n, float size, engine::Color color) {
     MText* label = Label(n, "", size, color, true, true);
     label->outline = true;
     label->wrap = false;
+    // The pop-up's own node pops it out and in.
+    label->pictureScaleLevels = 1;
     return label;
 }
 }  // namespace
@@ -125,7 +127,9 @@ GameAnimationController* BuildPopUps(Node* parent) {
     Node* money = Centred(templates, "PopText_Money", {0, 0}, {300, 80});
     Picture(Centred(money, "Icon", {-92, 0}, {58, 58}), "ui/money");
     Node* amount = Centred(money, "Text", {40, 0}, {200, 80});
-    PopLabel(amount, 52, kGold)->alignment = engine::Text::Alignment::Left;
+    MText* amountLabel = PopLabel(amount, 52, kGold);
+    amountLabel->alignment = engine::Text::Alignment::Left;
+    amountLabel->pictureScaleLevels = 2;  // the pop-up around it pops out
     pops->popTextAnim_withMoneyIcon = money->AddComponent<PopOutThenMoveUpFadeOut>();
 
     // A small paper badge with the buff's word on it; the service picks the badge by the word.

@@ -71,13 +71,26 @@ PopOutThenMoveUpFadeOut* GameAnimationController::GeneratePopText(const std::str
     return copy->GetComponent<PopOutThenMoveUpFadeOut>();
 }
 
+float GameAnimationController::PopFontSize(float placedSize, float rate) const {
+    const float size = placedSize * rate;
+    return std::isfinite(size) && size > 0 ? size : placedSize;
+}
+
 MText* GameAnimationController::PlayAnim_PopText(const std::string& text,
                                                  const engine::Color& color, engine::Vec2 position,
                                                  Node* container) {
+    return PlayAnim_PopText(text, color, position, container, 1);
+}
+
+MText* GameAnimationController::PlayAnim_PopText(const std::string& text,
+                                                 const engine::Color& color, engine::Vec2 position,
+                                                 Node* container, float sizeRate) {
     PopOutThenMoveUpFadeOut* anim = GeneratePopText(text, color, position, container);
     if (!anim) return nullptr;
+    MText* label = anim->node()->GetComponentInChildren<MText>(true);
+    if (label) label->fontSize = PopFontSize(label->fontSize, sizeRate);
     anim->Play();
-    return anim->node()->GetComponentInChildren<MText>(true);
+    return label;
 }
 
 std::string GameAnimationController::PlaceNameText(const std::string& mainName,
@@ -120,6 +133,8 @@ engine::Node* GameAnimationController::PlayAnim_PopText_With_MoneyIcon(const std
                        position, container, "the money pop-up");
     if (!copy) return nullptr;
     SetLabel(copy, text, nullptr);
+    if (auto* label = copy->GetComponentInChildren<engine::Text>(true))
+        label->fontSize = PopFontSize(label->fontSize, 1);
     if (auto* anim = copy->GetComponent<PopOutThenMoveUpFadeOut>()) anim->Play();
     return copy;
 }

@@ -27,8 +27,16 @@ class GameAnimationController : public BaseNode {
     engine::Ref<Node> buffTextAnim;
     engine::Ref<Node> resultTextAnim;
 
+    // A pop-up label's size: the size it was placed at (the template's, already grown by the
+    // player's text size, a few discrete steps, so the cached digits come in a few sizes) times
+    // the caller's rate (a critical hit's larger figure).
+    float PopFontSize(float placedSize, float rate) const;
+
     MText* PlayAnim_PopText(const std::string& text, const engine::Color& color,
                             engine::Vec2 position, Node* container);
+    // The same at `sizeRate` times the template's size.
+    MText* PlayAnim_PopText(const std::string& text, const engine::Color& color,
+                            engine::Vec2 position, Node* container, float sizeRate);
     PopOutThenMoveUpFadeOut* GeneratePopText(const std::string& text, const engine::Color& color,
                                              engine::Vec2 position, Node* container);
     void PopText_PlaceName(const std::string& mainName, const std::string& subName,

@@ -2,6 +2,7 @@
 // destroyed object.
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@ class Probe : public Component {
         : log_(log), tag_(std::move(tag)) {}
     std::function<void(Probe&)> onUpdate;
     int updates = 0;
+    void Rest(bool idle) { Idle(idle); }
 
   protected:
     void Awake() override { Note("awake"); }
@@ -285,4 +287,102 @@ TEST(Walk, KeptListNeverReachesAComponentFreedBetweenFrames) {
     Node::DestroyImmediate(a);
     scene.Tick(0.01f);  // sanitizers catch a touch of freed memory here
     EXPECT_EQ(stays->updates, 3);
+}
+
+// The walk is collected only where the tree changed; every other subtree hands over what it
+// collected before. After any run of changes (nodes made, moved, re-sorted, switched off,
+// destroyed at once or at the frame's end, detached and brought back, components switched and
+// started), what the kept parts make up is what a walk of the whole tree finds.
+TEST(Walk, CollectingOnlyTheChangedPartsFindsWhatAWholeWalkFinds) {
+    Scene scene;
+    std::mt19937 rng(20261225);
+    auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<uint32_t>(n)); };
+    std::vector<Ref<Node>> nodes{Ref<Node>(scene.root())};
+    std::vector<std::unique_ptr<Node>> loose;
+    auto any = [&]() -> Node* {
+        for (int tries = 0; tries < 8; ++tries)
+            if (Node* n = nodes[static_cast<size_t>(pick(static_cast<int>(nodes.size())))].get();
+                n && n->scene() == &scene)  // a detached tree waits untouched to come back
+                return n;
+        return scene.root();
+    };
+    for (int step = 0; step < 1500; ++step) {
+        Node* n = any();
+        switch (pick(11)) {
+            case 0:
+            case 1: {
+                Node* child = n->CreateChild("n");
+                if (pick(3) == 0)
+                    child->AddComponent<StartOnly>();
+                else
+                    child->AddComponent<Probe>();
+                nodes.emplace_back(child);
+                break;
+            }
+            case 2:
+                if (n != scene.root()) n->SetActive(!n->activeSelf());
+                break;
+            case 3:
+                if (!n->components().empty()) {
+                    Component* c = n->components()[0].get();
+                    if (auto* p = dynamic_cast<Probe*>(c); p && pick(2) == 0)
+                        p->Rest(pick(2) == 0);
+                    else
+                        c->enabled(!c->enabled());
+                }
+                break;
+            case 4:
+                if (n->childCount() > 1) n->GetChild(pick(n->childCount()))->SetAsFirstSibling();
+                break;
+            case 5:
+                if (n->childCount() > 1) {
+                    std::vector<Node*> order;
+                    for (int i = n->childCount() - 1; i >= 0; --i)
+                        order.push_back(n->GetChild(i));
+                    n->SetChildOrder(order);
+                }
+                break;
+            case 6:
+                if (Node* to = any(); n != scene.root() && !to->IsChildOf(n)) n->SetParent(to);
+                break;
+            case 7:
+                if (n != scene.root()) Node::DestroyImmediate(n);
+                break;
+            case 8:
+                if (n != scene.root()) Node::Destroy(n);
+                break;
+            case 9:
+                if (n != scene.root() && pick(2) == 0) {
+                    loose.push_back(n->Detach());
+                } else if (!loose.empty()) {
+                    n->AddChild(std::move(loose.back()));
+                    loose.pop_back();
+                }
+                break;
+            default:
+                n->AddComponent<Probe>();
+                break;
+        }
+        if (pick(3) == 0) scene.Tick(0.01f);
+        // A change of membership makes the next walk collect again; the node made and dropped
+        // marks only the root, so everything else comes from what was kept.
+        Node::DestroyImmediate(scene.root()->CreateChild("bump"));
+        ASSERT_EQ(scene.CollectWalk(), scene.FreshWalk()) << "after step " << step;
+    }
+}
+
+// An idle component is left out of the walk while staying enabled, and is back in the next
+// frame it is woken for (the same frame when woken before the walk, as input is).
+TEST(Walk, AnIdleComponentSkipsFramesUntilWoken) {
+    Scene scene;
+    auto* p = scene.root()->CreateChild("n")->AddComponent<Probe>();
+    scene.Tick(0.01f);
+    p->Rest(true);
+    scene.Tick(0.01f);
+    scene.Tick(0.01f);
+    EXPECT_EQ(p->updates, 1);
+    EXPECT_TRUE(p->enabled());
+    scene.beforeUpdate.Add([p](float) { p->Rest(false); });
+    scene.Tick(0.01f);
+    EXPECT_EQ(p->updates, 2);
 }

@@ -137,8 +137,8 @@ TEST(SoftBlit, BlendingFollowsTheAlphaAndKeepsAnOpaqueSurfaceOpaque) {
         EXPECT_NEAR(int(got >> 8 & 255), expect(c.color.g, 8), 1);
         EXPECT_NEAR(int(got & 255), expect(c.color.b, 0), 1);
     }
-    // A faded copy of translucent texels: each pixel as the formula has it, however many are
-    // blended together.
+    // A faded or tinted copy of translucent texels: each pixel as the formula has it, however
+    // many are blended together (four at a time, the rest one by one).
     PremulImage glass;
     glass.width = 13;
     glass.height = 1;
@@ -146,21 +146,24 @@ TEST(SoftBlit, BlendingFollowsTheAlphaAndKeepsAnOpaqueSurfaceOpaque) {
         const uint32_t a = (i * 53 + 7) % 256, r = a * ((i * 31) % 256) / 255;
         glass.pixels.push_back(a << 24 | r << 16 | (a / 2) << 8 | (a * i / 12));
     }
-    for (int fade : {255, 170}) {
-        SCOPED_TRACE(fade);
+    for (Color32 tint : {Color32(255, 255, 255, 255), Color32(255, 255, 255, 170),
+                         Color32(200, 120, 40, 170), Color32(90, 255, 10, 255)}) {
+        SCOPED_TRACE(testing::Message() << int(tint.r) << "," << int(tint.g) << "," << int(tint.b)
+                                        << "," << int(tint.a));
         Surface s(16, 1);
         for (int x = 0; x < 16; ++x)
             s.pixels[size_t(x)] =
                 0xff000000u | uint32_t(x * 16) << 16 | uint32_t(250 - x * 9) << 8 | 77;
         const std::vector<uint32_t> before = s.pixels;
         engine::SoftBlend(s.target(), {0, 0, 16, 1},
-                          {{1, 0}, {13, 0}, {0, 1}, {0, 0}, {13, 0}, {0, 1}}, glass,
-                          Color32(255, 255, 255, uint8_t(fade)));
+                          {{1, 0}, {13, 0}, {0, 1}, {0, 0}, {13, 0}, {0, 1}}, glass, tint);
         for (int x = 0; x < 13; ++x) {
             const uint32_t src = glass.pixels[size_t(x)], dst = before[size_t(x) + 1];
-            const double k = fade / 255.0, a = (src >> 24) * k / 255.0;
+            const double k = tint.a / 255.0, a = (src >> 24) * k / 255.0;
             for (int shift : {0, 8, 16}) {
-                const double want = (src >> shift & 255) * k + (dst >> shift & 255) * (1 - a);
+                const uint8_t channel = shift == 16 ? tint.r : shift == 8 ? tint.g : tint.b;
+                const double want =
+                    (src >> shift & 255) * k * channel / 255.0 + (dst >> shift & 255) * (1 - a);
                 EXPECT_NEAR(int(s.pixels[size_t(x) + 1] >> shift & 255), want, 1.5) << x;
             }
         }

@@ -2,10 +2,12 @@
 // the banners' text and timing, the buff badges and the result callback.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 
 #include "../kit_tools/log_capture.h"
 #include "data/color_style.h"
+#include "data/player_settings.h"
 #include "engine/core/scene.h"
 #include "engine/render/image.h"
 #include "kit/anim/fade_in_and_out.h"
@@ -93,6 +95,39 @@ TEST_F(PopUpTest, PaleWordsTakeAnInkRim) {
         const engine::Color rim = t->outlineColor;
         EXPECT_EQ(rim.r + rim.g + rim.b < 1.f, darkRim);
     }
+}
+
+// A pop-up's size is the template's grown by the player's text size, times the caller's rate,
+// for numbers and money alike; a rate that makes no size leaves the placed size. Every pop-up
+// label grows like a picture with its pop-out, so the few sizes it rests at are all it
+// rasterises.
+TEST_F(PopUpTest, SizeIsTemplateTimesTheTextSizeTimesTheRate) {
+    const float plain = pops->popTextAnim->node()->GetComponent<MText>()->fontSize;
+    const float money =
+        pops->popTextAnim_withMoneyIcon->node()->GetComponentInChildren<MText>(true)->fontSize;
+    using Size = PlayerSettings::Text_Size;
+    auto setSize = [&](Size size) {
+        PlayerSettings s = PlayerSettings::Of(scene);
+        s.textSize = size;
+        PlayerSettings::Apply(scene, s);
+    };
+    struct Case {
+        Size size;
+        float rate, want;
+    };
+    const float large = std::round(plain * PlayerSettings::TextScale(Size::Large));
+    for (const Case& c : {Case{Size::Normal, 1, plain}, Case{Size::Normal, 1.5f, plain * 1.5f},
+                          Case{Size::Large, 1.5f, large * 1.5f}, Case{Size::Large, 0, large}}) {
+        setSize(c.size);
+        MText* t = pops->PlayAnim_PopText("-12", ColorStyle::red_dark, {}, container, c.rate);
+        EXPECT_FLOAT_EQ(t->fontSize, c.want) << static_cast<int>(c.size) << " x " << c.rate;
+        EXPECT_EQ(t->pictureScaleLevels, 1);
+    }
+    setSize(Size::Larger);
+    MText* m = pops->PlayAnim_PopText_With_MoneyIcon("+35", {}, container)
+                   ->GetComponentInChildren<MText>(true);
+    EXPECT_FLOAT_EQ(m->fontSize, std::round(money * PlayerSettings::TextScale(Size::Larger)));
+    EXPECT_EQ(m->pictureScaleLevels, 2);  // its pop-up node pops it out
 }
 
 TEST_F(PopUpTest, BuffLabelSitsOnTheBadgeOfItsWordAndFadesInWhenAsked) {

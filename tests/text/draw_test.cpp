@@ -239,6 +239,44 @@ TEST_F(Canvas, SteadyFrameOfPopUpNumbersRasterisesNothing) {
     EXPECT_EQ(second.layoutMisses, 0);
 }
 
+// A pop-up grows through many sizes on its way out: the first digit seen at a size brings the
+// other nine, so a later number at that size finds every digit cached, whichever they are.
+TEST_F(Canvas, ADigitAtANewSizeBringsTheOtherNine) {
+    text::ResetCacheStats();
+    text_->text = "7";
+    Draw();
+    EXPECT_EQ(text::GetCacheStats().rasterisations, 10);
+    text::ResetCacheStats();
+    text_->text = "-30485";
+    Draw();
+    EXPECT_EQ(text::GetCacheStats().rasterisations, 1);  // only the "-"
+    text_->fontSize = 41;                                // another size: another burst
+    text::ResetCacheStats();
+    Draw();
+    EXPECT_EQ(text::GetCacheStats().rasterisations, 11);
+}
+
+// A popping text is scaled by its own node: with that node counted as a picture's scale, the
+// run rasterised at rest is magnified instead of rendered anew at every step, and it inks the
+// same box as text rasterised at the size.
+TEST_F(Canvas, APictureScaledTextKeepsItsRestRasterisation) {
+    text_->text = "闪避";
+    text_->pictureScaleLevels = 1;
+    Draw();
+    const int plain = Ink().width();
+    text::ResetCacheStats();
+    for (float s : {0.3f, 0.7f, 1.08f, 1.5f}) {
+        Clear(kPaper);
+        node_->localScale = {s, s, 1};
+        Draw(Screen() * Affine2::Scale({s, s}));  // the node's scale, as the drawer applies it
+        EXPECT_NEAR(Ink().width(), plain * s, 3 + 0.06 * plain * s) << "at scale " << s;
+    }
+    EXPECT_EQ(text::GetCacheStats().rasterisations, 0);
+    text_->pictureScaleLevels = 0;  // a text scaled as text rasterises at each size
+    Draw(Screen() * Affine2::Scale({1.5f, 1.5f}));
+    EXPECT_EQ(text::GetCacheStats().rasterisations, 1);
+}
+
 TEST_F(Canvas, BoundsEvictTheLeastRecentlyUsed) {
     auto draw = [&](const char* s) {
         text_->text = s;

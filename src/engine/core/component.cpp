@@ -12,6 +12,12 @@ void Component::enabled(bool value) {
     RefreshEnabledState();
 }
 
+void Component::Idle(bool value) {
+    if (idle_ == value) return;
+    idle_ = value;
+    if (node_) node_->TouchTree();
+}
+
 Scene* Component::scene() const {
     return node_ ? node_->scene() : nullptr;
 }
@@ -43,6 +49,8 @@ void Component::RunStartIfNeeded() {
     if (started_) return;
     started_ = true;
     Start();
+    // Started and with no Update of its own, it leaves the walk when the walk is next collected.
+    if (!hasUpdate_ && node_) node_->MarkWalkDirty();
 }
 
 void Component::RunDestroyHooks() {

@@ -25,7 +25,7 @@ class Scene;
 class Component : public Object {
   public:
     Component() = default;
-    Component(const Component& o) : Object(o), enabled_(o.enabled_) {}
+    Component(const Component& o) : Object(o), enabled_(o.enabled_), idle_(o.idle_) {}
     Component& operator=(const Component&) = delete;
     ~Component() override = default;
 
@@ -58,6 +58,10 @@ class Component : public Object {
     // the frame walk can leave out the many components that never tick.
     virtual bool HasOwnUpdate() const { return true; }
     virtual bool HasOwnStart() const { return true; }
+    // An idle component stays enabled but is left out of the frame walk until it wakes: for
+    // one whose Update has nothing to do most of the time (a button between presses). Waking
+    // in the input phase ticks it that same frame; waking during the walk, from the next.
+    void Idle(bool value);
 
   private:
     friend class Node;
@@ -76,6 +80,7 @@ class Component : public Object {
     bool ticks_ = true;         // WantsUpdate(), asked once when attached (it is per class)
     bool hasUpdate_ = true;     // HasOwnUpdate(), likewise
     bool hasStart_ = true;      // HasOwnStart(), likewise
+    bool idle_ = false;
     void ReadClassFlags() {
         ticks_ = WantsUpdate();
         hasUpdate_ = HasOwnUpdate();

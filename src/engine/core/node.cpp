@@ -96,6 +96,7 @@ std::unique_ptr<Node> Node::Detach() {
     auto it = std::find_if(sib.begin(), sib.end(), [this](auto& c) { return c.get() == this; });
     if (it == sib.end()) return nullptr;
     std::unique_ptr<Node> self = std::move(*it);
+    parent_->MarkWalkDirty();
     sib.erase(it);
     parent_ = nullptr;
     TouchTree();
@@ -113,6 +114,7 @@ void Node::SetParent(Node* newParent, bool worldPositionStays) {
     auto it = std::find_if(sib.begin(), sib.end(), [this](auto& c) { return c.get() == this; });
     Affine2 world = LocalToWorld();
     std::unique_ptr<Node> self = std::move(*it);
+    parent_->MarkWalkDirty();
     sib.erase(it);
     parent_ = nullptr;
     TouchTree();  // the scene it leaves, when it changes scenes
@@ -136,6 +138,9 @@ void Node::SetSiblingIndex(int index) {
     std::unique_ptr<Node> self = std::move(sib[static_cast<size_t>(cur)]);
     sib.erase(sib.begin() + cur);
     sib.insert(sib.begin() + target, std::move(self));
+    // Not a change of membership (the kept walk keeps its order), but the next collection
+    // takes the new one.
+    parent_->MarkWalkDirty();
 }
 
 bool Node::SetChildOrder(const std::vector<Node*>& order) {
@@ -157,6 +162,7 @@ bool Node::SetChildOrder(const std::vector<Node*>& order) {
         (void)c.release();
     for (size_t i = 0; i < order.size(); ++i)
         children_[i].reset(order[i]);
+    MarkWalkDirty();
     return true;
 }
 
@@ -299,7 +305,13 @@ void Node::AssignScene(Scene* scene) {
 }
 
 void Node::TouchTree() {
+    MarkWalkDirty();
     if (scene_) scene_->TouchTree();
+}
+
+void Node::MarkWalkDirty() {
+    for (Node* n = this; n && !n->walkDirty_; n = n->parent_)
+        n->walkDirty_ = true;
 }
 
 void Node::Bury(std::unique_ptr<Node> n) {

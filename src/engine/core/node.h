@@ -190,6 +190,10 @@ class Node : public Object {
     Node* Adopt(std::unique_ptr<Node> child, const Affine2* keepWorld);
     void AssignScene(Scene* scene);
     void TouchTree();
+    // Its subtree's ticking components may have changed (or their order): this node and its
+    // ancestors collect them afresh at the next walk. Stops at a node already marked, whose
+    // ancestors are marked too.
+    void MarkWalkDirty();
     // Keeps a destroyed object until its scene's frame ends; a detached tree keeps it at its
     // root until the root is freed or attached.
     void Bury(std::unique_ptr<Node> n);
@@ -215,7 +219,11 @@ class Node : public Object {
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool pendingDestroy_ = false;
-    uint32_t orderStamp_ = 0;       // SetChildOrder's seen-mark
+    uint32_t orderStamp_ = 0;  // SetChildOrder's seen-mark
+    // The ticking components of the subtree in tree order, as the scene's walk last collected
+    // them; stale while walkDirty_ (see Scene::Collect).
+    bool walkDirty_ = true;
+    std::vector<Component*> walkCache_;
     std::unique_ptr<Grave> grave_;  // only on the root of a detached tree
 };
 

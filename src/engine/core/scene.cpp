@@ -65,14 +65,60 @@ Scene& Scene::Current() {
     return *g_current;
 }
 
-void Scene::CollectUpdates(Node* n) {
+namespace {
+bool InWalk(const Component& c, bool ticks, bool hasUpdate, bool hasStart, bool started,
+            bool idle) {
+    return ticks && (hasUpdate || (hasStart && !started)) && c.enabled() && !idle &&
+           !c.IsDestroyed();
+}
+}  // namespace
+
+// Only the marked part of the tree is walked: an unmarked subtree hands over what it collected
+// last time, so a frame whose crowd changed in one container does not walk every role's nodes.
+void Scene::Collect(Node* n, std::vector<Component*>& out) {
+    if (!n->activeInHierarchy()) {
+        // Its subtree is walked afresh once it is active again: activation marks every node
+        // it reaches.
+        n->walkCache_.clear();
+        n->walkDirty_ = false;
+        return;
+    }
+    if (!n->walkDirty_) {
+        out.insert(out.end(), n->walkCache_.begin(), n->walkCache_.end());
+        return;
+    }
+    const size_t begin = out.size();
+    for (auto& c : n->components_)
+        if (InWalk(*c, c->ticks_, c->hasUpdate_, c->hasStart_, c->started_, c->idle_))
+            out.push_back(c.get());
+    for (auto& ch : n->children_)
+        Collect(ch.get(), out);
+    n->walkCache_.assign(out.begin() + static_cast<std::ptrdiff_t>(begin), out.end());
+    n->walkDirty_ = false;
+}
+
+void Scene::CollectAll(const Node* n, std::vector<Component*>& out) {
     if (!n->activeInHierarchy()) return;
     for (auto& c : n->components_)
-        if (c->ticks_ && (c->hasUpdate_ || (c->hasStart_ && !c->started_)) && c->enabled() &&
-            !c->IsDestroyed())
-            walk_.push_back(c.get());
+        if (InWalk(*c, c->ticks_, c->hasUpdate_, c->hasStart_, c->started_, c->idle_))
+            out.push_back(c.get());
     for (auto& ch : n->children_)
-        CollectUpdates(ch.get());
+        CollectAll(ch.get(), out);
+}
+
+std::vector<Component*> Scene::FreshWalk() const {
+    std::vector<Component*> out;
+    CollectAll(root_.get(), out);
+    return out;
+}
+
+const std::vector<Component*>& Scene::CollectWalk() {
+    if (walkVersion_ != treeVersion_ || walk_.empty()) {
+        walk_.clear();
+        Collect(root_.get(), walk_);
+        walkVersion_ = treeVersion_;
+    }
+    return walk_;
 }
 
 void Scene::Tick(float dt) {
@@ -86,11 +132,7 @@ void Scene::Tick(float dt) {
     beforeUpdate.Invoke(dt);
     // The list is kept while nothing joined, left or was destroyed since it was made: walking
     // thousands of nodes to find the few hundred that tick is most of a quiet frame's cost.
-    if (walkVersion_ != treeVersion_ || walk_.empty()) {
-        walk_.clear();
-        CollectUpdates(root_.get());
-        walkVersion_ = treeVersion_;
-    }
+    CollectWalk();
     // Components created during the walk are not in it: they start next frame.
     for (size_t i = 0; i < walk_.size(); ++i) {
         Component* c = walk_[i];

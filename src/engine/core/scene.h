@@ -89,6 +89,12 @@ class Scene {
     // End-of-frame work, also callable between frames (tests).
     void RunEndOfFrame();
 
+    // The components the next frame's walk ticks, in order (kept from frame to frame while no
+    // membership changes), and the same list made from nothing, by walking the whole tree: a
+    // check that the kept parts of the walk are what a fresh walk finds.
+    const std::vector<Component*>& CollectWalk();
+    std::vector<Component*> FreshWalk() const;
+
   private:
     friend class Node;
     friend class Component;
@@ -100,7 +106,8 @@ class Scene {
         StatePtr value;
     };
 
-    void CollectUpdates(Node* n);
+    void Collect(Node* n, std::vector<Component*>& out);
+    static void CollectAll(const Node* n, std::vector<Component*>& out);
     // Something joined, left, woke, was enabled or destroyed: the walk list is stale.
     void TouchTree() { ++treeVersion_; }
 

@@ -41,6 +41,7 @@ void Collider2D::offset(Vec2 value) {
                      ") is not a number; the old one is kept");
         return;
     }
+    if (value == offset_) return;  // a caller setting it every frame refits nothing
     offset_ = value;
     MarkShapeDirty();
 }

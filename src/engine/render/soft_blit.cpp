@@ -55,22 +55,28 @@ void BlendRun(uint32_t* d, const uint32_t* s, int n, int dir, Shade shade) {
     int k = 0;
 #if defined(__SSE2__)
     // Four pixels at a time, with the same arithmetic as Over and MulDiv255.
-    if constexpr (std::is_same_v<Shade, NoTint> || std::is_same_v<Shade, AlphaTint>) {
+    constexpr bool kScaled = std::is_same_v<Shade, AlphaTint> || std::is_same_v<Shade, ColorTint>;
+    if constexpr (std::is_same_v<Shade, NoTint> || kScaled) {
         const __m128i zero = _mm_setzero_si128(), full = _mm_set1_epi16(255);
         const __m128i half = _mm_set1_epi16(128), alpha = _mm_set1_epi32(int(0xff000000u));
         auto div255 = [&](__m128i v) {
             v = _mm_add_epi16(v, half);
             return _mm_srli_epi16(_mm_add_epi16(v, _mm_srli_epi16(v, 8)), 8);
         };
+        // Per channel, in the pixel's byte order (blue, green, red, alpha), two pixels a row.
         __m128i fade = full;
         if constexpr (std::is_same_v<Shade, AlphaTint>) fade = _mm_set1_epi16(short(shade.k));
+        if constexpr (std::is_same_v<Shade, ColorTint>)
+            fade =
+                _mm_set_epi16(short(shade.ka), short(shade.kr), short(shade.kg), short(shade.kb),
+                              short(shade.ka), short(shade.kr), short(shade.kg), short(shade.kb));
         for (; k + 4 <= n; k += 4) {
             __m128i src =
                 dir > 0 ? _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + k))
                         : _mm_shuffle_epi32(
                               _mm_loadu_si128(reinterpret_cast<const __m128i*>(s - k - 3)), 0x1B);
             if (_mm_movemask_epi8(_mm_cmpeq_epi32(src, zero)) == 0xFFFF) continue;
-            if constexpr (std::is_same_v<Shade, AlphaTint>) {
+            if constexpr (kScaled) {
                 src = _mm_packus_epi16(div255(_mm_mullo_epi16(_mm_unpacklo_epi8(src, zero), fade)),
                                        div255(_mm_mullo_epi16(_mm_unpackhi_epi8(src, zero), fade)));
             } else if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(src, alpha), alpha)) ==

@@ -89,6 +89,23 @@ RunTexture Rasterise(SDL_Renderer* renderer, const RunKey& key) {
     return out;
 }
 
+bool IsLoneDigit(std::string_view text) {
+    return text.size() == 1 && text[0] >= '0' && text[0] <= '9';
+}
+
+Entry& Insert(Cache& c, SDL_Renderer* renderer, const RunKey& key) {
+    RunTexture run = Rasterise(renderer, key);
+    if (run.texture) ++c.counters.rasterisations;
+    c.lru.push_front(Entry{std::string(key.text), key, run, 0});
+    Entry& e = c.lru.front();
+    e.key.text = e.text;
+    e.bytes = static_cast<int64_t>(run.width) * run.height * 4;
+    c.index.emplace(e.key, c.lru.begin());
+    ++c.counters.runs;
+    c.counters.bytes += e.bytes;
+    return e;
+}
+
 }  // namespace
 
 const RunTexture* GetRun(SDL_Renderer* renderer, const RunKey& key) {
@@ -109,15 +126,17 @@ const RunTexture* GetRun(SDL_Renderer* renderer, const RunKey& key) {
         return &it->second->run;
     }
     ++c.counters.misses;
-    RunTexture run = Rasterise(renderer, key);
-    if (run.texture) ++c.counters.rasterisations;
-    c.lru.push_front(Entry{std::string(key.text), key, run, 0});
-    Entry& e = c.lru.front();
-    e.key.text = e.text;
-    e.bytes = static_cast<int64_t>(run.width) * run.height * 4;
-    c.index.emplace(e.key, c.lru.begin());
-    ++c.counters.runs;
-    c.counters.bytes += e.bytes;
+    if (IsLoneDigit(key.text)) {
+        // A digit never comes alone: the other nine at this size and style are rendered with it
+        // (before it, so the one asked for is the newest), and a number reaching a size first
+        // costs one burst instead of a rasterisation each time a digit not yet seen turns up.
+        for (char d = '0'; d <= '9'; ++d) {
+            RunKey sibling = key;
+            sibling.text = std::string_view(&d, 1);
+            if (d != key.text[0] && !c.index.contains(sibling)) Insert(c, renderer, sibling);
+        }
+    }
+    Entry& e = Insert(c, renderer, key);
     Trim(c);
     return &e.run;
 }

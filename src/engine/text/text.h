@@ -46,6 +46,11 @@ class Text : public Component {
     // Paper by default; its alpha multiplies the text's.
     Color outlineColor{0xEF / 255.f, 0xE8 / 255.f, 0xD8 / 255.f, 1};
     float lineSpacing = 1;  // multiplies the distance from one line's top to the next
+    // How many nodes, from the text's own node upwards, grow and shrink it like a picture: their
+    // scale magnifies runs rasterised without it. A text that swells or pops out (a pop-up
+    // number, the money line's pulse) then keeps its few rasterisations instead of making one
+    // at every size the animation passes through; at rest it is as sharp as any text.
+    int pictureScaleLevels = 0;
     bool raycastTarget = false;
 
     // Height the text needs at the node's current width (wrapping off, or a node of no width:

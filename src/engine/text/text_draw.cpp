@@ -111,11 +111,23 @@ struct Painter {
     }
 };
 
+// The scale the text is rasterised at: the whole transform's, less the nodes that scale it like
+// a picture (their scale magnifies the rasterised runs instead).
+float RasterScale(const Text& t, float scale) {
+    const Node* n = t.node();
+    for (int k = 0; k < t.pictureScaleLevels && n; ++k, n = n->parent()) {
+        const float s = std::sqrt(std::fabs(n->localScale.x * n->localScale.y));
+        if (!(s > 1e-4f)) return scale;  // drawn at no size at all; nothing to keep apart
+        scale /= s;
+    }
+    return std::isfinite(scale) ? scale : 0.f;
+}
+
 void DrawRun(const Painter& paint, const Text& t, const PlacedRun& run, Vec2 origin, float scale,
-             float alpha) {
+             float rasterScale, float alpha) {
     const RunStyle& st = run.style;
-    if (!(st.size * scale >= 1)) return;  // smaller than a pixel
-    int px = QuantisePx(st.size * scale);
+    if (!(st.size * scale >= 1) || !(st.size * rasterScale >= 1)) return;  // under a pixel
+    int px = QuantisePx(st.size * rasterScale);
     float expected = run.width / st.size * static_cast<float>(px);
     if (expected > kMaxRunPixels)
         px = std::max(1, static_cast<int>(static_cast<float>(px) * kMaxRunPixels / expected));
@@ -175,10 +187,11 @@ void Draw(SDL_Renderer* renderer, const Text& t, const Affine2& localToScreen, f
     auto layout = CachedLayout(LayoutRequest::From(t, t.wrap ? rect.width : -1));
     const Affine2& m = localToScreen;
     Painter paint{renderer, m, std::fabs(m.b) < 1e-4f && std::fabs(m.c) < 1e-4f};
+    const float rasterScale = RasterScale(t, scale);
     for (size_t i = 0; i < layout->lines.size(); ++i) {
         Vec2 origin = LineOrigin(*layout, i, t.alignment, rect);
         for (const PlacedRun& run : layout->lines[i].runs)
-            DrawRun(paint, t, run, origin, scale, Clamp01(alpha));
+            DrawRun(paint, t, run, origin, scale, rasterScale, Clamp01(alpha));
     }
 }
 

@@ -82,6 +82,7 @@ void BaseButton::ResetLongPress() {
     longPressCount = 0;
     bPress_LongPress = false;
     bLongPressActionExecuted = false;
+    Idle(true);
 }
 
 void BaseButton::OnPointerDown(const PointerEventData& eventData) {
@@ -94,6 +95,7 @@ void BaseButton::OnPointerDown(const PointerEventData& eventData) {
     SelectableButton::OnPointerDown(eventData);
     RefreshCombinedNodes(State_Name::Pressed);
     bPress_LongPress = true;
+    Idle(false);
     bLongPressActionExecuted_before_click = false;
     if (!bPressTipsShowedByLongPress) ShowPressTips(true);
     if (buttonEventMode != Button_Event_Mode::Default) {

@@ -16,6 +16,7 @@
 class BaseButton : public SelectableButton, public engine::IPointerMoveHandler {
     INKBLADE_COMPONENT(BaseButton)
   public:
+    BaseButton() { Idle(true); }
     // Whether buttons take more than one finger at a time; set by the root controller.
     static inline bool bEnableMultiTouch = false;
     // The root controller's shared click sound. The kit cannot see the root controller, so it
@@ -100,6 +101,8 @@ class BaseButton : public SelectableButton, public engine::IPointerMoveHandler {
     engine::Vec2 LocalPoint(const engine::PointerEventData& eventData) const;
     static void PlayRootClickEffect();
 
+    // Counts a long press; the button is idle (out of the frame walk) between presses, so a
+    // crowd of tappable roles costs the frame nothing.
     void Update(float dt) override;
     void OnDisable() override;
     void OnInteractableChanged() override;
