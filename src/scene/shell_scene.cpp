@@ -4,6 +4,7 @@
 #include "engine/core/scene.h"
 #include "map/map_controller.h"
 #include "scene/autoplay_windows.h"
+#include "scene/battle_figures_probe.h"
 #include "scene/battle_scene.h"
 #include "scene/game_flags.h"
 #include "scene/shell_builders.h"
@@ -24,6 +25,8 @@ ShellOptions ShellOptionsFrom(const GameFlags& flags) {
     ShellOptions o;
     o.startScene = flags.scene;
     o.autoplay = flags.autoplay;
+    o.careless = flags.careless;
+    o.figures = flags.figures;
     return o;
 }
 
@@ -60,9 +63,10 @@ MainController* BuildShellScene(Node* root, const ShellOptions& options) {
     BuildWindows(root);
 
     if (options.autoplay && game && game->map) {
-        EnableAutoplay(game->map.get());
+        EnableAutoplay(game->map.get(), options.careless);
         EnableAutoplayWindows(root);
     }
+    if (options.figures && game && game->map) WatchBattleFigures(game->map.get());
     if (options.startScene == "skills" && game && game->map) EnableSkillsShowcase(game->map.get());
     StartAtWindow(root, options.startScene);
     root->SetActive(true);

@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr const char* kGoldenHash = "0093f3ba05c7f955";
+constexpr const char* kGoldenHash = "6f4e957b69639cb1";
 
 TEST(GoldenBattle, TheSeededSixtySecondBattleEndsInItsRecordedState) {
     const std::filesystem::path prefs =
