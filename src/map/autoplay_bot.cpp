@@ -112,8 +112,21 @@ Vec2 AutoplayBot::Decide(MapController& map) {
     // A merchant waiting: the loop gives way to the way there (the shop is worth a scrape).
     float pull = 0.9f - 0.5f * std::min(totalWeight, 3.f) / 3;
     const RoleAttribute* heroAttr = hero->attribute();
-    const bool hurt = heroAttr && heroAttr->HealthPercent() < hurtShare;
-    if (map.isMerchantAppeared()) {
+    const float health = heroAttr ? heroAttr->HealthPercent() : 1.f;
+    const bool hurt = health < hurtShare;
+    const float heroReach = heroAttr ? heroAttr->FinalAttackArea() : 0.f;
+    // The boss out: the hero stands beside it, inside its own wide reach (the blow's ellipse is
+    // twice as wide as it is high) and out of the boss's, unless it must heal first.
+    RoleController* boss = map.course.boss.get();
+    const bool fightBoss = boss && boss->node() && !map.isMerchantAppeared() && health >= 0.35f;
+    if (fightBoss) {
+        const BasisPosition* bf = boss->basisPosition();
+        const Vec2 bossAt = bf ? bf->Position() : boss->position();
+        const float side = at.x >= bossAt.x ? 1.f : -1.f;
+        const Vec2 to = bossAt + Vec2{side * 0.75f * heroReach, 0} - at;
+        if (to.Length() > 30) flow = to.Normalized();
+        pull = 2.5f;
+    } else if (map.isMerchantAppeared()) {
         const Vec2 to = map.MerchantPosition() - at;
         if (to.Length() > 1) flow = to.Normalized();
         pull = 3.f;
@@ -204,8 +217,11 @@ Vec2 AutoplayBot::Decide(MapController& map) {
         score += 0.2f * Vec2::Dot(dir, lastWant_);
         // A fighter, not only a runner: while the crowd is thin, the nearest enemy out of reach
         // draws the hero on until it stands at the edge of the hero's blow.
-        if (nearest > engageReach * reach && nearest < lookRadius)
-            score += engage * Vec2::Dot(dir, nearestDir);
+        // A hero not yet thrown to the top level is weak and loses nothing by a kill: it goes
+        // for the first one.
+        const float draw = heroAttr && heroAttr->Level() == 1 ? 3 * engage : engage;
+        if (!fightBoss && nearest > engageReach * reach && nearest < lookRadius)
+            score += draw * Vec2::Dot(dir, nearestDir);
         if (score > bestScore) {
             bestScore = score;
             best = dir;
@@ -237,8 +253,11 @@ Vec2 AutoplayBot::DecideCareless(MapController& map) {
         const float along = Vec2::Dot(to, dir);
         const Vec2 side{-dir.y, dir.x};
         const float off = Vec2::Dot(to, side);
-        if (along > -60 && along < 420 && std::abs(off) < 200)
-            dir = (side * (off > 0 ? -1.f : 1.f) + dir * 0.2f).Normalized();
+        const float dist = to.Length();
+        if (dist < 380 && along > -150 && dist > 1)
+            dir = (to * (-1 / dist) + side * (off > 0 ? -1.f : 1.f)).Normalized();
+        else if (along > 0 && along < 600 && std::abs(off) < 260)
+            dir = (side * (off > 0 ? -1.f : 1.f) + dir * 0.5f).Normalized();
     }
     return dir;
 }

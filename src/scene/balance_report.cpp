@@ -57,8 +57,10 @@ std::string Or(const std::optional<double>& v) {
 // The four levels joined by `sep`; an absent one (the battle had ended) is `none`.
 std::string Levels(const BattleFigures& f, const char* sep, const char* none = "-") {
     std::string out;
-    for (size_t i = 0; i < f.levels.size(); ++i)
-        out += (i ? sep : "") + (f.levels[i] ? std::to_string(*f.levels[i]) : none);
+    for (size_t i = 0; i < f.levels.size(); ++i) {
+        if (i) out += sep;
+        out += f.levels[i] ? std::to_string(*f.levels[i]) : std::string(none);
+    }
     return out;
 }
 std::string CsvCell(const std::string& s) {

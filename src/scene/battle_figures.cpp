@@ -62,8 +62,10 @@ std::string FiguresWord(std::string_view text) {
 
 std::string FormatFiguresLine(const BattleFigures& f) {
     std::string levels;
-    for (size_t i = 0; i < f.levels.size(); ++i)
-        levels += (i ? "/" : "") + (f.levels[i] ? std::to_string(*f.levels[i]) : "-");
+    for (size_t i = 0; i < f.levels.size(); ++i) {
+        if (i) levels += '/';
+        levels += f.levels[i] ? std::to_string(*f.levels[i]) : std::string("-");
+    }
     return fmt::format(
         "{} {} seed={} result={} end={:.3f} boss={} boss_at={} kills={}/{}/{} levels={} "
         "earned={} spent={} visits={} bought={} dealt={} taken={} cause={}",

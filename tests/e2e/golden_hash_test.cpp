@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr const char* kGoldenHash = "6f4e957b69639cb1";
+constexpr const char* kGoldenHash = "77951fdb71e7c12d";
 
 TEST(GoldenBattle, TheSeededSixtySecondBattleEndsInItsRecordedState) {
     const std::filesystem::path prefs =
