@@ -15,6 +15,8 @@
 #include "engine/core/scene.h"
 #include "engine/platform/sdl_platform.h"
 #include "engine/render/sprite_registry.h"
+#include "scene/balance_report.h"
+#include "scene/battle_figures_probe.h"
 #include "scene/battle_scene.h"
 #include "scene/gallery.h"
 #include "scene/game_flags.h"
@@ -57,6 +59,16 @@ int main(int argc, char** argv) {
 #ifndef __EMSCRIPTEN__  // a page has no folder to write sound files to
     if (!flags.exportAudio.empty()) return audio_content::ExportAudio(flags.exportAudio);
 #endif
+    if (flags.balance > 0) {
+        BalanceOptions b;
+        b.battles = flags.balance;
+        b.firstSeed = parsed.options.seed.value_or(1);
+        b.jobs = flags.jobs;
+        b.careless = flags.careless;
+        b.csvFile = flags.balanceCsv;
+        b.dataDir = parsed.options.dataDir;
+        return RunBalanceReport(b, argc > 0 ? argv[0] : nullptr);
+    }
     // A replay sets the run up as it was recorded; a recording opens its file now, so a path it
     // cannot write is known before the battle, not after it.
     InputLog input;
@@ -126,6 +138,16 @@ int main(int argc, char** argv) {
             last = std::max(last, shot.seconds);
         hooks.wantsQuit = [last, game = hooks.wantsQuit] {
             return (game && game()) || engine::Time::time() >= last;
+        };
+    }
+    if (flags.figures) {
+        // The battle's figures, once, when it is over; the run ends with it.
+        hooks.wantsQuit = [&built, seed = o.seed.value_or(0), game = hooks.wantsQuit] {
+            if (game && game()) return true;
+            if (!built || !BattleFiguresDone(*built)) return false;
+            std::printf("%s\n", BattleFiguresLineOf(*built, seed).c_str());
+            std::fflush(stdout);
+            return true;
         };
     }
     input.Hook(hooks);

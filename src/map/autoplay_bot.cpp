@@ -9,6 +9,7 @@
 #include "kit/widgets/basis_position.h"
 #include "map/map_controller.h"
 #include "map/scenery_controller.h"
+#include "map/spoil_controller.h"
 #include "roles/role_attribute.h"
 #include "roles/role_controller.h"
 
@@ -110,13 +111,39 @@ Vec2 AutoplayBot::Decide(MapController& map) {
     }
     // A merchant waiting: the loop gives way to the way there (the shop is worth a scrape).
     float pull = 0.9f - 0.5f * std::min(totalWeight, 3.f) / 3;
-    headingToMerchant_ = map.isMerchantAppeared();
-    if (headingToMerchant_) {
+    const RoleAttribute* heroAttr = hero->attribute();
+    const float health = heroAttr ? heroAttr->HealthPercent() : 1.f;
+    const bool hurt = health < hurtShare;
+    const float heroReach = heroAttr ? heroAttr->FinalAttackArea() : 0.f;
+    // The boss out: the hero stands beside it, inside its own wide reach (the blow's ellipse is
+    // twice as wide as it is high) and out of the boss's, unless it must heal first.
+    RoleController* boss = map.course.boss.get();
+    const bool fightBoss = boss && boss->node() && !map.isMerchantAppeared() && health >= 0.35f;
+    if (fightBoss) {
+        const BasisPosition* bf = boss->basisPosition();
+        const Vec2 bossAt = bf ? bf->Position() : boss->position();
+        const float side = at.x >= bossAt.x ? 1.f : -1.f;
+        const Vec2 to = bossAt + Vec2{side * 0.75f * heroReach, 0} - at;
+        if (to.Length() > 30) flow = to.Normalized();
+        pull = 2.5f;
+    } else if (map.isMerchantAppeared()) {
         const Vec2 to = map.MerchantPosition() - at;
         if (to.Length() > 1) flow = to.Normalized();
         pull = 3.f;
+    } else if (hurt) {
+        // A spoil near by: walk until the hero's reach takes it in (it then flies over).
+        float bestSpoil = lookRadius;
+        for (const auto& sp : map.spoils) {
+            if (!sp || !sp->node() || sp->isFlying()) continue;
+            const Vec2 to = sp->node()->anchoredPosition - at;
+            const float d = to.Length();
+            if (d < bestSpoil && d > 1) {
+                bestSpoil = d;
+                flow = to / d;
+                pull = 2.2f;
+            }
+        }
     }
-
     // Each heading is played forward a couple of seconds: the hero runs it (stopped by the map's
     // edge as the map would stop it) while every enemy runs straight at where the hero is. A
     // heading costs for every enemy that comes close on the way; one into a wall costs by itself,
@@ -190,8 +217,11 @@ Vec2 AutoplayBot::Decide(MapController& map) {
         score += 0.2f * Vec2::Dot(dir, lastWant_);
         // A fighter, not only a runner: while the crowd is thin, the nearest enemy out of reach
         // draws the hero on until it stands at the edge of the hero's blow.
-        if (nearest > engageReach * reach && nearest < lookRadius)
-            score += engage * Vec2::Dot(dir, nearestDir);
+        // A hero not yet thrown to the top level is weak and loses nothing by a kill: it goes
+        // for the first one.
+        const float draw = heroAttr && heroAttr->Level() == 1 ? 3 * engage : engage;
+        if (!fightBoss && nearest > engageReach * reach && nearest < lookRadius)
+            score += draw * Vec2::Dot(dir, nearestDir);
         if (score > bestScore) {
             bestScore = score;
             best = dir;
@@ -205,20 +235,41 @@ Vec2 AutoplayBot::Decide(MapController& map) {
     return best * pace;
 }
 
+Vec2 AutoplayBot::DecideCareless(MapController& map) {
+    RoleController* hero = map.PlayerRole();
+    if (!hero) return {};
+    const Vec2 at = hero->position();
+    const Vec2 half = map.MapSize() * 0.5f;
+    // Straight on; an edge ahead turns the heading back off it, as a ball bounces.
+    constexpr float kTurnAt = 300;
+    if (at.x + straight_.x * kTurnAt > half.x || at.x + straight_.x * kTurnAt < -half.x)
+        straight_.x = at.x > 0 ? -std::abs(straight_.x) : std::abs(straight_.x);
+    if (at.y + straight_.y * kTurnAt > half.y || at.y + straight_.y * kTurnAt < -half.y)
+        straight_.y = at.y > 0 ? -std::abs(straight_.y) : std::abs(straight_.y);
+    Vec2 dir = straight_;
+    // The merchant in the way: a step aside, so it never walks into the shop.
+    if (map.isMerchantAppeared()) {
+        const Vec2 to = map.MerchantPosition() - at;
+        const float along = Vec2::Dot(to, dir);
+        const Vec2 side{-dir.y, dir.x};
+        const float off = Vec2::Dot(to, side);
+        const float dist = to.Length();
+        if (dist < 380 && along > -150 && dist > 1)
+            dir = (to * (-1 / dist) + side * (off > 0 ? -1.f : 1.f)).Normalized();
+        else if (along > 0 && along < 600 && std::abs(off) < 260)
+            dir = (side * (off > 0 ? -1.f : 1.f) + dir * 0.5f).Normalized();
+    }
+    return dir;
+}
+
 void AutoplayBot::Update(float dt) {
     MapController* map = node() ? node()->GetComponent<MapController>() : nullptr;
     if (!map) return;
-    // The merchant it was walking to is gone and the map stands: the shop is open. The bot
-    // buys nothing yet and leaves at once.
-    if (map->isPause() && headingToMerchant_ && !map->isMerchantAppeared()) {
-        headingToMerchant_ = false;
-        if (map->bindings.closeShopWindow) map->bindings.closeShopWindow();
-    }
     if (map->isPause() || map->isStop() || !map->isPlayerRole_Exists()) return;
     Advance(dt);
     // A thumb re-aims some thirty times a second, not every frame.
     if (sentOnce_ && map->frameCount() % 4 != 0) return;
-    const Vec2 want = Decide(*map);
+    const Vec2 want = careless ? DecideCareless(*map) : Decide(*map);
     // A thumb sends a new direction when it moves; a collision may have stolen the hero's
     // speed, so the same direction is sent again now and then.
     if (!sentOnce_ || (want - lastSent_).SqrLength() > 1e-4f || map->frameCount() % 32 == 0) {

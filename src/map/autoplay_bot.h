@@ -5,7 +5,13 @@
 // for the widest gap when the crowd closes in, and weighs the room left before each map edge so
 // that it turns along an edge, or back towards the middle, long before a corner. It turns the
 // loop round when the crowd gathers ahead. Deterministic: it draws no random numbers, so the
-// same battle gives the same steering. A waiting merchant draws it off the loop to the shop.
+// same battle gives the same steering. A waiting merchant draws it off the loop to the shop, a
+// spoil on the ground draws it while it is hurt, and the boss, once out, is fought at the edge of
+// the hero's reach. The shop's goods are chosen by the window reader of the scene, which taps
+// the shop's buttons.
+//
+// The careless bot walks straight on, turning only at the map's edges, never shops (it steps
+// round the merchant) and picks up nothing on purpose: it shows what the kiting is worth.
 #include <cstdint>
 
 #include "engine/core/math.h"
@@ -38,9 +44,15 @@ class AutoplayBot : public BaseNode {
     static inline float minPace = 0.55f;
     static inline float farPace = 600;
     static inline float fullPace = 340;
+    // Below this share of its health the hero goes for the spoils on the ground.
+    static inline float hurtShare = 0.65f;
+
+    // The careless bot instead of the competent one.
+    bool careless = false;
 
     // The stick the bot wants now: a direction whose length is the pace (at most 1), or zero.
     engine::Vec2 Decide(MapController& map);
+    engine::Vec2 DecideCareless(MapController& map);
     // Moves the bot's clock on (the loop's turn-round cool-down).
     void Advance(float dt) { sinceReverse_ += dt; }
     // +1 anticlockwise round the middle, -1 clockwise.
@@ -55,5 +67,5 @@ class AutoplayBot : public BaseNode {
     bool sentOnce_ = false;
     float sense_ = 1;
     float sinceReverse_ = 1e9f;
-    bool headingToMerchant_ = false;
+    engine::Vec2 straight_{0.6f, 0.8f};
 };

@@ -92,6 +92,8 @@ void RoleBuff::Update_Buff(float dt) {
         timeCount_poison += dt;
         if (timeCount_poison >= 1 - kTickTolerance) {
             if (a) a->SufferDamage_Poison(poisonLostHealthValue);
+            if (RoleController* me = a ? a->roleController() : nullptr)
+                me->Record_HurtBy(poisonAttacker.get(), RoleController::Hurt_Kind::Poison);
             timeCount_poison -= 1;
             if (RoleController* by = poisonAttacker.get())
                 by->Record_CauseDamage_Poison(poisonLostHealthValue);
@@ -109,6 +111,8 @@ void RoleBuff::Update_Buff(float dt) {
         // One tick a frame at most; a long jump carries the rest over.
         if (moveDistance_bleed >= deal_bleed_per_move_distance) {
             if (a) a->SufferDamage_Bleed(bleedLostHealthValue);
+            if (RoleController* me = a ? a->roleController() : nullptr)
+                me->Record_HurtBy(BleedAttacker.get(), RoleController::Hurt_Kind::Bleed);
             moveDistance_bleed -= deal_bleed_per_move_distance;
             if (RoleController* by = BleedAttacker.get())
                 by->Record_CauseDamage_Bleed(bleedLostHealthValue);

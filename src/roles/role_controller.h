@@ -98,6 +98,11 @@ class RoleController : public BaseNode {
     int64_t record_getMoneyAmount = 0;
     int64_t record_dodgeTimes = 0;
     int64_t record_sufferDamage = 0;
+    // Who dealt the latest damage and how, kept for the hero alone: what felled a lost battle.
+    // An empty name is a dart whose thrower has gone, or poison or bleeding from one.
+    enum class Hurt_Kind : int32_t { Strike = 0, Poison = 1, Bleed = 2 };
+    std::string record_lastHurtBy;
+    Hurt_Kind record_lastHurtKind = Hurt_Kind::Strike;
 
     // ---- sibling components, found on first use
     engine::Node* rt() const { return node(); }
@@ -201,6 +206,7 @@ class RoleController : public BaseNode {
     void Record_SufferDamage(int32_t value) { record_sufferDamage += value; }
     void Record_Critical() { ++record_criticalTimes; }
     void Record_Dodge() { ++record_dodgeTimes; }
+    void Record_HurtBy(const RoleController* by, Hurt_Kind kind);
     int64_t RecordValue_GetMoney() const { return record_getMoneyAmount; }
     std::string GetBattleRecord() const;
 

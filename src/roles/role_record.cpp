@@ -9,6 +9,17 @@ void RoleController::Init_Reocrd() {
     record_killedEnemy_name_and_amount_list.clear();
     record_totalDamage = record_poisonDamage = record_bleedDamage = 0;
     record_criticalTimes = record_getMoneyAmount = record_dodgeTimes = record_sufferDamage = 0;
+    record_lastHurtBy.clear();
+    record_lastHurtKind = Hurt_Kind::Strike;
+}
+
+void RoleController::Record_HurtBy(const RoleController* by, Hurt_Kind kind) {
+    if (!bPlayer) return;
+    if (by && by->textItemRole)
+        record_lastHurtBy = by->textItemRole->name;
+    else
+        record_lastHurtBy.clear();
+    record_lastHurtKind = kind;
 }
 
 void RoleController::Record_KilledEnemey(const std::string& name) {

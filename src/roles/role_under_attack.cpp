@@ -80,6 +80,7 @@ void RoleUnderAttack::DealUnderAttack(const RoleParams_Attack& p, RoleController
             if (const BattleBindings* bb = BindingsOf(self); bb && bb->playEffectCritical)
                 bb->playEffectCritical();
         self->Record_SufferDamage(num);
+        self->Record_HurtBy(attacker(), RoleController::Hurt_Kind::Strike);
         if (RoleController* a = attacker()) a->Record_CauseDamage(num);
     }
     // The extra attack follows a hit and a dodge alike, with the dodge's own chance; it carries
@@ -88,6 +89,7 @@ void RoleUnderAttack::DealUnderAttack(const RoleParams_Attack& p, RoleController
         const auto extra = static_cast<int32_t>(p.extraAttack_DamageRate * static_cast<float>(num));
         attr->SufferDamage_ExtraAttack(extra);
         self->Record_SufferDamage(extra);
+        self->Record_HurtBy(attacker(), RoleController::Hurt_Kind::Strike);
         if (RoleController* a = attacker()) a->Record_CauseDamage(extra);
     }
 }

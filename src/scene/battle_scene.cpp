@@ -96,9 +96,11 @@ MapController* BuildBattleLayer(Node* gameLayerNode) {
     return map;
 }
 
-void EnableAutoplay(MapController* map) {
+void EnableAutoplay(MapController* map, bool careless) {
     if (!map || !map->node()) return;
-    if (!map->node()->GetComponent<AutoplayBot>()) map->node()->AddComponent<AutoplayBot>();
+    AutoplayBot* bot = map->node()->GetComponent<AutoplayBot>();
+    if (!bot) bot = map->node()->AddComponent<AutoplayBot>();
+    bot->careless = careless;
 }
 
 std::string BattleStatsText(const engine::Scene& scene) {

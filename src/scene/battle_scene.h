@@ -24,8 +24,8 @@ MapController* BuildBattleLayer(engine::Node* gameLayerNode);
 // Connects every binding of the map to the windows, the pop-up service and the audio.
 void ConnectBattleBindings(MapController& map);
 
-// The autoplay bot steers the hero of this map from now on.
-void EnableAutoplay(MapController* map);
+// The autoplay bot steers the hero of this map from now on; `careless`, the careless one.
+void EnableAutoplay(MapController* map, bool careless = false);
 
 // The --stats lines of the battle in `scene` (its first map): the state hash and the spawner's
 // counters.

@@ -9,6 +9,7 @@
 #include "kit/widgets/m_text.h"
 #include "map/map_controller.h"
 #include "scene/autoplay_windows.h"
+#include "scene/battle_figures_probe.h"
 #include "scene/battle_scene.h"
 #include "scene/game_flags.h"
 #include "scene/shell_builders.h"
@@ -42,6 +43,8 @@ ShellOptions ShellOptionsFrom(const GameFlags& flags) {
     ShellOptions o;
     o.startScene = flags.scene;
     o.autoplay = flags.autoplay;
+    o.careless = flags.careless;
+    o.figures = flags.figures;
     return o;
 }
 
@@ -106,10 +109,11 @@ MainController* BuildShellScene(Node* root, const ShellOptions& options) {
     layers->transition = BuildScreenTransition(root);
 
     if (options.autoplay && game && game->map) {
-        EnableAutoplay(game->map.get());
+        EnableAutoplay(game->map.get(), options.careless);
         EnableAutoplayWindows(root);
     }
     if (options.attachInput && game && game->map) options.attachInput(root, game->map.get());
+    if (options.figures && game && game->map) WatchBattleFigures(game->map.get());
     if (options.startScene == "skills" && game && game->map) EnableSkillsShowcase(game->map.get());
     StartAtWindow(root, options.startScene);
     root->SetActive(true);

@@ -17,6 +17,8 @@ struct ShellOptions {
     // window over a battle (see window_scenes.h).
     std::string startScene;
     bool autoplay = false;
+    bool careless = false;  // the careless bot: walks straight, never shops
+    bool figures = false;   // watch the battle for the balance report's figures
     // A desktop build steers with W, A, S and D too.
     bool keyboard = true;
     // Called once the scene is built, where the bot joins it: a recorder or a replay of the

@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr const char* kGoldenHash = "0093f3ba05c7f955";
+constexpr const char* kGoldenHash = "77951fdb71e7c12d";
 
 TEST(GoldenBattle, TheSeededSixtySecondBattleEndsInItsRecordedState) {
     const std::filesystem::path prefs =

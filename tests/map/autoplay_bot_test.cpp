@@ -76,15 +76,13 @@ TEST_F(AutoplayBotTest, RunsRoundTheMiddleInOpenFieldAndEasesOffWithNobodyNear) 
 
 }  // namespace
 
-TEST_F(AutoplayBotTest, WalksToAWaitingMerchantRoundASceneryAndLeavesTheShop) {
+// The shop itself is left by the scene's window reader, with a tap on its close button (see
+// tests/e2e/autoplay_bots_test.cpp); here the map only hears that it opened.
+TEST_F(AutoplayBotTest, WalksToAWaitingMerchantRoundAScenery) {
     map->node()->AddComponent<AutoplayBot>();
     RoleController* hero = Place(true, {1200, -900});
-    int opened = 0, closed = 0;
+    int opened = 0;
     map->bindings.openShopWindow = [&](BattleMap*, std::function<void()>) { ++opened; };
-    map->bindings.closeShopWindow = [&] {
-        ++closed;
-        map->isPause(false);
-    };
     // A rock square on the way.
     map->AddScenery();
     map->sceneries.back()->node()->anchoredPosition = {600, -450};
@@ -92,8 +90,27 @@ TEST_F(AutoplayBotTest, WalksToAWaitingMerchantRoundASceneryAndLeavesTheShop) {
     for (int i = 0; i < 20 * 120 && opened == 0; ++i)
         scene.Tick(kDt);
     EXPECT_EQ(opened, 1);
-    scene.Tick(kDt);
-    EXPECT_EQ(closed, 1);
-    EXPECT_FALSE(map->isPause());
+    EXPECT_TRUE(map->isPause()) << "the shop pauses the battle until it is closed";
     EXPECT_LT(hero->position().Length(), 400);
+}
+
+TEST_F(AutoplayBotTest, TheCarelessBotWalksStraightTurnsAtTheEdgeAndStepsRoundTheMerchant) {
+    auto* bot = map->node()->AddComponent<AutoplayBot>();
+    bot->careless = true;
+    const Vec2 half = map->MapSize() / 2;
+    RoleController* hero = Place(true, {half.x - 60, 0});
+    Step();
+    // Heading right at first: the edge ahead turns it back.
+    const Vec2 want = bot->DecideCareless(*map);
+    EXPECT_LT(want.x, 0);
+    EXPECT_NEAR(want.Length(), 1, 1e-3f);
+    int opened = 0;
+    map->bindings.openShopWindow = [&](BattleMap*, std::function<void()>) { ++opened; };
+    hero->position({-900, -1200});
+    ASSERT_TRUE(map->AddNPC_Merchant());
+    // Its straight line from there crosses the middle, where the merchant stands.
+    for (int i = 0; i < 12 * 120; ++i)
+        scene.Tick(kDt);
+    EXPECT_EQ(opened, 0);
+    EXPECT_FALSE(map->isPause());
 }

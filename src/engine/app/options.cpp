@@ -143,7 +143,11 @@ ParseResult ParseOptions(int argc, const char* const* argv, const std::vector<Fl
                                      [&](const FlagHook& h) { return h.flag == a; });
             if (hook == hooks.end()) return fail("unknown option " + std::string(a));
             v = {};
-            if (!hook->valueName.empty() && !value(v)) return fail(hook->error);
+            if (hook->optionalValue) {
+                if (i + 1 < argc && argv[i + 1][0] != '-') v = argv[++i];
+            } else if (!hook->valueName.empty() && !value(v)) {
+                return fail(hook->error);
+            }
             if (!hook->take(v)) return fail(hook->error);
         }
     }

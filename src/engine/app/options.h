@@ -49,6 +49,8 @@ struct FlagHook {
     std::string error;      // the usage error when the value is missing or refused
     // Takes the value (empty for a switch); false refuses it.
     std::function<bool(std::string_view value)> take;
+    // A switch that may take a value: the next argument is its value unless it starts with '-'.
+    bool optionalValue = false;
 };
 
 ParseResult ParseOptions(int argc, const char* const* argv,
