@@ -183,6 +183,40 @@ TEST(SoftBlit, BlendingFollowsTheAlphaAndKeepsAnOpaqueSurfaceOpaque) {
     EXPECT_EQ(int(s.at(0, 0) & 255), 0);
 }
 
+// A wash over a row, flat or one texel of a picture stretched across it, blends each pixel
+// exactly as a wash of that pixel alone does, whatever the row's length (four pixels at a time,
+// the rest one by one).
+TEST(SoftBlit, AWideWashBlendsEveryPixelAsAPixelAloneDoes) {
+    PremulImage texel;  // 2 x 2, stretched so the whole row samples its top-left texel
+    texel.width = texel.height = 2;
+    texel.pixels = {0x80402010u, 0, 0, 0};
+    for (Color32 color : {Color32(10, 200, 90, 77), Color32(255, 255, 255, 1),
+                          Color32(0, 0, 0, 254), Color32(255, 128, 0, 255)}) {
+        for (int n : {1, 3, 4, 13}) {
+            SCOPED_TRACE(testing::Message() << int(color.a) << " over " << n);
+            Surface wide(16, 2), alone(16, 2);
+            for (int x = 0; x < 16; ++x)
+                for (int y = 0; y < 2; ++y)
+                    wide.pixels[size_t(y * 16 + x)] = alone.pixels[size_t(y * 16 + x)] =
+                        0xff000000u | uint32_t(x * 16) << 16 | uint32_t(250 - x * 9) << 8 |
+                        uint32_t(77 + y * 50);
+            const float fn = float(n);
+            engine::SoftFill(wide.target(), {0, 0, 16, 1}, Area({1, 0}, {fn, 0}, {0, 1}), color);
+            engine::SoftBlend(wide.target(), {0, 1, 16, 1},
+                              {{1, 1}, {fn, 0}, {0, 1}, {0, 0}, {0.01f, 0}, {0, 0.01f}}, texel,
+                              color);
+            for (int x = 1; x <= n; ++x) {
+                engine::SoftFill(alone.target(), {0, 0, 16, 1}, Area({float(x), 0}, {1, 0}, {0, 1}),
+                                 color);
+                engine::SoftBlend(alone.target(), {0, 1, 16, 1},
+                                  {{float(x), 1}, {1, 0}, {0, 1}, {0, 0}, {0, 0}, {0, 0}}, texel,
+                                  color);
+            }
+            EXPECT_EQ(wide.pixels, alone.pixels);
+        }
+    }
+}
+
 TEST(SoftBlit, ResamplingKeepsFlatColoursFlatAndAveragesWhenShrinking) {
     // Opaque red beside transparent pixels: premultiplied, no darker fringe may appear.
     engine::Picture p;

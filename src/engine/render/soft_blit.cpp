@@ -49,6 +49,34 @@ struct ColorTint {
     }
 };
 
+// The premultiplied colour c blended over d[0..n): a wash, or a stretched picture's one texel.
+void OverRun(uint32_t* d, int n, uint32_t c) {
+    const uint32_t a = c >> 24;
+    if (a == 255) {
+        std::fill(d, d + n, c);
+        return;
+    }
+    if (c == 0) return;
+    int k = 0;
+#if defined(__SSE2__)
+    // Four pixels at a time, with the same arithmetic as Over.
+    const __m128i zero = _mm_setzero_si128(), half = _mm_set1_epi16(128);
+    const __m128i inv = _mm_set1_epi16(short(255 - a)), src = _mm_set1_epi32(int(c));
+    auto under = [&](__m128i v) {
+        v = _mm_add_epi16(_mm_mullo_epi16(v, inv), half);
+        return _mm_srli_epi16(_mm_add_epi16(v, _mm_srli_epi16(v, 8)), 8);
+    };
+    for (; k + 4 <= n; k += 4) {
+        const __m128i dst = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + k));
+        const __m128i mixed = _mm_packus_epi16(under(_mm_unpacklo_epi8(dst, zero)),
+                                               under(_mm_unpackhi_epi8(dst, zero)));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + k), _mm_add_epi8(src, mixed));
+    }
+#endif
+    for (; k < n; ++k)
+        d[k] = Over(c, d[k]);
+}
+
 // n texels from s (stepping by dir, +1 or -1) blended over d[0..n).
 template <class Shade>
 void BlendRun(uint32_t* d, const uint32_t* s, int n, int dir, Shade shade) {
@@ -223,6 +251,13 @@ void BlendSpans(const SoftSurface& target, const Spans& spans, const SoftQuad& q
         // Any other step, in 16.16 fixed point, every texel clamped inside the picture.
         int64_t fu = std::llround(u * 65536.0), fv = std::llround(v * 65536.0);
         const int64_t fdu = std::llround(du * 65536.0), fdv = std::llround(dv * 65536.0);
+        if (fdu == 0 && fdv == 0) {
+            // One texel stretched along the whole row (the middle of a nine-slice wash).
+            const int cx = static_cast<int>(std::clamp<int64_t>(fu >> 16, 0, w - 1));
+            const int cy = static_cast<int>(std::clamp<int64_t>(fv >> 16, 0, h - 1));
+            if (uint32_t c = src[static_cast<ptrdiff_t>(cy) * w + cx]) OverRun(d + x0, n, shade(c));
+            continue;
+        }
         for (int x = x0; x < x1; ++x, fu += fdu, fv += fdv) {
             const int cx = static_cast<int>(std::clamp<int64_t>(fu >> 16, 0, w - 1));
             const int cy = static_cast<int>(std::clamp<int64_t>(fv >> 16, 0, h - 1));
@@ -342,17 +377,11 @@ void SoftFill(const SoftSurface& target, const PixelRect& clip, const SoftQuad& 
     const uint32_t c = PremultipliedArgb(color);
     if ((c >> 24) == 0 || !target.pixels) return;
     const Spans spans(quad, clip, target);
-    const bool opaque = (c >> 24) == 255;
     for (int y = spans.y0; y < spans.y1; ++y) {
         int x0, x1;
         if (!spans.Row(y, x0, x1)) continue;
         uint32_t* d = target.pixels + static_cast<ptrdiff_t>(y) * target.stride;
-        if (opaque) {
-            std::fill(d + x0, d + x1, c);
-        } else {
-            for (int x = x0; x < x1; ++x)
-                d[x] = Over(c, d[x]);
-        }
+        OverRun(d + x0, x1 - x0, c);
     }
 }
 
