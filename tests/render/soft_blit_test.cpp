@@ -115,6 +115,46 @@ TEST(SoftBlit, AOneToOneCopyTakesEveryTexelOnceAndMirrorsWhenAsked) {
     }
 }
 
+// A picture with empty margins of its own on each row (a round token's corners) copies the same
+// when its rows' extents are known, plain, mirrored, faded and cut by the clip.
+TEST(SoftBlit, SkippingARowsEmptyEndsChangesNoPixel) {
+    PremulImage ring;
+    ring.width = 11;
+    ring.height = 6;
+    for (int y = 0; y < 6; ++y)
+        for (int x = 0; x < 11; ++x) {
+            const bool shows = x >= y && x < 11 - y / 2 && (y != 3 || x != 5);
+            ring.pixels.push_back(shows ? 0xff000000u | uint32_t(x * 20) << 8 | uint32_t(y * 40)
+                                        : 0u);
+        }
+    for (int x = 0; x < 11; ++x)  // one row empty throughout
+        ring.pixels[5 * 11 + size_t(x)] = 0;
+    PremulImage known = ring;
+    engine::FindRowExtents(known);
+    ASSERT_EQ(known.rowExtents.size(), 12u);
+    EXPECT_EQ(known.rowExtents[2], 1);  // row 1 starts at its first shown texel
+    EXPECT_EQ(known.rowExtents[10], known.rowExtents[11]);
+    struct Case {
+        const char* what;
+        SoftQuad quad;
+        PixelRect clip;
+        Color32 tint;
+    };
+    const SoftQuad plain{{3, 2}, {11, 0}, {0, 6}, {0, 0}, {11, 0}, {0, 6}};
+    const SoftQuad mirrored{{3, 2}, {11, 0}, {0, 6}, {11, 0}, {-11, 0}, {0, 6}};
+    for (const Case& c :
+         {Case{"plain", plain, {0, 0, 20, 10}, Color32(255, 255, 255, 255)},
+          Case{"mirrored", mirrored, {0, 0, 20, 10}, Color32(255, 255, 255, 255)},
+          Case{"faded, clipped", plain, {6, 0, 5, 10}, Color32(255, 255, 255, 90)},
+          Case{"mirrored, clipped", mirrored, {5, 3, 7, 4}, Color32(200, 100, 50, 255)}}) {
+        SCOPED_TRACE(c.what);
+        Surface whole(20, 10), skipping(20, 10);
+        engine::SoftBlend(whole.target(), c.clip, c.quad, ring, c.tint);
+        engine::SoftBlend(skipping.target(), c.clip, c.quad, known, c.tint);
+        EXPECT_EQ(whole.pixels, skipping.pixels);
+    }
+}
+
 TEST(SoftBlit, BlendingFollowsTheAlphaAndKeepsAnOpaqueSurfaceOpaque) {
     struct Case {
         Color32 color;

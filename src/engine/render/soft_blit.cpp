@@ -238,12 +238,20 @@ void BlendSpans(const SoftSurface& target, const Spans& spans, const SoftQuad& q
             int k0 = dir > 0 ? -tx : tx - (w - 1), k1 = dir > 0 ? w - tx : tx + 1;
             k0 = std::clamp(k0, 0, n);
             k1 = std::clamp(k1, k0, n);
+            // Inside the picture, only the texels of the row that show.
+            int b0 = k0, b1 = k1;
+            if (image.rowExtents.size() == static_cast<size_t>(h) * 2) {
+                const int first = image.rowExtents[static_cast<size_t>(ty) * 2];
+                const int end = image.rowExtents[static_cast<size_t>(ty) * 2 + 1];
+                b0 = std::max(k0, dir > 0 ? first - tx : tx - end + 1);
+                b1 = std::min(k1, dir > 0 ? end - tx : tx - first + 1);
+            }
             auto put = [&](int k, uint32_t c) {
                 if (c) d[x0 + k] = Over(shade(c), d[x0 + k]);
             };
             for (int k = 0; k < k0; ++k)
                 put(k, row[std::clamp(tx + dir * k, 0, w - 1)]);
-            BlendRun(d + x0 + k0, row + tx + dir * k0, k1 - k0, dir, shade);
+            if (b0 < b1) BlendRun(d + x0 + b0, row + tx + dir * b0, b1 - b0, dir, shade);
             for (int k = k1; k < n; ++k)
                 put(k, row[std::clamp(tx + dir * k, 0, w - 1)]);
             continue;
@@ -370,6 +378,24 @@ void Tint(PremulImage& image, Color32 tint) {
     const ColorTint shade{255, tint.r, tint.g, tint.b};
     for (uint32_t& p : image.pixels)
         p = shade(p);
+}
+
+void FindRowExtents(PremulImage& image) {
+    image.rowExtents.assign(static_cast<size_t>(image.height) * 2, 0);
+    if (image.width > 0xffff) {  // too wide to note: every row in full
+        image.rowExtents.clear();
+        return;
+    }
+    for (int y = 0; y < image.height; ++y) {
+        const uint32_t* row = image.pixels.data() + static_cast<size_t>(y) * image.width;
+        int first = 0, end = image.width;
+        while (first < end && row[first] == 0)
+            ++first;
+        while (end > first && row[end - 1] == 0)
+            --end;
+        image.rowExtents[static_cast<size_t>(y) * 2] = static_cast<uint16_t>(first);
+        image.rowExtents[static_cast<size_t>(y) * 2 + 1] = static_cast<uint16_t>(end);
+    }
 }
 
 void SoftFill(const SoftSurface& target, const PixelRect& clip, const SoftQuad& quad,
