@@ -115,6 +115,46 @@ TEST(SoftBlit, AOneToOneCopyTakesEveryTexelOnceAndMirrorsWhenAsked) {
     }
 }
 
+// A picture with empty margins of its own on each row (a round token's corners) copies the same
+// when its rows' extents are known, plain, mirrored, faded and cut by the clip.
+TEST(SoftBlit, SkippingARowsEmptyEndsChangesNoPixel) {
+    PremulImage ring;
+    ring.width = 11;
+    ring.height = 6;
+    for (int y = 0; y < 6; ++y)
+        for (int x = 0; x < 11; ++x) {
+            const bool shows = x >= y && x < 11 - y / 2 && (y != 3 || x != 5);
+            ring.pixels.push_back(shows ? 0xff000000u | uint32_t(x * 20) << 8 | uint32_t(y * 40)
+                                        : 0u);
+        }
+    for (int x = 0; x < 11; ++x)  // one row empty throughout
+        ring.pixels[5 * 11 + size_t(x)] = 0;
+    PremulImage known = ring;
+    engine::FindRowExtents(known);
+    ASSERT_EQ(known.rowExtents.size(), 12u);
+    EXPECT_EQ(known.rowExtents[2], 1);  // row 1 starts at its first shown texel
+    EXPECT_EQ(known.rowExtents[10], known.rowExtents[11]);
+    struct Case {
+        const char* what;
+        SoftQuad quad;
+        PixelRect clip;
+        Color32 tint;
+    };
+    const SoftQuad plain{{3, 2}, {11, 0}, {0, 6}, {0, 0}, {11, 0}, {0, 6}};
+    const SoftQuad mirrored{{3, 2}, {11, 0}, {0, 6}, {11, 0}, {-11, 0}, {0, 6}};
+    for (const Case& c :
+         {Case{"plain", plain, {0, 0, 20, 10}, Color32(255, 255, 255, 255)},
+          Case{"mirrored", mirrored, {0, 0, 20, 10}, Color32(255, 255, 255, 255)},
+          Case{"faded, clipped", plain, {6, 0, 5, 10}, Color32(255, 255, 255, 90)},
+          Case{"mirrored, clipped", mirrored, {5, 3, 7, 4}, Color32(200, 100, 50, 255)}}) {
+        SCOPED_TRACE(c.what);
+        Surface whole(20, 10), skipping(20, 10);
+        engine::SoftBlend(whole.target(), c.clip, c.quad, ring, c.tint);
+        engine::SoftBlend(skipping.target(), c.clip, c.quad, known, c.tint);
+        EXPECT_EQ(whole.pixels, skipping.pixels);
+    }
+}
+
 TEST(SoftBlit, BlendingFollowsTheAlphaAndKeepsAnOpaqueSurfaceOpaque) {
     struct Case {
         Color32 color;
@@ -181,6 +221,40 @@ TEST(SoftBlit, BlendingFollowsTheAlphaAndKeepsAnOpaqueSurfaceOpaque) {
     EXPECT_NEAR(int(s.at(0, 0) >> 16 & 255), 128, 1);
     EXPECT_NEAR(int(s.at(0, 0) >> 8 & 255), 64, 1);
     EXPECT_EQ(int(s.at(0, 0) & 255), 0);
+}
+
+// A wash over a row, flat or one texel of a picture stretched across it, blends each pixel
+// exactly as a wash of that pixel alone does, whatever the row's length (four pixels at a time,
+// the rest one by one).
+TEST(SoftBlit, AWideWashBlendsEveryPixelAsAPixelAloneDoes) {
+    PremulImage texel;  // 2 x 2, stretched so the whole row samples its top-left texel
+    texel.width = texel.height = 2;
+    texel.pixels = {0x80402010u, 0, 0, 0};
+    for (Color32 color : {Color32(10, 200, 90, 77), Color32(255, 255, 255, 1),
+                          Color32(0, 0, 0, 254), Color32(255, 128, 0, 255)}) {
+        for (int n : {1, 3, 4, 13}) {
+            SCOPED_TRACE(testing::Message() << int(color.a) << " over " << n);
+            Surface wide(16, 2), alone(16, 2);
+            for (int x = 0; x < 16; ++x)
+                for (int y = 0; y < 2; ++y)
+                    wide.pixels[size_t(y * 16 + x)] = alone.pixels[size_t(y * 16 + x)] =
+                        0xff000000u | uint32_t(x * 16) << 16 | uint32_t(250 - x * 9) << 8 |
+                        uint32_t(77 + y * 50);
+            const float fn = float(n);
+            engine::SoftFill(wide.target(), {0, 0, 16, 1}, Area({1, 0}, {fn, 0}, {0, 1}), color);
+            engine::SoftBlend(wide.target(), {0, 1, 16, 1},
+                              {{1, 1}, {fn, 0}, {0, 1}, {0, 0}, {0.01f, 0}, {0, 0.01f}}, texel,
+                              color);
+            for (int x = 1; x <= n; ++x) {
+                engine::SoftFill(alone.target(), {0, 0, 16, 1}, Area({float(x), 0}, {1, 0}, {0, 1}),
+                                 color);
+                engine::SoftBlend(alone.target(), {0, 1, 16, 1},
+                                  {{float(x), 1}, {1, 0}, {0, 1}, {0, 0}, {0, 0}, {0, 0}}, texel,
+                                  color);
+            }
+            EXPECT_EQ(wide.pixels, alone.pixels);
+        }
+    }
 }
 
 TEST(SoftBlit, ResamplingKeepsFlatColoursFlatAndAveragesWhenShrinking) {

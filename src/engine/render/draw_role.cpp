@@ -1,5 +1,6 @@
 #include "engine/render/draw_role.h"
 
+#include <cstdint>
 #include <typeinfo>
 #include <unordered_map>
 
@@ -14,8 +15,17 @@ namespace engine {
 
 DrawRole DrawRoleOf(const Component& c) {
     // By the address of the class's type record: hashing its name would cost more than the casts.
+    // A small table by that address answers first: the map's lookup showed in every frame.
+    struct Recent {
+        const std::type_info* type = nullptr;
+        DrawRole role = DrawRole::None;
+    };
+    static Recent recent[64];
+    const std::type_info* type = &typeid(c);
+    Recent& slot = recent[(reinterpret_cast<uintptr_t>(type) >> 3) & 63];
+    if (slot.type == type) return slot.role;
     static std::unordered_map<const std::type_info*, DrawRole> roles;
-    auto [it, fresh] = roles.try_emplace(&typeid(c), DrawRole::None);
+    auto [it, fresh] = roles.try_emplace(type, DrawRole::None);
     if (fresh) {
         const Component* p = &c;
         it->second = dynamic_cast<const Image*>(p)          ? DrawRole::Image
@@ -26,6 +36,7 @@ DrawRole DrawRoleOf(const Component& c) {
                      : dynamic_cast<const MeshModifier*>(p) ? DrawRole::Modifier
                                                             : DrawRole::None;
     }
+    slot = {type, it->second};
     return it->second;
 }
 

@@ -26,6 +26,7 @@ const PremulImage* ScaledSprites::Make(List::iterator it, const Picture& picture
         if (key.tint != kWhite) Tint(it->image, Color32::FromPacked(key.tint));
         entries_.splice(entries_.begin(), entries_, it);  // ahead of the own-size copy
     }
+    FindRowExtents(it->image);
     bytes_ += it->image.bytes();
     Trim();
     return &it->image;

@@ -49,6 +49,34 @@ struct ColorTint {
     }
 };
 
+// The premultiplied colour c blended over d[0..n): a wash, or a stretched picture's one texel.
+void OverRun(uint32_t* d, int n, uint32_t c) {
+    const uint32_t a = c >> 24;
+    if (a == 255) {
+        std::fill(d, d + n, c);
+        return;
+    }
+    if (c == 0) return;
+    int k = 0;
+#if defined(__SSE2__)
+    // Four pixels at a time, with the same arithmetic as Over.
+    const __m128i zero = _mm_setzero_si128(), half = _mm_set1_epi16(128);
+    const __m128i inv = _mm_set1_epi16(short(255 - a)), src = _mm_set1_epi32(int(c));
+    auto under = [&](__m128i v) {
+        v = _mm_add_epi16(_mm_mullo_epi16(v, inv), half);
+        return _mm_srli_epi16(_mm_add_epi16(v, _mm_srli_epi16(v, 8)), 8);
+    };
+    for (; k + 4 <= n; k += 4) {
+        const __m128i dst = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + k));
+        const __m128i mixed = _mm_packus_epi16(under(_mm_unpacklo_epi8(dst, zero)),
+                                               under(_mm_unpackhi_epi8(dst, zero)));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + k), _mm_add_epi8(src, mixed));
+    }
+#endif
+    for (; k < n; ++k)
+        d[k] = Over(c, d[k]);
+}
+
 // n texels from s (stepping by dir, +1 or -1) blended over d[0..n).
 template <class Shade>
 void BlendRun(uint32_t* d, const uint32_t* s, int n, int dir, Shade shade) {
@@ -210,12 +238,20 @@ void BlendSpans(const SoftSurface& target, const Spans& spans, const SoftQuad& q
             int k0 = dir > 0 ? -tx : tx - (w - 1), k1 = dir > 0 ? w - tx : tx + 1;
             k0 = std::clamp(k0, 0, n);
             k1 = std::clamp(k1, k0, n);
+            // Inside the picture, only the texels of the row that show.
+            int b0 = k0, b1 = k1;
+            if (image.rowExtents.size() == static_cast<size_t>(h) * 2) {
+                const int first = image.rowExtents[static_cast<size_t>(ty) * 2];
+                const int end = image.rowExtents[static_cast<size_t>(ty) * 2 + 1];
+                b0 = std::max(k0, dir > 0 ? first - tx : tx - end + 1);
+                b1 = std::min(k1, dir > 0 ? end - tx : tx - first + 1);
+            }
             auto put = [&](int k, uint32_t c) {
                 if (c) d[x0 + k] = Over(shade(c), d[x0 + k]);
             };
             for (int k = 0; k < k0; ++k)
                 put(k, row[std::clamp(tx + dir * k, 0, w - 1)]);
-            BlendRun(d + x0 + k0, row + tx + dir * k0, k1 - k0, dir, shade);
+            if (b0 < b1) BlendRun(d + x0 + b0, row + tx + dir * b0, b1 - b0, dir, shade);
             for (int k = k1; k < n; ++k)
                 put(k, row[std::clamp(tx + dir * k, 0, w - 1)]);
             continue;
@@ -223,6 +259,13 @@ void BlendSpans(const SoftSurface& target, const Spans& spans, const SoftQuad& q
         // Any other step, in 16.16 fixed point, every texel clamped inside the picture.
         int64_t fu = std::llround(u * 65536.0), fv = std::llround(v * 65536.0);
         const int64_t fdu = std::llround(du * 65536.0), fdv = std::llround(dv * 65536.0);
+        if (fdu == 0 && fdv == 0) {
+            // One texel stretched along the whole row (the middle of a nine-slice wash).
+            const int cx = static_cast<int>(std::clamp<int64_t>(fu >> 16, 0, w - 1));
+            const int cy = static_cast<int>(std::clamp<int64_t>(fv >> 16, 0, h - 1));
+            if (uint32_t c = src[static_cast<ptrdiff_t>(cy) * w + cx]) OverRun(d + x0, n, shade(c));
+            continue;
+        }
         for (int x = x0; x < x1; ++x, fu += fdu, fv += fdv) {
             const int cx = static_cast<int>(std::clamp<int64_t>(fu >> 16, 0, w - 1));
             const int cy = static_cast<int>(std::clamp<int64_t>(fv >> 16, 0, h - 1));
@@ -337,22 +380,34 @@ void Tint(PremulImage& image, Color32 tint) {
         p = shade(p);
 }
 
+void FindRowExtents(PremulImage& image) {
+    image.rowExtents.assign(static_cast<size_t>(image.height) * 2, 0);
+    if (image.width > 0xffff) {  // too wide to note: every row in full
+        image.rowExtents.clear();
+        return;
+    }
+    for (int y = 0; y < image.height; ++y) {
+        const uint32_t* row = image.pixels.data() + static_cast<size_t>(y) * image.width;
+        int first = 0, end = image.width;
+        while (first < end && row[first] == 0)
+            ++first;
+        while (end > first && row[end - 1] == 0)
+            --end;
+        image.rowExtents[static_cast<size_t>(y) * 2] = static_cast<uint16_t>(first);
+        image.rowExtents[static_cast<size_t>(y) * 2 + 1] = static_cast<uint16_t>(end);
+    }
+}
+
 void SoftFill(const SoftSurface& target, const PixelRect& clip, const SoftQuad& quad,
               Color32 color) {
     const uint32_t c = PremultipliedArgb(color);
     if ((c >> 24) == 0 || !target.pixels) return;
     const Spans spans(quad, clip, target);
-    const bool opaque = (c >> 24) == 255;
     for (int y = spans.y0; y < spans.y1; ++y) {
         int x0, x1;
         if (!spans.Row(y, x0, x1)) continue;
         uint32_t* d = target.pixels + static_cast<ptrdiff_t>(y) * target.stride;
-        if (opaque) {
-            std::fill(d + x0, d + x1, c);
-        } else {
-            for (int x = x0; x < x1; ++x)
-                d[x] = Over(c, d[x]);
-        }
+        OverRun(d + x0, x1 - x0, c);
     }
 }
 

@@ -17,7 +17,12 @@ namespace engine {
 struct PremulImage {
     int width = 0, height = 0;
     std::vector<uint32_t> pixels;
-    size_t bytes() const { return pixels.size() * sizeof(uint32_t); }
+    // Per row, the first texel that is not fully transparent and one past the last (two
+    // entries a row), so a copy skips a round token's empty corners; empty when not worked out.
+    std::vector<uint16_t> rowExtents;
+    size_t bytes() const {
+        return pixels.size() * sizeof(uint32_t) + rowExtents.size() * sizeof(uint16_t);
+    }
 };
 
 struct SoftSurface {
@@ -44,6 +49,8 @@ PremulImage Resample(const PremulImage& source, int w, int h);
 
 // Multiplies every pixel's colour by `tint`'s (its alpha is ignored).
 void Tint(PremulImage& image, Color32 tint);
+// Works out `rowExtents` for the picture as it now is (after any tint).
+void FindRowExtents(PremulImage& image);
 
 // Blends `color` (straight alpha) over the quad, inside `clip`.
 void SoftFill(const SoftSurface& target, const PixelRect& clip, const SoftQuad& quad,
