@@ -190,9 +190,20 @@ struct MusicRender::State {
     void Over(int64_t count, int64_t piece, std::function<void(int64_t, int64_t)> run) {
         passes.push_back({count, piece, std::move(run)});
     }
+    // `v` made `n` zeros, a piece at a time: first touching tens of megabytes is itself a
+    // stall of some milliseconds.
+    template <class T>
+    void Zeros(std::vector<T>& v, size_t n) {
+        Once([&v, n] {
+            v.clear();
+            v.reserve(n);
+        });
+        Over(static_cast<int64_t>(n), 4 * kPieceFrames,
+             [&v](int64_t, int64_t b) { v.resize(static_cast<size_t>(b)); });
+    }
     template <class Event, class F>
     void Notes(Bus& bus, const std::vector<Event>& events, F note) {
-        Once([this, &bus] { bus.dry.assign(frames, 0.f); });
+        Zeros(bus.dry, frames);
         Over(static_cast<int64_t>(events.size()), 1,
              [this, &bus, &events, note](int64_t a, int64_t b) {
                  for (int64_t i = a; i < b; ++i)
@@ -243,10 +254,8 @@ void MusicRender::State::Plan() {
         DrumStroke(st.s, h, out, st.touch, st.noise);
     });
 
-    Once([this] {
-        stereo.assign(frames * 2, 0.f);
-        send.assign(frames, 0.f);
-    });
+    Zeros(stereo, frames * 2);
+    Zeros(send, frames);
     for (Bus* b : {&melody, &bass, &harmonics, &pulse, &drums}) {
         Over(static_cast<int64_t>(frames), kPieceFrames, [this, b, sliced](int64_t a, int64_t e) {
             const auto [from, to] = sliced(a, e);
@@ -267,8 +276,8 @@ void MusicRender::State::PlanDrone(float level) {
             std::min<int64_t>(Frames(n.beats * s.secondsPerBeat() + 1.5), total - start);
         if (len <= 0) continue;
         // The envelope once, then each partial over it.
+        Zeros(scratch, static_cast<size_t>(len));
         Over(len, kPieceFrames, [this, len, level, v = n.velocity](int64_t a, int64_t b) {
-            if (a == 0) scratch.resize(static_cast<size_t>(len));
             const float ramp = 2.5f * kSampleRate;
             for (int64_t i = a; i < b; ++i) {
                 float e = std::min(
@@ -293,7 +302,7 @@ void MusicRender::State::PlanDrone(float level) {
 void MusicRender::State::PlanReverb(float wet, float roomSize, float damping) {
     const int64_t n = static_cast<int64_t>(frames);
     for (int side = 0; side < 2; ++side) {
-        Once([this] { scratch.assign(frames, 0.f); });
+        Zeros(scratch, frames);
         for (int d : kReverbCombs) {
             auto comb = std::make_shared<CombLine>(static_cast<size_t>(d + side * kReverbSpread));
             Over(n, kPieceFrames, [this, comb, roomSize, damping](int64_t a, int64_t b) {
@@ -332,8 +341,8 @@ void MusicRender::State::PlanLevels() {
         const float thr = 0.2f * peak;
         if (frames == 0 || thr <= 0) return;
         gain->emplace(thr, 2.5f);
-        scratch.assign(frames, 0.f);
     });
+    Zeros(scratch, frames);
     const int64_t n = static_cast<int64_t>(frames);
     Over(n, kPieceFrames, [this, gain](int64_t a, int64_t b) {
         if (*gain)
@@ -355,7 +364,7 @@ void MusicRender::State::PlanLevels() {
     Once([this] { Fade(stereo, 2, 0.02f, 2.5f); });
     if (!dither) return;
     auto rng = std::make_shared<Rng>(*dither);
-    Once([this] { pcm16.assign(stereo.size(), 0); });
+    Zeros(pcm16, frames * 2);
     Over(samples, 2 * kPieceFrames, [this, rng](int64_t a, int64_t b) {
         ToInt16(stereo.data(), pcm16.data(), static_cast<size_t>(a), static_cast<size_t>(b), *rng);
     });

@@ -264,6 +264,9 @@ async function battleFrames(browser, url) {
   const context = await browser.createBrowserContext();
   const page = await context.newPage();
   await page.emulate({ viewport: phone, userAgent: 'Mozilla/5.0 (Linux; Android 14) Mobile' });
+  let rendered = 0;
+  page.on('console', (m) => { if (m.text().includes("'music_battle' rendered ahead")) rendered = Date.now(); });
+  const t = Date.now();
   await page.goto(url + '?scene=battle&autoplay&seed=7');
   await firstFrame(page);
   await sleep(8000);  // the first crowd is out
@@ -273,7 +276,8 @@ async function battleFrames(browser, url) {
   const r = await page.evaluate(`({ n: Module._inkblade_frame_count(), median: Module._inkblade_frame_ms(0.5),
       p99: Module._inkblade_frame_ms(0.99), now: performance.now(), state: Module.UTF8ToString(Module._inkblade_state()) })`);
   await context.close();
-  return { fps: (r.n * 1000) / (r.now - t0), median: r.median, p99: r.p99, state: r.state };
+  return { fps: (r.n * 1000) / (r.now - t0), median: r.median, p99: r.p99, state: r.state,
+           renderedMs: rendered ? rendered - t : null };
 }
 
 // The longest wait between two animation frames from the title through the first seconds of a
@@ -337,6 +341,7 @@ async function main() {
       for (const line of f.rendered) console.log(`figure: ${line}`);
       const b = await battleFrames(browser, url);
       console.log(`figure: battle (seed 7, autoplay, 8-28 s): ${b.fps.toFixed(1)} fps, frame CPU median ${b.median.toFixed(2)} ms, p99 ${b.p99.toFixed(2)} ms`);
+      console.log(`figure: the music (title, then battle) rendered ahead by ${b.renderedMs ?? 'not'} ms after navigation`);
       console.log(`figure: battle state ${b.state}`);
     }
   } finally {
