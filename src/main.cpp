@@ -151,11 +151,16 @@ int main(int argc, char** argv) {
         };
     }
     input.Hook(hooks);
+    // Music renders ahead a few milliseconds a frame where there is no thread for it; a frame
+    // at 60 Hz has room for that beside the game.
+    hooks.everyFrame = [] { engine::audio::Update(0.004); };
     if (o.headless) {
         engine::audio::Init(true);
     } else {
 #ifdef __EMSCRIPTEN__
-        // A browser lets sound start only after the page had a touch or a key.
+        // A browser lets sound start only after the page had a touch or a key; the music
+        // renders from the first frame on so that it is ready by then.
+        hooks.afterFirstFrame = [] { audio_content::ClipLibrary::RenderAhead(); };
         engine::web::SetFirstGestureHook([] {
             engine::audio::Init(false);
             audio_content::ClipLibrary::PrefetchHeard();

@@ -1,6 +1,8 @@
 #include "audio_content/clip_library.h"
 
 #include <map>
+#include <memory>
+#include <optional>
 
 #include "audio_content/dsp.h"
 #include "audio_content/effects.h"
@@ -57,15 +59,21 @@ std::shared_ptr<engine::AudioClip> ClipLibrary::Synthesize(std::string_view name
         if (name == e.name) return engine::AudioClip::FromFloat(e.name, kSampleRate, 1, e.synth());
     for (const Music& m : kMusic) {
         if (name != m.name) continue;
-        // Stored as 16-bit: half the memory of float for a minute of stereo.
+        // Stored as 16-bit: half the memory of float for a minute of stereo. Rendered in
+        // slices, so that it can be made over frames where there is no thread for it.
         const Track track = m.track;
         const uint64_t seed = m.ditherSeed;
-        return engine::AudioClip::Deferred(m.name, kSampleRate, 2, engine::AudioClip::Format::Int16,
-                                           MusicFrames(track), [track, seed] {
-                                               engine::AudioClip::Pcm pcm;
-                                               pcm.int16 = ToInt16(RenderMusic(track), seed);
-                                               return pcm;
-                                           });
+        auto render = std::make_shared<std::unique_ptr<MusicRender>>();
+        return engine::AudioClip::Sliced(
+            m.name, kSampleRate, 2, engine::AudioClip::Format::Int16, MusicFrames(track),
+            [track, seed, render](double budget) -> std::optional<engine::AudioClip::Pcm> {
+                if (!*render) *render = std::make_unique<MusicRender>(track, seed);
+                if (!(*render)->Step(budget)) return std::nullopt;
+                engine::AudioClip::Pcm pcm;
+                pcm.int16 = (*render)->TakeInt16();
+                render->reset();
+                return pcm;
+            });
     }
     return nullptr;
 }
@@ -86,9 +94,14 @@ std::shared_ptr<const engine::AudioClip> ClipLibrary::Get(std::string_view name)
 }
 
 void ClipLibrary::PrefetchHeard() {
-    if (!engine::audio::Current().audible()) return;
-    for (auto& [name, clip] : Cache())
-        if (!clip->loaded()) clip->Prefetch();
+    if (engine::audio::Current().audible()) RenderAhead();
+}
+
+void ClipLibrary::RenderAhead() {
+    const auto& cache = Cache();
+    for (const std::string& name : Names())
+        if (auto it = cache.find(name); it != cache.end() && !it->second->loaded())
+            it->second->Prefetch();
 }
 
 }  // namespace audio_content

@@ -1,8 +1,9 @@
 #pragma once
 // Every sound of the game by name, synthesised on first request and kept. Effects are made at
 // once (a few milliseconds); music clips know their length at once and render their samples
-// ahead on a helper thread when the audio device is open (call engine::audio::Init first), or on
-// first play, so start-up never waits for them and headless runs never render them.
+// ahead when the audio device is open (call engine::audio::Init first): on a helper thread, or
+// without threads a slice a frame. A track asked to play before it is ready starts once it is,
+// so start-up never waits for them and headless runs never render them.
 #include <memory>
 #include <string>
 #include <string_view>
@@ -22,6 +23,9 @@ class ClipLibrary {
     // Starts rendering every clip asked for so far that is not ready yet, when sound is heard:
     // for clips handed out before the sound device opened.
     static void PrefetchHeard();
+    // Starts rendering every clip asked for so far, heard yet or not, in the order of Names():
+    // for a device that can only open later (a browser waits for the first touch).
+    static void RenderAhead();
     // A fresh, uncached clip (music still deferred); nullptr for an unknown name.
     static std::shared_ptr<engine::AudioClip> Synthesize(std::string_view name);
 };

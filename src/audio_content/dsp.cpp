@@ -92,53 +92,51 @@ void AddPartial(std::vector<float>& out, int64_t start, float hz, float amp, flo
     }
 }
 
+void CombLine::Run(const float* in, float* acc, size_t from, size_t to, float roomSize,
+                   float damping) {
+    for (size_t i = from; i < to; ++i) {
+        const float y = line[j];
+        store = y + damping * (store - y);
+        line[j] = in[i] + store * roomSize;
+        if (++j == line.size()) j = 0;
+        acc[i] += 0.25f * y;
+    }
+}
+
+void AllpassLine::Run(float* acc, size_t from, size_t to) {
+    for (size_t i = from; i < to; ++i) {
+        const float b = line[j];
+        line[j] = acc[i] + b * 0.5f;
+        if (++j == line.size()) j = 0;
+        acc[i] = b - acc[i];
+    }
+}
+
 void AddReverb(const std::vector<float>& monoSend, std::vector<float>& stereo, float wet,
                float roomSize, float damping) {
-    constexpr int kCombs[] = {1116, 1277, 1422, 1557};
-    constexpr int kAllpasses[] = {556, 341};
-    constexpr int kSpread = 23;  // the right side's delays are longer: width
     const size_t frames = std::min(monoSend.size(), stereo.size() / 2);
-    std::vector<float> acc(frames), line;
+    std::vector<float> acc(frames);
     for (int side = 0; side < 2; ++side) {
         std::fill(acc.begin(), acc.end(), 0.f);
         // One filter at a time over the whole buffer: a tight loop per delay line.
-        for (int d : kCombs) {
-            line.assign(static_cast<size_t>(d + side * kSpread), 0.f);
-            size_t j = 0;
-            float store = 0;
-            for (size_t i = 0; i < frames; ++i) {
-                const float y = line[j];
-                store = y + damping * (store - y);
-                line[j] = monoSend[i] + store * roomSize;
-                if (++j == line.size()) j = 0;
-                acc[i] += 0.25f * y;
-            }
-        }
-        for (int d : kAllpasses) {
-            line.assign(static_cast<size_t>(d + side * kSpread), 0.f);
-            size_t j = 0;
-            for (size_t i = 0; i < frames; ++i) {
-                const float b = line[j];
-                line[j] = acc[i] + b * 0.5f;
-                if (++j == line.size()) j = 0;
-                acc[i] = b - acc[i];
-            }
-        }
+        for (int d : kReverbCombs)
+            CombLine(static_cast<size_t>(d + side * kReverbSpread))
+                .Run(monoSend.data(), acc.data(), 0, frames, roomSize, damping);
+        for (int d : kReverbAllpasses)
+            AllpassLine(static_cast<size_t>(d + side * kReverbSpread)).Run(acc.data(), 0, frames);
         for (size_t i = 0; i < frames; ++i)
             stereo[2 * i + static_cast<size_t>(side)] += wet * acc[i];
     }
 }
 
-void Compress(std::vector<float>& v, int channels, float threshold, float ratio) {
-    const size_t frames = v.size() / static_cast<size_t>(channels);
-    const float thr = threshold * Peak(v);
-    if (frames == 0 || thr <= 0) return;
-    const size_t ahead = static_cast<size_t>(Frames(0.004));
-    const float att = DecayPerSample(0.003f), rel = DecayPerSample(0.15f);
-    const float exponent = 1 - 1 / ratio;
-    std::vector<float> gain(frames);
-    float env = 0;
-    for (size_t i = 0; i < frames; ++i) {
+CompressorGain::CompressorGain(float threshold, float ratio)
+    : thr(threshold),
+      att(DecayPerSample(0.003f)),
+      rel(DecayPerSample(0.15f)),
+      exponent(1 - 1 / ratio) {}
+
+void CompressorGain::Run(const float* v, int channels, float* gain, size_t from, size_t to) {
+    for (size_t i = from; i < to; ++i) {
         float level = 0;
         for (int c = 0; c < channels; ++c)
             level = std::max(
@@ -146,7 +144,12 @@ void Compress(std::vector<float>& v, int channels, float threshold, float ratio)
         env = level > env ? level + att * (env - level) : level + rel * (env - level);
         gain[i] = env > thr ? std::pow(thr / env, exponent) : 1.f;
     }
-    for (size_t i = 0; i < frames; ++i) {
+}
+
+void ApplyCompressorGain(float* v, int channels, const float* gain, size_t frames, size_t from,
+                         size_t to) {
+    const size_t ahead = static_cast<size_t>(Frames(0.004));
+    for (size_t i = from; i < to; ++i) {
         const float g = gain[std::min(i + ahead, frames - 1)];
         // The smaller of now and a little ahead: the gain is already down when the edge arrives.
         const float gg = std::min(g, gain[i]);
@@ -155,16 +158,33 @@ void Compress(std::vector<float>& v, int channels, float threshold, float ratio)
     }
 }
 
-float Peak(const std::vector<float>& v) {
+void Compress(std::vector<float>& v, int channels, float threshold, float ratio) {
+    const size_t frames = v.size() / static_cast<size_t>(channels);
+    const float thr = threshold * Peak(v);
+    if (frames == 0 || thr <= 0) return;
+    std::vector<float> gain(frames);
+    CompressorGain(thr, ratio).Run(v.data(), channels, gain.data(), 0, frames);
+    ApplyCompressorGain(v.data(), channels, gain.data(), frames, 0, frames);
+}
+
+float Peak(const float* v, size_t from, size_t to) {
     float p = 0;
-    for (float x : v)
-        p = std::max(p, std::fabs(x));
+    for (size_t i = from; i < to; ++i)
+        p = std::max(p, std::fabs(v[i]));
     return p;
 }
 
+float Peak(const std::vector<float>& v) {
+    return Peak(v.data(), 0, v.size());
+}
+
+void Scale(float* v, size_t from, size_t to, float gain) {
+    for (size_t i = from; i < to; ++i)
+        v[i] *= gain;
+}
+
 void Scale(std::vector<float>& v, float gain) {
-    for (auto& x : v)
-        x *= gain;
+    Scale(v.data(), 0, v.size(), gain);
 }
 
 void NormalizePeak(std::vector<float>& v, float target) {
@@ -191,15 +211,19 @@ void Fade(std::vector<float>& v, int channels, float inSec, float outSec) {
     }
 }
 
-std::vector<int16_t> ToInt16(const std::vector<float>& v, uint64_t seed) {
-    Rng rng(seed);
-    std::vector<int16_t> out(v.size());
-    for (size_t i = 0; i < v.size(); ++i) {
+void ToInt16(const float* v, int16_t* out, size_t from, size_t to, Rng& rng) {
+    for (size_t i = from; i < to; ++i) {
         if (v[i] == 0) continue;  // silence stays exactly silent
         const float d = rng.Uniform() - rng.Uniform();
         const float x = std::clamp(v[i] * 32767.f + d, -32767.f, 32767.f);
         out[i] = static_cast<int16_t>(std::lround(x));
     }
+}
+
+std::vector<int16_t> ToInt16(const std::vector<float>& v, uint64_t seed) {
+    Rng rng(seed);
+    std::vector<int16_t> out(v.size());
+    ToInt16(v.data(), out.data(), 0, v.size(), rng);
     return out;
 }
 

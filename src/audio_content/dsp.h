@@ -129,6 +129,45 @@ void AddPartial(std::vector<float>& out, int64_t start, float hz, float amp, flo
 void AddReverb(const std::vector<float>& monoSend, std::vector<float>& stereo, float wet,
                float roomSize, float damping);
 
+// The reverb's delay lines one at a time, resumable, so a long render can be cut into slices:
+// running a line over [0, n) in pieces gives the same samples as in one go.
+inline constexpr int kReverbCombs[] = {1116, 1277, 1422, 1557};
+inline constexpr int kReverbAllpasses[] = {556, 341};
+inline constexpr int kReverbSpread = 23;  // the right side's delays are longer: width
+
+struct CombLine {
+    explicit CombLine(size_t delay) : line(delay) {}
+    // Feeds `in[from, to)` and adds a quarter of the comb's output into `acc`.
+    void Run(const float* in, float* acc, size_t from, size_t to, float roomSize, float damping);
+    std::vector<float> line;
+    size_t j = 0;
+    float store = 0;
+};
+
+struct AllpassLine {
+    explicit AllpassLine(size_t delay) : line(delay) {}
+    // Passes `acc[from, to)` through in place.
+    void Run(float* acc, size_t from, size_t to);
+    std::vector<float> line;
+    size_t j = 0;
+};
+
+// The compressor's level follower, resumable like the delay lines: the gain of each frame in
+// [from, to) for a buffer whose gain threshold is `threshold` (absolute).
+struct CompressorGain {
+    CompressorGain(float threshold, float ratio);
+    void Run(const float* v, int channels, float* gain, size_t from, size_t to);
+    float thr, att, rel, exponent, env = 0;
+};
+// Applies the gains with their few milliseconds of look-ahead to frames [from, to).
+void ApplyCompressorGain(float* v, int channels, const float* gain, size_t frames, size_t from,
+                         size_t to);
+
+float Peak(const float* v, size_t from, size_t to);
+void Scale(float* v, size_t from, size_t to, float gain);
+// ToInt16 over [from, to), the dither drawn from `rng` in order.
+void ToInt16(const float* v, int16_t* out, size_t from, size_t to, Rng& rng);
+
 // A gentle compressor over an interleaved buffer, the channels linked: above `threshold` (a
 // fraction of the buffer's peak) levels rise by 1/ratio. It looks a few milliseconds ahead so
 // the first edge of a pluck is caught too. Lets music sit at an even level under a low peak.

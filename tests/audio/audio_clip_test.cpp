@@ -1,9 +1,12 @@
 // Clips: lengths, and deferred rendering that always ends up at the promised size.
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/audio/audio.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/core/log.h"
 
@@ -69,6 +72,36 @@ TEST_F(AudioClipTest, PrefetchedClipRendersOnceAndWaitsForIt) {
     ASSERT_EQ(clip->int16Data().size(), 100u);
     EXPECT_EQ(clip->int16Data()[99], 7);
     EXPECT_EQ(renders, 1);
+}
+
+// Where there is no thread, queued clips render a slice per audio::Update, first asked first,
+// and a clip freed while queued is simply dropped.
+TEST_F(AudioClipTest, QueuedClipsRenderInSlicesInOrder) {
+    std::vector<std::string> order;
+    auto sliced = [&order](const std::string& name, int slices) {
+        auto left = std::make_shared<int>(slices);
+        return AudioClip::Sliced(name, 100, 1, AudioClip::Format::Int16, 10,
+                                 [&order, name, left](double) -> std::optional<AudioClip::Pcm> {
+                                     order.push_back(name);
+                                     if (--*left > 0) return std::nullopt;
+                                     AudioClip::Pcm p;
+                                     p.int16.assign(10, 3);
+                                     return p;
+                                 });
+    };
+    std::shared_ptr<const AudioClip> first = sliced("a", 3), second = sliced("b", 2);
+    std::shared_ptr<const AudioClip> freed = sliced("gone", 5);
+    for (const auto& c : {first, freed, second})
+        engine::audio::detail::RenderAhead(c);
+    engine::audio::detail::RenderAhead(first);  // asked twice, queued once
+    freed.reset();
+    // A budget of nothing still renders one slice a call.
+    int updates = 0;
+    while (engine::audio::Update(0))
+        ASSERT_LT(++updates, 20);
+    EXPECT_EQ(order, (std::vector<std::string>{"a", "a", "a", "b", "b"}));
+    ASSERT_TRUE(first->loaded() && second->loaded());
+    EXPECT_EQ(second->int16Data()[9], 3);
 }
 
 }  // namespace

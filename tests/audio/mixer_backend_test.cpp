@@ -8,8 +8,11 @@
 #include <SDL2/SDL_mixer.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <cstdlib>
+#include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <utility>
@@ -144,6 +147,47 @@ TEST_F(MixerBackendTest, AFreedClipStopsItsSounds) {
     audio::VoiceId next = audio::Current().Start(Tone(0.5f, AudioClip::Format::Float32, 1), 1,
                                                  false, engine::Scene::Current());
     EXPECT_NE(next, v) << "voice ids are never reused";
+}
+
+// A clip still rendering ahead when its sound is started: the sound counts as playing at once
+// (no frame waits for the render), goes to the device once the render is done, and one stopped
+// meanwhile never sounds.
+TEST_F(MixerBackendTest, ASoundWaitingForItsRenderPlaysOnceReady) {
+    auto gate = std::make_shared<std::atomic<bool>>(false);
+    auto gated = [&gate] {
+        return AudioClip::Sliced("gated", 44100, 1, AudioClip::Format::Int16, 4410,
+                                 [gate](double) -> std::optional<AudioClip::Pcm> {
+                                     if (!*gate) {
+                                         std::this_thread::yield();
+                                         return std::nullopt;
+                                     }
+                                     AudioClip::Pcm pcm;
+                                     pcm.int16.assign(4410, 1000);
+                                     return pcm;
+                                 });
+    };
+    std::shared_ptr<const AudioClip> clip = gated(), stopped = gated();
+    audio::VoiceId v = audio::Current().Start(clip, 1, false, engine::Scene::Current());
+    audio::VoiceId w = audio::Current().Start(stopped, 1, false, engine::Scene::Current());
+    ASSERT_NE(v, 0u);
+    EXPECT_TRUE(audio::Current().IsPlaying(v));
+    audio::Current().Stop(w);
+    EXPECT_FALSE(audio::Current().IsPlaying(w));
+    for (int i = 0; i < 3; ++i)
+        audio::Update(0.001);
+    EXPECT_EQ(Mix_Playing(-1), 0) << "nothing reaches the device before the render is done";
+    EXPECT_TRUE(audio::Current().IsPlaying(v));
+
+    *gate = true;
+    int playing = 0;
+    for (int i = 0; i < 2000 && playing == 0; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        Frozen frozen(device_);  // so that the sound cannot run out before it is counted
+        audio::Update(0.001);
+        playing = Mix_Playing(-1);
+    }
+    EXPECT_EQ(playing, 1) << "the waiting sound plays, the stopped one does not";
+    EXPECT_TRUE(EndsWithin(v, 3)) << "a 0.1 s sound still plays after 3 s of sound";
 }
 
 TEST(AudioInit, FallsBackToSilentWhenTheDeviceCannotOpen) {

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <ostream>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -141,6 +142,47 @@ TEST(Music, SitsUnderEveryEffect) {
         const std::vector<float> m = audio_content::RenderMusic(track);
         EXPECT_LT(20 * std::log10(Rms(m) / quietestEffect), -6.f)
             << "track " << static_cast<int>(track) << " is not well under the effects";
+    }
+}
+
+uint64_t Fnv1a(std::span<const int16_t> v) {
+    uint64_t h = 1469598103934665603ull;
+    for (int16_t x : v) {
+        h ^= static_cast<uint16_t>(x);
+        h *= 1099511628211ull;
+    }
+    return h;
+}
+
+// Rendered a piece per step (as the browser spreads it over frames) the tracks are the same
+// bytes as rendered at once, and the same as before they could be sliced (the hashes were taken
+// from the one-shot renderer), so the desktop plays exactly what it always did.
+TEST(Music, SlicedRenderIsTheOneShotRender) {
+    struct Case {
+        const char* clip;
+        audio_content::Track track;
+        uint64_t dither;
+        uint64_t hash;
+    };
+    const Case cases[] = {{"music_title", audio_content::Track::Title, 0x71, 0xc0e4280c4e886320},
+                          {"music_battle", audio_content::Track::Battle, 0xBA, 0x03ee8b71d62222ba}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.clip);
+        audio_content::MusicRender sliced(c.track, c.dither);
+        int steps = 1;
+        while (!sliced.Step(0))
+            ++steps;
+        EXPECT_GT(steps, 500) << "a step is one piece, a small part of the track";
+        const std::vector<int16_t> pcm = sliced.TakeInt16();
+        const std::vector<int16_t> oneShot =
+            audio_content::ToInt16(audio_content::RenderMusic(c.track), c.dither);
+        ASSERT_EQ(pcm.size(), oneShot.size());
+        EXPECT_TRUE(pcm == oneShot);
+        EXPECT_EQ(Fnv1a(pcm), c.hash);
+        // The library's clip is the same render, through the engine's slicing.
+        auto clip = ClipLibrary::Synthesize(c.clip);
+        clip->Prefetch();
+        EXPECT_EQ(Fnv1a(clip->int16Data()), c.hash);
     }
 }
 

@@ -4,7 +4,8 @@
 //
 //   node web/test/web-test.js [--figures]
 // --figures also measures the first frame (local and on a throttled link), the compressed
-// download and a battle's frame times, and prints them.
+// download, the longest frame from the title into a battle and a battle's frame times, and
+// prints them. --dir DIR tests another build's output folder (an older one, to compare).
 'use strict';
 const { spawn } = require('child_process');
 const fs = require('fs');
@@ -35,7 +36,9 @@ const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
 function serve() {
   return new Promise((resolve, reject) => {
-    const server = spawn('python3', [path.join(root, 'scripts', 'web-serve'), '--port', '0'], {
+    const dirAt = process.argv.indexOf('--dir');
+    const dir = dirAt > 0 ? ['--dir', process.argv[dirAt + 1]] : [];
+    const server = spawn('python3', [path.join(root, 'scripts', 'web-serve'), '--port', '0', ...dir], {
       env: { ...process.env, INKBLADE_SERVE_QUIET: '1' },
       stdio: ['ignore', 'pipe', 'inherit'],
     });
@@ -261,6 +264,9 @@ async function battleFrames(browser, url) {
   const context = await browser.createBrowserContext();
   const page = await context.newPage();
   await page.emulate({ viewport: phone, userAgent: 'Mozilla/5.0 (Linux; Android 14) Mobile' });
+  let rendered = 0;
+  page.on('console', (m) => { if (m.text().includes("'music_battle' rendered ahead")) rendered = Date.now(); });
+  const t = Date.now();
   await page.goto(url + '?scene=battle&autoplay&seed=7');
   await firstFrame(page);
   await sleep(8000);  // the first crowd is out
@@ -270,7 +276,44 @@ async function battleFrames(browser, url) {
   const r = await page.evaluate(`({ n: Module._inkblade_frame_count(), median: Module._inkblade_frame_ms(0.5),
       p99: Module._inkblade_frame_ms(0.99), now: performance.now(), state: Module.UTF8ToString(Module._inkblade_state()) })`);
   await context.close();
-  return { fps: (r.n * 1000) / (r.now - t0), median: r.median, p99: r.p99, state: r.state };
+  return { fps: (r.n * 1000) / (r.now - t0), median: r.median, p99: r.p99, state: r.state,
+           renderedMs: rendered ? rendered - t : null };
+}
+
+// The longest wait between two animation frames from the title through the first seconds of a
+// battle, with taps on 开始 and 出发 as a player makes them (the taps open the sound, so the
+// music is heard): a frame that stalls shows here, whatever the game thinks it spent.
+async function flowFrames(browser, url) {
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  const lines = [];
+  page.on('console', (m) => lines.push(m.text()));
+  await page.emulate({ viewport: phone, userAgent: 'Mozilla/5.0 (Linux; Android 14) Mobile' });
+  await page.evaluateOnNewDocument(() => {
+    const gaps = (window.inkbladeGaps = { last: 0, all: [] });
+    const tick = (t) => {
+      if (gaps.last) gaps.all.push(t - gaps.last);
+      gaps.last = t;
+      requestAnimationFrame(tick);
+    };
+    requestAnimationFrame(tick);
+  });
+  await page.goto(url);
+  await firstFrame(page);
+  await waitScreen(page, 'title');
+  await sleep(1500);
+  await page.evaluate('window.inkbladeGaps.all = []');
+  await page.touchscreen.tap(...BEGIN);
+  await waitScreen(page, 'prepare');
+  await sleep(800);
+  await page.touchscreen.tap(...DEPART);
+  await waitScreen(page, 'battle');
+  await sleep(6000);
+  const all = await page.evaluate('window.inkbladeGaps.all');
+  await context.close();
+  const sorted = [...all].sort((a, b) => b - a);
+  return { frames: all.length, longest: sorted.slice(0, 3), over50: all.filter((g) => g > 50).length,
+           rendered: lines.filter((l) => l.includes('rendered ahead')) };
 }
 
 async function main() {
@@ -293,8 +336,12 @@ async function main() {
       console.log(`figure: first frame, 10 Mbit/s 40 ms: ${slow.map((r) => r.ms.toFixed(0)).join(', ')} ms`);
       console.log(`figure: the steps of a local load (ms): ${JSON.stringify(local[0].steps)}`);
       console.log(`figure: download, compressed: ${(local[0].bytes / 1e6).toFixed(2)} MB`);
+      const f = await flowFrames(browser, url);
+      console.log(`figure: title -> battle + 6 s: ${f.frames} frames, longest gaps ${f.longest.map((g) => g.toFixed(0)).join(', ')} ms, ${f.over50} over 50 ms`);
+      for (const line of f.rendered) console.log(`figure: ${line}`);
       const b = await battleFrames(browser, url);
       console.log(`figure: battle (seed 7, autoplay, 8-28 s): ${b.fps.toFixed(1)} fps, frame CPU median ${b.median.toFixed(2)} ms, p99 ${b.p99.toFixed(2)} ms`);
+      console.log(`figure: the music (title, then battle) rendered ahead by ${b.renderedMs ?? 'not'} ms after navigation`);
       console.log(`figure: battle state ${b.state}`);
     }
   } finally {

@@ -227,6 +227,7 @@ bool App::Frame() {
         drawn = true;
     }
     l.TakeDueShots(false, drawn);
+    if (hooks.everyFrame) hooks.everyFrame();
     l.frameMs.Add((NowSeconds() - start) * 1000.0);
     l.peakNodes = std::max(l.peakNodes, Node::LiveCount());
     l.lastStill = platform.drawsEveryFrame() && !drawn;

@@ -26,6 +26,8 @@ struct GameHooks {
     // Runs before each scene frame, after the platform's events: for input fed from elsewhere
     // (a replay).
     std::function<void(Scene&)> beforeTick;
+    // Runs at the end of each frame, inside its measured time: for work spread over frames.
+    std::function<void()> everyFrame;
 };
 
 class App {

@@ -35,6 +35,8 @@ class Backend {
     // A clip is being destroyed: stop what plays it and drop any converted copy.
     virtual void ReleaseClip(uint64_t clipId) = 0;
     virtual int32_t playingCount() const = 0;
+    // Once a frame: starts the sounds that waited for their clip to render.
+    virtual void StartReady() {}
 
   protected:
     static VoiceId NewVoiceId();
@@ -47,6 +49,11 @@ bool Init(bool headless);
 void Shutdown();
 Backend& Current();
 
+// Once a frame: renders clips that render ahead with no thread (see AudioClip::Prefetch), in
+// the order they were asked for, for up to `budgetSeconds` in all, and starts the sounds that
+// waited for them. Returns whether clips are still rendering.
+bool Update(double budgetSeconds);
+
 // One master volume over everything, 0..1 (kept across Init/Shutdown).
 float masterVolume();
 void masterVolume(float value);
@@ -54,6 +61,8 @@ void masterVolume(float value);
 namespace detail {
 // Called by a clip's destructor.
 void ClipGone(uint64_t clipId);
+// Queues a clip to render in slices from Update.
+void RenderAhead(std::shared_ptr<const AudioClip> clip);
 }  // namespace detail
 
 }  // namespace engine::audio

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 #include <algorithm>
+#include <chrono>
+#include <limits>
 #include <system_error>
 
 #include "engine/audio/audio.h"
@@ -73,21 +75,55 @@ std::shared_ptr<AudioClip> AudioClip::Deferred(std::string name, int32_t frequen
     channels = SaneChannels(channels, name);
     std::shared_ptr<AudioClip> c(
         new AudioClip(std::move(name), frequency, channels, format, frames));
-    c->render_ = std::move(render);
+    c->slicer_ = [render = std::move(render)](double) { return std::optional<Pcm>(render()); };
     return c;
 }
 
+std::shared_ptr<AudioClip> AudioClip::Sliced(std::string name, int32_t frequency, int32_t channels,
+                                             Format format, int64_t frames, Slicer slicer) {
+    channels = SaneChannels(channels, name);
+    std::shared_ptr<AudioClip> c(
+        new AudioClip(std::move(name), frequency, channels, format, frames));
+    c->slicer_ = std::move(slicer);
+    return c;
+}
+
+namespace {
+AudioClip::Pcm RenderAll(AudioClip::Slicer& slicer) {
+    for (;;)
+        if (std::optional<AudioClip::Pcm> got = slicer(std::numeric_limits<double>::infinity()))
+            return std::move(*got);
+}
+}  // namespace
+
+bool AudioClip::ready() const {
+    return loaded() || (pending_.valid() &&
+                        pending_.wait_for(std::chrono::seconds(0)) == std::future_status::ready);
+}
+
 void AudioClip::Load() const {
-    Pcm got;
     if (pending_.valid()) {
-        got = pending_.get();
-    } else if (render_) {
-        auto render = std::move(render_);
-        render_ = nullptr;
-        got = render();
-    } else {
-        return;
+        Keep(pending_.get());
+    } else if (slicer_) {
+        Slicer slicer = std::move(slicer_);
+        slicer_ = nullptr;
+        Keep(RenderAll(slicer));
     }
+}
+
+bool AudioClip::RenderSome(double budgetSeconds) const {
+    if (pending_.valid()) {
+        if (ready()) Load();
+    } else if (slicer_) {
+        if (std::optional<Pcm> got = slicer_(budgetSeconds)) {
+            slicer_ = nullptr;
+            Keep(std::move(*got));
+        }
+    }
+    return loaded();
+}
+
+void AudioClip::Keep(Pcm got) const {
     const size_t want = static_cast<size_t>(frames_ * channels_);
     auto fit = [&](auto& v, const char* kind) {
         if (v.size() != want)
@@ -107,16 +143,19 @@ void AudioClip::Load() const {
 }
 
 void AudioClip::Prefetch() const {
-#ifndef __EMSCRIPTEN__  // no threads in the browser: the clip renders when first used
-    if (!render_ || pending_.valid()) return;
+    if (!slicer_ || pending_.valid()) return;
+#ifndef __EMSCRIPTEN__  // no threads in the browser: slices over frames instead
     try {
-        pending_ = std::async(std::launch::async, render_);
-        render_ = nullptr;
+        pending_ = std::async(std::launch::async,
+                              [slicer = slicer_]() mutable { return RenderAll(slicer); });
+        slicer_ = nullptr;
+        return;
     } catch (const std::system_error& e) {
-        // No thread to spare: the clip renders when first used instead.
-        Log::Warning(fmt::format("audio clip '{}' cannot render ahead: {}", name_, e.what()));
+        Log::Warning(
+            fmt::format("audio clip '{}' renders over frames: no thread ({})", name_, e.what()));
     }
 #endif
+    audio::detail::RenderAhead(shared_from_this());
 }
 
 std::span<const int16_t> AudioClip::int16Data() const {

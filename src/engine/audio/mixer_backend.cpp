@@ -117,28 +117,53 @@ VoiceId MixerBackend::Start(const std::shared_ptr<const AudioClip>& clip, float 
                !Mix_Playing(kv.second);
     });
     if (!clip || clip->samples() <= 0) return 0;
-    Mix_Chunk* chunk = ChunkFor(*clip);
-    if (!chunk || chunk->alen == 0) return 0;
+    const VoiceId id = NewVoiceId();
+    gain = std::clamp(gain, 0.f, 1.f);
+    if (!clip->ready()) clip->Prefetch();
+    if (!clip->ready()) {
+        // A short silence rather than a frame that waits for the whole render.
+        waiting_.push_back({id, clip, gain, loop});
+        return id;
+    }
+    return Play(id, *clip, gain, loop) ? id : 0;
+}
+
+bool MixerBackend::Play(VoiceId voice, const AudioClip& clip, float gain, bool loop) {
+    Mix_Chunk* chunk = ChunkFor(clip);
+    if (!chunk || chunk->alen == 0) return false;
     const int ch = FreeChannel();
     if (ch < 0) {
-        Log::Warning(fmt::format("sound '{}' dropped: all {} mixer channels are busy", clip->name(),
+        Log::Warning(fmt::format("sound '{}' dropped: all {} mixer channels are busy", clip.name(),
                                  channels_.size()));
-        return 0;
+        return false;
     }
     // The volume goes on before the sound starts so nothing plays at the last sound's level.
-    channels_[static_cast<size_t>(ch)] = Channel{NewVoiceId(), std::clamp(gain, 0.f, 1.f)};
+    channels_[static_cast<size_t>(ch)] = Channel{voice, gain};
     ApplyVolume(ch);
     if (Mix_PlayChannel(ch, chunk, loop ? -1 : 0) < 0) {
-        Log::Warning(fmt::format("sound '{}' cannot play: {}", clip->name(), Mix_GetError()));
+        Log::Warning(fmt::format("sound '{}' cannot play: {}", clip.name(), Mix_GetError()));
         channels_[static_cast<size_t>(ch)].voice = 0;
-        return 0;
+        return false;
     }
-    const VoiceId id = channels_[static_cast<size_t>(ch)].voice;
-    voiceChannel_[id] = ch;
-    return id;
+    voiceChannel_[voice] = ch;
+    return true;
+}
+
+void MixerBackend::StartReady() {
+    if (waiting_.empty()) return;
+    // Taken out first: playing may log, and a log line must not see a half-edited list.
+    std::vector<Waiting> due;
+    std::erase_if(waiting_, [&due](Waiting& w) {
+        if (!w.clip->ready()) return false;
+        due.push_back(std::move(w));
+        return true;
+    });
+    for (const Waiting& w : due)
+        Play(w.voice, *w.clip, w.gain, w.loop);
 }
 
 void MixerBackend::Stop(VoiceId voice) {
+    std::erase_if(waiting_, [voice](const Waiting& w) { return w.voice == voice; });
     const int ch = ChannelOf(voice);
     voiceChannel_.erase(voice);
     if (ch < 0) return;
@@ -147,11 +172,15 @@ void MixerBackend::Stop(VoiceId voice) {
 }
 
 bool MixerBackend::IsPlaying(VoiceId voice) const {
+    for (const Waiting& w : waiting_)
+        if (w.voice == voice) return true;
     const int ch = ChannelOf(voice);
     return ch >= 0 && Mix_Playing(ch);
 }
 
 void MixerBackend::SetGain(VoiceId voice, float gain) {
+    for (Waiting& w : waiting_)
+        if (w.voice == voice) w.gain = std::clamp(gain, 0.f, 1.f);
     const int ch = ChannelOf(voice);
     if (ch < 0) return;
     channels_[static_cast<size_t>(ch)].gain = std::clamp(gain, 0.f, 1.f);
@@ -178,7 +207,7 @@ void MixerBackend::ReleaseClip(uint64_t clipId) {
 }
 
 int32_t MixerBackend::playingCount() const {
-    return Mix_Playing(-1);
+    return Mix_Playing(-1) + static_cast<int32_t>(waiting_.size());
 }
 
 }  // namespace engine::audio

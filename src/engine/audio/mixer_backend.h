@@ -1,7 +1,8 @@
 #pragma once
 // Sound through SDL_mixer: 44.1 kHz stereo, one mixer channel per playing sound, a chunk in
 // the device's format made once per clip. A sound stops being "playing" when its channel
-// finishes; looping sounds loop until stopped.
+// finishes; looping sounds loop until stopped. A clip still rendering ahead is not waited for:
+// its sound counts as playing at once and starts when the samples are there.
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -33,6 +34,7 @@ class MixerBackend : public Backend {
     void MasterVolumeChanged() override;
     void ReleaseClip(uint64_t clipId) override;
     int32_t playingCount() const override;
+    void StartReady() override;
 
   private:
     MixerBackend() = default;
@@ -44,6 +46,14 @@ class MixerBackend : public Backend {
         VoiceId voice = 0;
         float gain = 1;
     };
+    struct Waiting {
+        VoiceId voice;
+        std::shared_ptr<const AudioClip> clip;
+        float gain;
+        bool loop;
+    };
+    // Puts the voice on a free channel; false (with a log line) when it cannot play.
+    bool Play(VoiceId voice, const AudioClip& clip, float gain, bool loop);
     Mix_Chunk* ChunkFor(const AudioClip& clip);
     int FreeChannel();
     int ChannelOf(VoiceId voice) const;  // -1 when the voice no longer owns a channel
@@ -55,6 +65,7 @@ class MixerBackend : public Backend {
     std::vector<Channel> channels_;
     std::unordered_map<VoiceId, int> voiceChannel_;
     std::unordered_map<uint64_t, Chunk> chunks_;
+    std::vector<Waiting> waiting_;
 };
 
 }  // namespace engine::audio
