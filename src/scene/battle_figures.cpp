@@ -8,6 +8,8 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/core/from_chars.h"
+
 namespace {
 constexpr std::string_view kHead = "battle-figures";
 
@@ -30,10 +32,11 @@ std::string Word(const std::string& s) {
     return s.empty() ? std::string("-") : FiguresWord(s);
 }
 
+// A number and nothing else (whole, or for seconds a decimal).
 template <class T>
 bool Whole(std::string_view s, T& out) {
     if (s.empty()) return false;
-    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+    auto [p, ec] = engine::FromChars(s.data(), s.data() + s.size(), out);
     return ec == std::errc{} && p == s.data() + s.size();
 }
 bool Seconds(std::string_view s, double& out) {
