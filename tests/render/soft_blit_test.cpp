@@ -323,6 +323,37 @@ TEST(ScaledSprites, ASizeIsMadeOnceItIsAskedForInTwoFramesRunning) {
     EXPECT_EQ(red->pixels[0], 0xffff0000u);
 }
 
+TEST(ScaledSprites, AFadedCopyDrawsExactlyAsTheFadedDrawOfTheColouredCopy) {
+    // A soft-edged picture with every alpha level, over a background that is not flat.
+    engine::Picture pic;
+    pic.width = 16;
+    pic.height = 16;
+    for (int i = 0; i < 256; ++i)
+        pic.pixels.push_back(uint32_t(i) << 24 | uint32_t(255 - i) << 16 | uint32_t(i) << 8 | 200);
+    engine::ScaledSprites cache;
+    for (const Color32 tint : {Color32(255, 0, 32, 48), Color32(255, 255, 255, 128),
+                               Color32(32, 255, 0, 1), Color32(90, 200, 10, 254)}) {
+        cache.Faded(pic, 24, 20, tint, 1);
+        const PremulImage* faded = cache.Faded(pic, 24, 20, tint, 2);
+        cache.Scaled(pic, 24, 20, tint, 1);
+        const PremulImage* coloured = cache.Scaled(pic, 24, 20, tint, 2);
+        ASSERT_NE(faded, nullptr);
+        ASSERT_NE(coloured, nullptr);
+        ASSERT_NE(faded, coloured);
+        Surface a(30, 24), b(30, 24);
+        for (size_t i = 0; i < a.pixels.size(); ++i)
+            a.pixels[i] = b.pixels[i] = 0xff000000u | uint32_t(i * 2654435761u >> 8);
+        const SoftQuad q{{3, 2}, {24, 0}, {0, 20}, {0, 0}, {24, 0}, {0, 20}};
+        engine::SoftBlend(a.target(), {0, 0, 30, 24}, q, *faded, Color32(255, 255, 255, 255));
+        engine::SoftBlend(b.target(), {0, 0, 30, 24}, q, *coloured, Color32(255, 255, 255, tint.a));
+        EXPECT_EQ(a.pixels, b.pixels) << "tint alpha " << int(tint.a);
+    }
+    // Opaque, it is the coloured copy itself.
+    cache.Scaled(pic, 8, 8, Color32(255, 0, 0, 255), 5);
+    EXPECT_EQ(cache.Faded(pic, 8, 8, Color32(255, 0, 0, 255), 6),
+              cache.Scaled(pic, 8, 8, Color32(255, 0, 0, 255), 6));
+}
+
 TEST(ScaledSprites, TheLeastRecentlyUsedCopiesGoOnceTheBoundIsPassed) {
     const engine::Picture a = Solid(4, 4, 0xffffffffu), b = Solid(4, 4, 0xff0000ffu);
     const Color32 white(255, 255, 255, 255);

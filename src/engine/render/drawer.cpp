@@ -331,7 +331,13 @@ void Drawer::BlendQuads(const Picture* picture) {
         }
         const PremulImage* image = natural;
         Color32 tint = q.color;
-        if (const PremulImage* made = scaled_.Scaled(*picture, iw, ih, q.color, frame_)) {
+        // A steady fade baked in as well makes the draw a plain copy; a changing one waits on
+        // the colour-only copy.
+        if (const PremulImage* faded =
+                q.color.a < 255 ? scaled_.Faded(*picture, iw, ih, q.color, frame_) : nullptr) {
+            image = faded;
+            tint = Color32(255, 255, 255, 255);
+        } else if (const PremulImage* made = scaled_.Scaled(*picture, iw, ih, q.color, frame_)) {
             image = made;
             tint = Color32(255, 255, 255, q.color.a);
         }

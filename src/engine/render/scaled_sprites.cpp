@@ -23,7 +23,11 @@ const PremulImage* ScaledSprites::Make(List::iterator it, const Picture& picture
         const PremulImage* natural = Natural(picture);
         if (!natural) return nullptr;
         it->image = Resample(*natural, key.w, key.h);
-        if (key.tint != kWhite) Tint(it->image, Color32::FromPacked(key.tint));
+        if (key.tint != kWhite) {
+            const Color32 tint = Color32::FromPacked(key.tint);
+            Tint(it->image, tint);
+            if (tint.a < 255) Fade(it->image, tint.a);
+        }
         entries_.splice(entries_.begin(), entries_, it);  // ahead of the own-size copy
     }
     FindRowExtents(it->image);
@@ -51,6 +55,18 @@ const PremulImage* ScaledSprites::Scaled(const Picture& picture, int w, int h, C
     tint.a = 255;
     if (w == picture.width && h == picture.height && tint.Packed() == kWhite)
         return Natural(picture);
+    return Find(picture, w, h, tint, frame);
+}
+
+const PremulImage* ScaledSprites::Faded(const Picture& picture, int w, int h, Color32 tint,
+                                        int64_t frame) {
+    if (!Usable(picture) || w <= 0 || h <= 0) return nullptr;
+    if (tint.a == 255) return Scaled(picture, w, h, tint, frame);
+    return Find(picture, w, h, tint, frame);
+}
+
+const PremulImage* ScaledSprites::Find(const Picture& picture, int w, int h, Color32 tint,
+                                       int64_t frame) {
     if (static_cast<size_t>(w) * h * sizeof(uint32_t) > maxBytes_ / largestShare) return nullptr;
     const Key key{&picture, w, h, tint.Packed()};
     auto found = index_.find(key);

@@ -28,6 +28,9 @@ class ScaledSprites {
     // The copy at w x h with its colours multiplied by `tint` (its alpha is ignored), or null
     // while that size and tint are new (or the copy would be too large); `frame` counts draws.
     const PremulImage* Scaled(const Picture& picture, int w, int h, Color32 tint, int64_t frame);
+    // The same with the tint's alpha baked in as well, for a picture drawn faded at a steady
+    // alpha (the attack areas): the draw is then a plain copy. Same waiting rule as Scaled.
+    const PremulImage* Faded(const Picture& picture, int w, int h, Color32 tint, int64_t frame);
 
     size_t bytes() const { return bytes_; }
     size_t count() const { return entries_.size(); }
@@ -36,7 +39,7 @@ class ScaledSprites {
     struct Key {
         const Picture* picture;
         int w, h;
-        uint32_t tint;  // packed colour bytes, alpha opaque
+        uint32_t tint;  // packed colour bytes; alpha below opaque only for a faded copy
         bool operator==(const Key&) const = default;
     };
     struct KeyHash {
@@ -53,6 +56,7 @@ class ScaledSprites {
     using List = std::list<Entry>;
 
     const PremulImage* Make(List::iterator it, const Picture& picture);
+    const PremulImage* Find(const Picture& picture, int w, int h, Color32 tint, int64_t frame);
     void Trim();
 
     size_t maxBytes_;

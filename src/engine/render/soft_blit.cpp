@@ -380,6 +380,11 @@ void Tint(PremulImage& image, Color32 tint) {
         p = shade(p);
 }
 
+void Fade(PremulImage& image, uint8_t k) {
+    for (uint32_t& p : image.pixels)
+        p = MulDiv255(p, k);
+}
+
 void FindRowExtents(PremulImage& image) {
     image.rowExtents.assign(static_cast<size_t>(image.height) * 2, 0);
     if (image.width > 0xffff) {  // too wide to note: every row in full

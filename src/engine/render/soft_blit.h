@@ -49,6 +49,8 @@ PremulImage Resample(const PremulImage& source, int w, int h);
 
 // Multiplies every pixel's colour by `tint`'s (its alpha is ignored).
 void Tint(PremulImage& image, Color32 tint);
+// Multiplies every pixel by k / 255 (k 0..255), rounded as a faded draw rounds it.
+void Fade(PremulImage& image, uint8_t k);
 // Works out `rowExtents` for the picture as it now is (after any tint).
 void FindRowExtents(PremulImage& image);
 
