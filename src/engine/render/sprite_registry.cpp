@@ -87,13 +87,7 @@ class WarmUpThreads {
         const auto end = Clock::now() + std::chrono::duration<double>(budgetSeconds);
         std::unique_lock<std::mutex> lock(mutex_);
         while (!queue_.empty()) {
-            std::string name = std::move(queue_.front());
-            queue_.pop_front();
-            ++busy_;
-            lock.unlock();
-            if (Slot* slot = TheCache().SlotFor(name)) Paint(*slot, name);
-            lock.lock();
-            --busy_;
+            PaintNext(lock);
             if (Clock::now() >= end) break;
         }
         return !queue_.empty();
@@ -122,14 +116,20 @@ class WarmUpThreads {
         while (true) {
             wake_.wait(lock, [this] { return stop_ || !queue_.empty(); });
             if (stop_) return;
-            std::string name = std::move(queue_.front());
-            queue_.pop_front();
-            ++busy_;
-            lock.unlock();
-            if (Slot* slot = TheCache().SlotFor(name)) Paint(*slot, name);
-            lock.lock();
-            --busy_;
+            PaintNext(lock);
         }
+    }
+
+    // Paints the first queued picture with the lock let go meanwhile; `lock` holds the mutex and
+    // the queue is not empty.
+    void PaintNext(std::unique_lock<std::mutex>& lock) {
+        std::string name = std::move(queue_.front());
+        queue_.pop_front();
+        ++busy_;
+        lock.unlock();
+        if (Slot* slot = TheCache().SlotFor(name)) Paint(*slot, name);
+        lock.lock();
+        --busy_;
     }
 
     std::mutex mutex_;
