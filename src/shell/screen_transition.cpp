@@ -19,7 +19,7 @@ void ScreenTransition::Awake() {
 
 void ScreenTransition::Play() {
     engine::Scene* scene = node()->scene();
-    const bool still = reduceMotion || (scene && PlayerSettings::Of(*scene).bReduceMotion);
+    const bool still = scene && PlayerSettings::Of(*scene).bReduceMotion;
     if (still || !(duration > 0)) {
         timeCount = -1;
         node()->SetActive(false);

@@ -1,7 +1,8 @@
 #pragma once
 // The ink wash between screens: when a layer is entered the new screen appears under paper and
 // a drop of ink wash that spreads, thins and clears off it in under half a second. The switch
-// itself happens at once (the new layer is live from the first frame); only the look eases.
+// itself happens at once (the new layer is live from the first frame); only the look eases. With
+// the player's reduce-motion setting screens change with no wash.
 #include "engine/core/object.h"
 #include "kit/tools/base_node.h"
 
@@ -13,8 +14,6 @@ class ScreenTransition : public BaseNode {
     INKBLADE_COMPONENT(ScreenTransition)
   public:
     float duration = 0.45f;
-    // Screens change at once with no wash; so does the player's reduce-motion setting.
-    bool reduceMotion = false;
     // Full-screen paper, and the wash drop over it.
     engine::Ref<engine::Image> paper;
     engine::Ref<engine::Image> wash;

@@ -10,6 +10,7 @@
 
 #include "../kit_tools/log_capture.h"
 #include "data/game_tables.h"
+#include "data/player_settings.h"
 #include "data/save_controller.h"
 #include "engine/audio/audio.h"
 #include "engine/core/prefs.h"
@@ -157,7 +158,9 @@ TEST_F(ShellFlow, EachScreenEnteredClearsItsInkWashAndEndsOnThatScreen) {
         EXPECT_FALSE(wash->node()->activeInHierarchy()) << step.what;
         EXPECT_EQ(Shown(), step.shown) << step.what;
     }
-    wash->reduceMotion = true;
+    PlayerSettings reduced = PlayerSettings::Of(*wash->node()->scene());
+    reduced.bReduceMotion = true;
+    PlayerSettings::Apply(*wash->node()->scene(), reduced);
     layers->ToPrepareLayer();
     EXPECT_FALSE(wash->node()->activeInHierarchy()) << "reduced motion cuts straight";
     EXPECT_EQ(Shown(), (std::vector<bool>{false, true, false}));
