@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 using engine::Vec2;
 
@@ -58,8 +61,49 @@ void HeadingPressures(const LookAhead& look, const std::vector<AutoplayThreat>& 
             }
             near[d] = n | !bounded;
         }
+        int walk[kHeadings];
+        int walks = 0;
         for (int d = 0; d < kHeadings; ++d) {
-            if (!near[d]) continue;
+            // Without a branch: which headings are near is as good as random.
+            walk[walks] = d;
+            walks += near[d];
+        }
+        int w = 0;
+#if defined(__SSE2__)
+        // Four headings at once, lane by lane the same operations as the walk of one below, all
+        // four steps (those past the last that can press add nothing).
+        const __m128 zero = _mm_setzero_ps(), one = _mm_set1_ps(1), stepv = _mm_set1_ps(step),
+                     safev = _mm_set1_ps(safe);
+        for (; w + 4 <= walks; w += 4) {
+            const int* ds = walk + w;
+            __m128 ex = _mm_set1_ps(t.at.x), ey = _mm_set1_ps(t.at.y);
+            for (int k = 1; k <= kSteps; ++k) {
+                const float* rx = hx[k - 1];
+                const float* ry = hy[k - 1];
+                const __m128 px = _mm_setr_ps(rx[ds[0]], rx[ds[1]], rx[ds[2]], rx[ds[3]]);
+                const __m128 py = _mm_setr_ps(ry[ds[0]], ry[ds[1]], ry[ds[2]], ry[ds[3]]);
+                const __m128 tox = _mm_sub_ps(px, ex), toy = _mm_sub_ps(py, ey);
+                const __m128 gap =
+                    _mm_sqrt_ps(_mm_add_ps(_mm_mul_ps(tox, tox), _mm_mul_ps(toy, toy)));
+                const __m128 chase = _mm_cmpgt_ps(gap, stepv);
+                const __m128 rate = _mm_div_ps(stepv, gap);
+                const __m128 cx = _mm_add_ps(ex, _mm_mul_ps(tox, rate));
+                const __m128 cy = _mm_add_ps(ey, _mm_mul_ps(toy, rate));
+                ex = _mm_or_ps(_mm_and_ps(chase, cx), _mm_andnot_ps(chase, px));
+                ey = _mm_or_ps(_mm_and_ps(chase, cy), _mm_andnot_ps(chase, py));
+                // max(x, 0) takes 0 for a NaN or a -0, as std::max(0, x) does.
+                const __m128 over = _mm_div_ps(_mm_max_ps(_mm_sub_ps(gap, stepv), zero), safev);
+                const __m128 close = _mm_max_ps(_mm_sub_ps(one, over), zero);
+                const float weight = 1.5f - 0.25f * static_cast<float>(k);
+                alignas(16) float add[4];
+                _mm_store_ps(add, _mm_mul_ps(_mm_mul_ps(close, close), _mm_set1_ps(weight)));
+                for (int l = 0; l < 4; ++l)
+                    out[static_cast<size_t>(ds[l])] += add[l];
+            }
+        }
+#endif
+        for (; w < walks; ++w) {
+            const int d = walk[w];
             float& pressure = out[static_cast<size_t>(d)];
             Vec2 e = t.at;
             for (int k = 1; k <= kSteps; ++k) {
