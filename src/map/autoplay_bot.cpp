@@ -7,6 +7,7 @@
 
 #include "engine/physics/circle_collider_2d.h"
 #include "kit/widgets/basis_position.h"
+#include "map/autoplay_lookahead.h"
 #include "map/map_controller.h"
 #include "map/scenery_controller.h"
 #include "map/spoil_controller.h"
@@ -17,27 +18,10 @@ using engine::Vec2;
 
 namespace {
 
-constexpr int kHeadings = 32;
+using autoplay::Headings;
+using Threat = AutoplayThreat;
+
 constexpr size_t kMostThreats = 48;
-
-const std::array<Vec2, kHeadings>& Headings() {
-    static const std::array<Vec2, kHeadings> table = [] {
-        std::array<Vec2, kHeadings> t;
-        for (int i = 0; i < kHeadings; ++i) {
-            const float a = 6.2831853f * static_cast<float>(i) / kHeadings;
-            t[static_cast<size_t>(i)] = {std::cos(a), std::sin(a)};
-        }
-        return t;
-    }();
-    return table;
-}
-
-struct Threat {
-    Vec2 at;      // foot point
-    Vec2 dir;     // unit vector from the hero to the enemy
-    float speed;  // map units per second
-    float weight;
-};
 
 // How much of the crowd's weight lies ahead along `dir`, 0 (none) to about 1 (all of it). A wide
 // kernel: an enemy 70 degrees off the heading still counts a little, as the path passes close.
@@ -69,7 +53,8 @@ Vec2 AutoplayBot::Decide(MapController& map) {
 
     // The crowd nearby, each enemy weighing more the closer it is; one in reach of a blow
     // weighs most.
-    std::vector<Threat> threats;
+    std::vector<Threat>& threats = threats_;
+    threats.clear();
     float totalWeight = 0;
     float nearest = lookRadius;
     Vec2 nearestDir;
@@ -163,18 +148,14 @@ Vec2 AutoplayBot::Decide(MapController& map) {
     const float heroSpeed = ha ? ha->FinalMoveSpeed() : 0.f;
     const float heroHalf = hero->Width() / 2;
     const Vec2 lo{-half.x + heroHalf, -half.y + heroHalf}, hi{half.x - heroHalf, half.y - heroHalf};
-    constexpr int kSteps = 4;
-    constexpr float kStepTime = 0.5f;
     const float reach = ha ? ha->FinalAttackArea() : 0.f;
     // A thin crowd may come near enough to be struck; a pressing one is kept at a distance.
     const float safe = safeDistance * fightSafeRate;
+    autoplay::HeadingPressures({at, heroSpeed, lo, hi, safe}, threats, pressures_);
     // Sceneries near by, as circles: a heading that walks into one costs, as the hero would stop
     // against it with the crowd behind.
-    struct Block {
-        Vec2 at;
-        float r;
-    };
-    std::vector<Block> blocks;
+    std::vector<Block>& blocks = blocks_;
+    blocks.clear();
     for (const auto& s : map.sceneries) {
         const engine::CircleCollider2D* c = s ? s->circleCollider() : nullptr;
         if (!c) continue;
@@ -184,22 +165,9 @@ Vec2 AutoplayBot::Decide(MapController& map) {
     }
     Vec2 best;
     float bestScore = -1e30f;
-    for (const Vec2& dir : Headings()) {
-        float pressure = 0;
-        for (const Threat& t : threats) {
-            Vec2 h = at, e = t.at;
-            for (int k = 1; k <= kSteps; ++k) {
-                h = h + dir * (heroSpeed * kStepTime);
-                h = {std::clamp(h.x, lo.x, hi.x), std::clamp(h.y, lo.y, hi.y)};
-                const Vec2 to = h - e;
-                const float gap = to.Length();
-                const float step = t.speed * kStepTime;
-                e = gap > step ? e + to * (step / gap) : h;
-                const float close = std::max(0.f, 1 - std::max(0.f, gap - step) / safe);
-                // Nearer moments weigh more: later ones the hero can still dodge.
-                pressure += close * close * (1.5f - 0.25f * static_cast<float>(k));
-            }
-        }
+    for (size_t i = 0; i < Headings().size(); ++i) {
+        const Vec2 dir = Headings()[i];
+        const float pressure = pressures_[i];
         float score = pull * Vec2::Dot(dir, flow) - 0.6f * pressure;
         // Room before the edges a good way ahead: a heading into a wall or a corner costs before
         // the hero gets there.
@@ -263,7 +231,9 @@ Vec2 AutoplayBot::DecideCareless(MapController& map) {
 }
 
 void AutoplayBot::Update(float dt) {
-    MapController* map = node() ? node()->GetComponent<MapController>() : nullptr;
+    // Looked up once, not by a search of the node's components every frame.
+    if (!map_ && node()) map_ = node()->GetComponent<MapController>();
+    MapController* map = map_.get();
     if (!map) return;
     if (map->isPause() || map->isStop() || !map->isPlayerRole_Exists()) return;
     Advance(dt);

@@ -12,10 +12,13 @@
 //
 // The careless bot walks straight on, turning only at the map's edges, never shops (it steps
 // round the merchant) and picks up nothing on purpose: it shows what the kiting is worth.
+#include <array>
 #include <cstdint>
+#include <vector>
 
 #include "engine/core/math.h"
 #include "kit/tools/base_node.h"
+#include "map/autoplay_lookahead.h"
 
 class MapController;
 
@@ -62,10 +65,19 @@ class AutoplayBot : public BaseNode {
     void Update(float dt) override;
 
   private:
+    engine::Ref<MapController> map_;
     engine::Vec2 lastSent_;
     engine::Vec2 lastWant_;
     bool sentOnce_ = false;
     float sense_ = 1;
     float sinceReverse_ = 1e9f;
     engine::Vec2 straight_{0.6f, 0.8f};
+    // A decision's working lists, kept between decisions so that none allocates.
+    struct Block {
+        engine::Vec2 at;
+        float r;
+    };
+    std::vector<AutoplayThreat> threats_;
+    std::vector<Block> blocks_;
+    std::array<float, autoplay::kHeadings> pressures_{};
 };
