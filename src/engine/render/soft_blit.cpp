@@ -209,6 +209,55 @@ double Snap(double step, double span) {
     return std::fabs(step - whole) * span <= 0.51 ? whole : step;
 }
 
+// Narrows the steps [k0, k1) to those k with p + k * dp in [0, limit): a texel inside the
+// picture along one axis, in 16.16 fixed point.
+void InsideSteps(int64_t p, int64_t dp, int64_t limit, int& k0, int& k1) {
+    auto floorDiv = [](int64_t a, int64_t b) {
+        return a / b - ((a % b != 0) && ((a < 0) != (b < 0)));
+    };
+    auto ceilDiv = [&](int64_t a, int64_t b) { return -floorDiv(-a, b); };
+    int64_t lo = k0, hi = int64_t(k1) - 1;  // inclusive
+    if (dp == 0) {
+        if (p < 0 || p >= limit) hi = lo - 1;
+    } else if (dp > 0) {
+        lo = std::max(lo, ceilDiv(-p, dp));
+        hi = std::min(hi, floorDiv(limit - 1 - p, dp));
+    } else {
+        lo = std::max(lo, ceilDiv(p - (limit - 1), -dp));
+        hi = std::min(hi, floorDiv(p, -dp));
+    }
+    k0 = static_cast<int>(std::clamp<int64_t>(lo, k0, k1));
+    k1 = static_cast<int>(std::clamp<int64_t>(hi + 1, k0, k1));
+}
+
+// Whether every texel the quad can sample is fully transparent (the empty middle of a framed
+// outline): known from the rows' extents, with two texels' margin for the rounding of the steps.
+bool SamplesNothing(const PremulImage& image, const SoftQuad& q) {
+    const int w = image.width, h = image.height;
+    if (image.rowExtents.size() != static_cast<size_t>(h) * 2) return false;
+    const Vec2 corners[4] = {q.texel, q.texel + q.texelS, q.texel + q.texelT,
+                             q.texel + q.texelS + q.texelT};
+    double u0 = corners[0].x, u1 = u0, v0 = corners[0].y, v1 = v0;
+    for (const Vec2& c : corners) {
+        u0 = std::min(u0, double(c.x));
+        u1 = std::max(u1, double(c.x));
+        v0 = std::min(v0, double(c.y));
+        v1 = std::max(v1, double(c.y));
+    }
+    if (!std::isfinite(u0) || !std::isfinite(u1) || !std::isfinite(v0) || !std::isfinite(v1))
+        return false;
+    const int x0 = static_cast<int>(std::clamp(std::floor(u0) - 2, 0.0, double(w - 1)));
+    const int x1 = static_cast<int>(std::clamp(std::floor(u1) + 2, 0.0, double(w - 1)));
+    const int y0 = static_cast<int>(std::clamp(std::floor(v0) - 2, 0.0, double(h - 1)));
+    const int y1 = static_cast<int>(std::clamp(std::floor(v1) + 2, 0.0, double(h - 1)));
+    for (int y = y0; y <= y1; ++y) {
+        const int first = image.rowExtents[static_cast<size_t>(y) * 2];
+        const int end = image.rowExtents[static_cast<size_t>(y) * 2 + 1];
+        if (first < end && first <= x1 && end > x0) return false;
+    }
+    return true;
+}
+
 template <class Shade>
 void BlendSpans(const SoftSurface& target, const Spans& spans, const SoftQuad& q,
                 const PremulImage& image, Shade shade) {
@@ -218,6 +267,7 @@ void BlendSpans(const SoftSurface& target, const Spans& spans, const SoftQuad& q
     const double dv = Snap(q.texelS.y * spans.dsdx() + q.texelT.y * spans.dtdx(), span);
     const int w = image.width, h = image.height;
     const uint32_t* src = image.pixels.data();
+    if (SamplesNothing(image, q)) return;
     for (int y = spans.y0; y < spans.y1; ++y) {
         int x0, x1;
         if (!spans.Row(y, x0, x1)) continue;
@@ -266,11 +316,31 @@ void BlendSpans(const SoftSurface& target, const Spans& spans, const SoftQuad& q
             if (uint32_t c = src[static_cast<ptrdiff_t>(cy) * w + cx]) OverRun(d + x0, n, shade(c));
             continue;
         }
-        for (int x = x0; x < x1; ++x, fu += fdu, fv += fdv) {
-            const int cx = static_cast<int>(std::clamp<int64_t>(fu >> 16, 0, w - 1));
-            const int cy = static_cast<int>(std::clamp<int64_t>(fv >> 16, 0, h - 1));
+        auto put = [&](int x, int64_t pu, int64_t pv) {
+            const int cx = static_cast<int>(std::clamp<int64_t>(pu >> 16, 0, w - 1));
+            const int cy = static_cast<int>(std::clamp<int64_t>(pv >> 16, 0, h - 1));
             if (uint32_t c = src[static_cast<ptrdiff_t>(cy) * w + cx]) d[x] = Over(shade(c), d[x]);
+        };
+        // Where no texel needs clamping, the texels are gathered into a short run and blended
+        // four at a time, as a one-to-one copy is: the same texels, the same arithmetic.
+        int k0 = 0, k1 = n;
+        InsideSteps(fu, fdu, int64_t(w) << 16, k0, k1);
+        InsideSteps(fv, fdv, int64_t(h) << 16, k0, k1);
+        if (k0 >= k1) k0 = k1 = n;
+        int k = 0;
+        for (; k < k0; ++k)
+            put(x0 + k, fu + k * fdu, fv + k * fdv);
+        uint32_t gathered[64];
+        while (k < k1) {
+            const int m = std::min(k1 - k, 64);
+            int64_t pu = fu + k * fdu, pv = fv + k * fdv;
+            for (int i = 0; i < m; ++i, pu += fdu, pv += fdv)
+                gathered[i] = src[static_cast<ptrdiff_t>(pv >> 16) * w + (pu >> 16)];
+            BlendRun(d + x0 + k, gathered, m, 1, shade);
+            k += m;
         }
+        for (; k < n; ++k)
+            put(x0 + k, fu + k * fdu, fv + k * fdv);
     }
 }
 
