@@ -8,6 +8,12 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+// Eight pixels at a time where the processor has AVX2 (asked at run time; the build itself
+// targets the baseline).
+#if defined(__x86_64__) && defined(__GNUC__)
+#define INKBLADE_SOFT_AVX2 1
+#include <immintrin.h>
+#endif
 
 namespace engine {
 
@@ -78,9 +84,77 @@ void OverRun(uint32_t* d, int n, uint32_t c) {
 }
 
 // n texels from s (stepping by dir, +1 or -1) blended over d[0..n).
+#if defined(INKBLADE_SOFT_AVX2)
+bool HasAvx2() {
+    static const bool yes = __builtin_cpu_supports("avx2");
+    return yes;
+}
+
+__attribute__((target("avx2"))) inline __m256i Div255x8(__m256i v) {
+    v = _mm256_add_epi16(v, _mm256_set1_epi16(128));
+    return _mm256_srli_epi16(_mm256_add_epi16(v, _mm256_srli_epi16(v, 8)), 8);
+}
+
+// The four-at-a-time loop of BlendRun below, eight at a time, with the same arithmetic (each
+// 128-bit half of a register works as that loop's register does); returns the pixels done.
+template <class Shade>
+__attribute__((target("avx2"))) int BlendRunAvx2(uint32_t* d, const uint32_t* s, int n, int dir,
+                                                 __m256i fade) {
+    constexpr bool kScaled = std::is_same_v<Shade, AlphaTint> || std::is_same_v<Shade, ColorTint>;
+    const __m256i zero = _mm256_setzero_si256(), full = _mm256_set1_epi16(255);
+    const __m256i alpha = _mm256_set1_epi32(int(0xff000000u));
+    const __m256i reverse = _mm256_setr_epi32(7, 6, 5, 4, 3, 2, 1, 0);
+    int k = 0;
+    for (; k + 8 <= n; k += 8) {
+        __m256i src =
+            dir > 0 ? _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + k))
+                    : _mm256_permutevar8x32_epi32(
+                          _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s - k - 7)), reverse);
+        if (uint32_t(_mm256_movemask_epi8(_mm256_cmpeq_epi32(src, zero))) == 0xFFFFFFFFu) continue;
+        if constexpr (kScaled) {
+            src = _mm256_packus_epi16(
+                Div255x8(_mm256_mullo_epi16(_mm256_unpacklo_epi8(src, zero), fade)),
+                Div255x8(_mm256_mullo_epi16(_mm256_unpackhi_epi8(src, zero), fade)));
+        } else if (uint32_t(_mm256_movemask_epi8(
+                       _mm256_cmpeq_epi32(_mm256_and_si256(src, alpha), alpha))) == 0xFFFFFFFFu) {
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + k), src);
+            continue;
+        }
+        const __m256i lo = _mm256_unpacklo_epi8(src, zero), hi = _mm256_unpackhi_epi8(src, zero);
+        const __m256i invLo =
+            _mm256_sub_epi16(full, _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(lo, 0xFF), 0xFF));
+        const __m256i invHi =
+            _mm256_sub_epi16(full, _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(hi, 0xFF), 0xFF));
+        const __m256i dst = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d + k));
+        const __m256i under = _mm256_packus_epi16(
+            Div255x8(_mm256_mullo_epi16(_mm256_unpacklo_epi8(dst, zero), invLo)),
+            Div255x8(_mm256_mullo_epi16(_mm256_unpackhi_epi8(dst, zero), invHi)));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + k), _mm256_add_epi8(src, under));
+    }
+    return k;
+}
+
+// The tint's channel factors for the wide loop, in the pixel's byte order.
+template <class Shade>
+__attribute__((target("avx2"))) int BlendRunWide(uint32_t* d, const uint32_t* s, int n, int dir,
+                                                 Shade shade) {
+    __m256i fade = _mm256_set1_epi16(255);
+    if constexpr (std::is_same_v<Shade, AlphaTint>) fade = _mm256_set1_epi16(short(shade.k));
+    if constexpr (std::is_same_v<Shade, ColorTint>) {
+        const short a = short(shade.ka), r = short(shade.kr), g = short(shade.kg),
+                    b = short(shade.kb);
+        fade = _mm256_setr_epi16(b, g, r, a, b, g, r, a, b, g, r, a, b, g, r, a);
+    }
+    return BlendRunAvx2<Shade>(d, s, n, dir, fade);
+}
+#endif
+
 template <class Shade>
 void BlendRun(uint32_t* d, const uint32_t* s, int n, int dir, Shade shade) {
     int k = 0;
+#if defined(INKBLADE_SOFT_AVX2)
+    if (n >= 8 && HasAvx2()) k = BlendRunWide(d, s, n, dir, shade);
+#endif
 #if defined(__SSE2__)
     // Four pixels at a time, with the same arithmetic as Over and MulDiv255.
     constexpr bool kScaled = std::is_same_v<Shade, AlphaTint> || std::is_same_v<Shade, ColorTint>;
