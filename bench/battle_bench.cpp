@@ -10,9 +10,10 @@
 //   BM_DrawnFrame/N   one frame drawn by the software renderer at 540 x 960, N roles, the
 //                     HUD and the pop-ups, after a drawn warm-up of 12.5 s (warmup_frames, with
 //                     warmup_text_rendered runs rasterised); the 99th percentile is reported
-//                     as p99_ms, images counts the images on screen per frame, and
-//                     text_rendered counts the text runs rendered anew (not drawn from the
-//                     cache) over the measured frames
+//                     as p99_ms (draw_ms and draw_cpu_ms: the draw's mean wall-clock and
+//                     CPU time, the frame's step left out), images counts the images on screen per
+//                     frame, and text_rendered counts the text runs rendered anew (not drawn from
+//                     the cache) over the measured frames
 // Counters: roles_active (popped out and free to move), roles_moving (faster than 1 unit a
 // second), physics_steps (per frame; the world steps at a fixed rate, not with every frame),
 // contacts (the solver's pairs at the end: a denser crowd costs more per body).
@@ -20,6 +21,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <memory>
 #include <string>
 #include <vector>
@@ -171,6 +173,13 @@ struct Battle {
     }
 };
 
+// This thread's CPU time so far, in milliseconds.
+double ThreadCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
+}
+
 // Skips with the reason when the battle is not what the benchmark claims to measure.
 bool Ready(benchmark::State& state, const Battle& b) {
     if (b.error.empty()) return true;
@@ -266,19 +275,30 @@ void BM_DrawnFrame(benchmark::State& state) {
     const int64_t steps0 = b.world ? b.world->stepCount() : 0;
     std::vector<double> ms;
     int64_t images = 0;
+    double cpuMs = 0;
     for (auto _ : state) {
         b.scene.Tick(kDt);
         b.KeepHeroStanding();
+        const double cpu0 = ThreadCpuMs();
         auto t0 = std::chrono::steady_clock::now();
         platform->Draw(b.scene);
         ms.push_back(
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0)
                 .count());
+        cpuMs += ThreadCpuMs() - cpu0;
         if (platform->drawer()) images += platform->drawer()->imagesDrawn();
     }
     Report(state, b, b.world ? b.world->stepCount() - steps0 : 0);
     std::sort(ms.begin(), ms.end());
     if (!ms.empty()) state.counters["p99_ms"] = ms[std::min(ms.size() - 1, ms.size() * 99 / 100)];
+    // The draw alone (the frame's step left out): its mean, and the mean of this thread's CPU
+    // time in it, which a busy machine's preemptions do not inflate.
+    double sum = 0;
+    for (double m : ms)
+        sum += m;
+    const double frames = static_cast<double>(std::max<size_t>(ms.size(), 1));
+    state.counters["draw_ms"] = sum / frames;
+    state.counters["draw_cpu_ms"] = cpuMs / frames;
     state.counters["images"] =
         static_cast<double>(images) / static_cast<double>(std::max<size_t>(ms.size(), 1));
     // Text drawn again from the run cache costs nothing; a count here is text rendered anew.

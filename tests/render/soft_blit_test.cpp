@@ -2,6 +2,7 @@
 // mirroring, blending arithmetic, resampling and the cache of drawn-size copies.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -142,8 +143,16 @@ TEST(SoftBlit, SkippingARowsEmptyEndsChangesNoPixel) {
     };
     const SoftQuad plain{{3, 2}, {11, 0}, {0, 6}, {0, 0}, {11, 0}, {0, 6}};
     const SoftQuad mirrored{{3, 2}, {11, 0}, {0, 6}, {11, 0}, {-11, 0}, {0, 6}};
+    // Turned and stretched copies sample texel by texel; a framed picture's stretched middle
+    // may sample only empty texels, or an empty row beside shown ones.
+    const SoftQuad turned{{9, 1}, {2, 6}, {-6, 2}, {0, 0}, {11, 0}, {0, 6}};
+    const SoftQuad middle{{2, 1}, {15, 0}, {0, 7}, {4, 4.6f}, {3, 0}, {0, 0.3f}};
+    const SoftQuad emptyRow{{2, 1}, {15, 0}, {0, 7}, {0, 5.2f}, {11, 0}, {0, 0.5f}};
     for (const Case& c :
          {Case{"plain", plain, {0, 0, 20, 10}, Color32(255, 255, 255, 255)},
+          Case{"turned", turned, {0, 0, 20, 10}, Color32(255, 255, 255, 255)},
+          Case{"stretched middle", middle, {0, 0, 20, 10}, Color32(255, 255, 255, 200)},
+          Case{"an empty row stretched", emptyRow, {0, 0, 20, 10}, Color32(255, 255, 255, 255)},
           Case{"mirrored", mirrored, {0, 0, 20, 10}, Color32(255, 255, 255, 255)},
           Case{"faded, clipped", plain, {6, 0, 5, 10}, Color32(255, 255, 255, 90)},
           Case{"mirrored, clipped", mirrored, {5, 3, 7, 4}, Color32(200, 100, 50, 255)}}) {
@@ -221,6 +230,67 @@ TEST(SoftBlit, BlendingFollowsTheAlphaAndKeepsAnOpaqueSurfaceOpaque) {
     EXPECT_NEAR(int(s.at(0, 0) >> 16 & 255), 128, 1);
     EXPECT_NEAR(int(s.at(0, 0) >> 8 & 255), 64, 1);
     EXPECT_EQ(int(s.at(0, 0) & 255), 0);
+}
+
+// A turned, stretched or sheared copy, texels past the picture's edges included, blends each
+// pixel as that pixel's own texel (the one under its centre, the edge texel past an edge)
+// blended alone does, however long the row (long rows gather their texels and blend them four
+// at a time). The steps are whole binary fractions, so the texel under a centre is exact, and
+// some centres fall exactly on a texel's edge or the picture's.
+TEST(SoftBlit, ASampledCopyBlendsEachPixelAsItsOwnTexelAloneDoes) {
+    PremulImage glass;
+    glass.width = 8;
+    glass.height = 6;
+    for (uint32_t i = 0; i < 48; ++i) {
+        const uint32_t a = i % 7 == 3 ? 0 : (i * 53 + 7) % 256, r = a * ((i * 31) % 256) / 255;
+        glass.pixels.push_back(a << 24 | r << 16 | (a / 2) << 8 | (a * (i % 8) / 8));
+    }
+    struct Case {
+        const char* what;
+        SoftQuad quad;
+    };
+    for (const Case& c : {
+             Case{"a quarter turn, doubled", {{3, 1}, {0, 16}, {22, 0}, {0, 0}, {8, 0}, {0, 11}}},
+             Case{"sheared, reaching past both edges",
+                  {{1.5f, 2.5f}, {24, 0}, {8, 16}, {-3, -2}, {12, 0}, {0, 8}}},
+             Case{"enlarged, mirrored", {{2, 2}, {28, 0}, {0, 14}, {7.5f, 0}, {-7, 0}, {0, 3.5f}}},
+         }) {
+        for (Color32 tint : {Color32(255, 255, 255, 255), Color32(255, 255, 255, 170),
+                             Color32(200, 120, 40, 170)}) {
+            SCOPED_TRACE(testing::Message() << c.what << ", tint alpha " << int(tint.a));
+            Surface whole(36, 20), alone(36, 20);
+            for (size_t i = 0; i < whole.pixels.size(); ++i)
+                whole.pixels[i] = alone.pixels[i] =
+                    0xff000000u | uint32_t(i * 7 % 256) << 16 | uint32_t(250 - i % 200) << 8 | 77;
+            engine::SoftBlend(whole.target(), {0, 0, 36, 20}, c.quad, glass, tint);
+            const SoftQuad& q = c.quad;
+            const double det = double(q.edgeS.x) * q.edgeT.y - double(q.edgeT.x) * q.edgeS.y;
+            std::vector<size_t> onEdge;
+            for (int y = 0; y < 20; ++y)
+                for (int x = 0; x < 36; ++x) {
+                    const double px = x + 0.5 - q.origin.x, py = y + 0.5 - q.origin.y;
+                    const double s = (q.edgeT.y * px - q.edgeT.x * py) / det;
+                    const double t = (-q.edgeS.y * px + q.edgeS.x * py) / det;
+                    if (s == 0 || s == 1 || t == 0 || t == 1) onEdge.push_back(size_t(y) * 36 + x);
+                    if (!CentreInside(q, x, y)) continue;
+                    const double u = q.texel.x + s * q.texelS.x + t * q.texelT.x;
+                    const double v = q.texel.y + s * q.texelS.y + t * q.texelT.y;
+                    const int tx = std::clamp(int(std::floor(u)), 0, glass.width - 1);
+                    const int ty = std::clamp(int(std::floor(v)), 0, glass.height - 1);
+                    PremulImage texel;
+                    texel.width = texel.height = 1;
+                    texel.pixels = {glass.pixels[size_t(ty) * 8 + size_t(tx)]};
+                    const float fx = float(x), fy = float(y);
+                    engine::SoftBlend(alone.target(), {0, 0, 36, 20},
+                                      {{fx, fy}, {1, 0}, {0, 1}, {0, 0}, {1, 0}, {0, 1}}, texel,
+                                      tint);
+                }
+            // A centre exactly on the quad's own edge is a question for the covering test.
+            for (size_t i : onEdge)
+                whole.pixels[i] = alone.pixels[i];
+            EXPECT_EQ(whole.pixels, alone.pixels);
+        }
+    }
 }
 
 // A wash over a row, flat or one texel of a picture stretched across it, blends each pixel

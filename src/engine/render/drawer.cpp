@@ -150,19 +150,30 @@ void Drawer::Draw(Node& root, const Affine2& canvasToWindow, const PixelRect& cl
 void Drawer::DrawNode(Node& node, const Affine2& parentWorld, float alpha, const PixelRect& clip) {
     if (!node.activeSelf()) return;
     const Affine2 world = parentWorld * node.LocalMatrix();
+    // Each component's part, looked up once for the node's passes (most nodes hold a few).
+    const auto& components = node.components();
+    constexpr size_t kKnown = 16;
+    Role roles[kKnown];
+    const size_t known = std::min(components.size(), kKnown);
+    bool modified = components.size() > kKnown;
     float a = alpha;
-    for (auto& c : node.components())
-        if (RoleOf(*c) == Role::Group && !c->IsDestroyed() && c->enabled())
-            a *= Clamp01(static_cast<CanvasGroup*>(c.get())->alpha);
+    for (size_t i = 0; i < components.size(); ++i) {
+        const Component& c = *components[i];
+        const Role role = RoleOf(c);
+        if (i < known) roles[i] = role;
+        if (role == Role::Modifier) modified = true;
+        if (role == Role::Group && !c.IsDestroyed() && c.enabled())
+            a *= Clamp01(static_cast<const CanvasGroup&>(c).alpha);
+    }
     if (a <= 0) return;
 
     const RectMask* mask = nullptr;
-    for (auto& c : node.components()) {
-        Component* comp = c.get();
-        const Role role = RoleOf(*comp);
+    for (size_t i = 0; i < components.size(); ++i) {
+        Component* comp = components[i].get();
+        const Role role = i < known ? roles[i] : RoleOf(*comp);
         if (role == Role::None || comp->IsDestroyed() || !comp->enabled()) continue;
         if (role == Role::Image) {
-            DrawImage(*static_cast<Image*>(comp), world, a);
+            DrawImage(*static_cast<Image*>(comp), world, a, modified);
             if (onDrawn) onDrawn(node);
         } else if (role == Role::Text) {
             auto* text = static_cast<Text*>(comp);
@@ -203,7 +214,7 @@ void Drawer::DrawNode(Node& node, const Affine2& parentWorld, float alpha, const
     if (mask) SetClip(clip);
 }
 
-void Drawer::DrawImage(Image& image, const Affine2& world, float alpha) {
+void Drawer::DrawImage(Image& image, const Affine2& world, float alpha, bool modified) {
     Node& node = *image.node();
     const Material* mat = image.material.get();
     const bool fog = mat && mat->effect() == "fog";
@@ -254,9 +265,10 @@ void Drawer::DrawImage(Image& image, const Affine2& world, float alpha) {
     }
     if (!texture && (fog || melt)) return;
     image.ModifyMesh(mesh_);
-    for (auto& c : node.components())
-        if (RoleOf(*c) == Role::Modifier && !c->IsDestroyed() && c->enabled())
-            static_cast<MeshModifier*>(c.get())->ModifyMesh(mesh_);
+    if (modified)
+        for (auto& c : node.components())
+            if (RoleOf(*c) == Role::Modifier && !c->IsDestroyed() && c->enabled())
+                static_cast<MeshModifier*>(c.get())->ModifyMesh(mesh_);
     if (Submit(mesh_, canvasToWindow_ * world, texture, drawn)) ++imagesDrawn_;
 }
 

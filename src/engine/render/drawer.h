@@ -60,7 +60,8 @@ class Drawer {
     struct MeltTexture;
     struct FogTexture;
     void DrawNode(Node& node, const Affine2& parentWorld, float alpha, const PixelRect& clip);
-    void DrawImage(Image& image, const Affine2& world, float alpha);
+    // `modified`: the node may hold mesh modifiers (false lets the image skip looking).
+    void DrawImage(Image& image, const Affine2& world, float alpha, bool modified);
     void DrawTrail(Trail& trail, float alpha);
     // Maps the mesh through `toWindow` and draws it with `texture` (null: flat colours), whose
     // picture is `picture` when it is known; false when nothing of it was inside the clip.

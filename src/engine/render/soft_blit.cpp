@@ -8,6 +8,12 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+// Eight pixels at a time where the processor has AVX2 (asked at run time; the build itself
+// targets the baseline).
+#if defined(__x86_64__) && defined(__GNUC__)
+#define INKBLADE_SOFT_AVX2 1
+#include <immintrin.h>
+#endif
 
 namespace engine {
 
@@ -78,9 +84,77 @@ void OverRun(uint32_t* d, int n, uint32_t c) {
 }
 
 // n texels from s (stepping by dir, +1 or -1) blended over d[0..n).
+#if defined(INKBLADE_SOFT_AVX2)
+bool HasAvx2() {
+    static const bool yes = __builtin_cpu_supports("avx2");
+    return yes;
+}
+
+__attribute__((target("avx2"))) inline __m256i Div255x8(__m256i v) {
+    v = _mm256_add_epi16(v, _mm256_set1_epi16(128));
+    return _mm256_srli_epi16(_mm256_add_epi16(v, _mm256_srli_epi16(v, 8)), 8);
+}
+
+// The four-at-a-time loop of BlendRun below, eight at a time, with the same arithmetic (each
+// 128-bit half of a register works as that loop's register does); returns the pixels done.
+template <class Shade>
+__attribute__((target("avx2"))) int BlendRunAvx2(uint32_t* d, const uint32_t* s, int n, int dir,
+                                                 __m256i fade) {
+    constexpr bool kScaled = std::is_same_v<Shade, AlphaTint> || std::is_same_v<Shade, ColorTint>;
+    const __m256i zero = _mm256_setzero_si256(), full = _mm256_set1_epi16(255);
+    const __m256i alpha = _mm256_set1_epi32(int(0xff000000u));
+    const __m256i reverse = _mm256_setr_epi32(7, 6, 5, 4, 3, 2, 1, 0);
+    int k = 0;
+    for (; k + 8 <= n; k += 8) {
+        __m256i src =
+            dir > 0 ? _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + k))
+                    : _mm256_permutevar8x32_epi32(
+                          _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s - k - 7)), reverse);
+        if (uint32_t(_mm256_movemask_epi8(_mm256_cmpeq_epi32(src, zero))) == 0xFFFFFFFFu) continue;
+        if constexpr (kScaled) {
+            src = _mm256_packus_epi16(
+                Div255x8(_mm256_mullo_epi16(_mm256_unpacklo_epi8(src, zero), fade)),
+                Div255x8(_mm256_mullo_epi16(_mm256_unpackhi_epi8(src, zero), fade)));
+        } else if (uint32_t(_mm256_movemask_epi8(
+                       _mm256_cmpeq_epi32(_mm256_and_si256(src, alpha), alpha))) == 0xFFFFFFFFu) {
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + k), src);
+            continue;
+        }
+        const __m256i lo = _mm256_unpacklo_epi8(src, zero), hi = _mm256_unpackhi_epi8(src, zero);
+        const __m256i invLo =
+            _mm256_sub_epi16(full, _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(lo, 0xFF), 0xFF));
+        const __m256i invHi =
+            _mm256_sub_epi16(full, _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(hi, 0xFF), 0xFF));
+        const __m256i dst = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d + k));
+        const __m256i under = _mm256_packus_epi16(
+            Div255x8(_mm256_mullo_epi16(_mm256_unpacklo_epi8(dst, zero), invLo)),
+            Div255x8(_mm256_mullo_epi16(_mm256_unpackhi_epi8(dst, zero), invHi)));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + k), _mm256_add_epi8(src, under));
+    }
+    return k;
+}
+
+// The tint's channel factors for the wide loop, in the pixel's byte order.
+template <class Shade>
+__attribute__((target("avx2"))) int BlendRunWide(uint32_t* d, const uint32_t* s, int n, int dir,
+                                                 Shade shade) {
+    __m256i fade = _mm256_set1_epi16(255);
+    if constexpr (std::is_same_v<Shade, AlphaTint>) fade = _mm256_set1_epi16(short(shade.k));
+    if constexpr (std::is_same_v<Shade, ColorTint>) {
+        const short a = short(shade.ka), r = short(shade.kr), g = short(shade.kg),
+                    b = short(shade.kb);
+        fade = _mm256_setr_epi16(b, g, r, a, b, g, r, a, b, g, r, a, b, g, r, a);
+    }
+    return BlendRunAvx2<Shade>(d, s, n, dir, fade);
+}
+#endif
+
 template <class Shade>
 void BlendRun(uint32_t* d, const uint32_t* s, int n, int dir, Shade shade) {
     int k = 0;
+#if defined(INKBLADE_SOFT_AVX2)
+    if (n >= 8 && HasAvx2()) k = BlendRunWide(d, s, n, dir, shade);
+#endif
 #if defined(__SSE2__)
     // Four pixels at a time, with the same arithmetic as Over and MulDiv255.
     constexpr bool kScaled = std::is_same_v<Shade, AlphaTint> || std::is_same_v<Shade, ColorTint>;
@@ -209,6 +283,55 @@ double Snap(double step, double span) {
     return std::fabs(step - whole) * span <= 0.51 ? whole : step;
 }
 
+// Narrows the steps [k0, k1) to those k with p + k * dp in [0, limit): a texel inside the
+// picture along one axis, in 16.16 fixed point.
+void InsideSteps(int64_t p, int64_t dp, int64_t limit, int& k0, int& k1) {
+    auto floorDiv = [](int64_t a, int64_t b) {
+        return a / b - ((a % b != 0) && ((a < 0) != (b < 0)));
+    };
+    auto ceilDiv = [&](int64_t a, int64_t b) { return -floorDiv(-a, b); };
+    int64_t lo = k0, hi = int64_t(k1) - 1;  // inclusive
+    if (dp == 0) {
+        if (p < 0 || p >= limit) hi = lo - 1;
+    } else if (dp > 0) {
+        lo = std::max(lo, ceilDiv(-p, dp));
+        hi = std::min(hi, floorDiv(limit - 1 - p, dp));
+    } else {
+        lo = std::max(lo, ceilDiv(p - (limit - 1), -dp));
+        hi = std::min(hi, floorDiv(p, -dp));
+    }
+    k0 = static_cast<int>(std::clamp<int64_t>(lo, k0, k1));
+    k1 = static_cast<int>(std::clamp<int64_t>(hi + 1, k0, k1));
+}
+
+// Whether every texel the quad can sample is fully transparent (the empty middle of a framed
+// outline): known from the rows' extents, with two texels' margin for the rounding of the steps.
+bool SamplesNothing(const PremulImage& image, const SoftQuad& q) {
+    const int w = image.width, h = image.height;
+    if (image.rowExtents.size() != static_cast<size_t>(h) * 2) return false;
+    const Vec2 corners[4] = {q.texel, q.texel + q.texelS, q.texel + q.texelT,
+                             q.texel + q.texelS + q.texelT};
+    double u0 = corners[0].x, u1 = u0, v0 = corners[0].y, v1 = v0;
+    for (const Vec2& c : corners) {
+        u0 = std::min(u0, double(c.x));
+        u1 = std::max(u1, double(c.x));
+        v0 = std::min(v0, double(c.y));
+        v1 = std::max(v1, double(c.y));
+    }
+    if (!std::isfinite(u0) || !std::isfinite(u1) || !std::isfinite(v0) || !std::isfinite(v1))
+        return false;
+    const int x0 = static_cast<int>(std::clamp(std::floor(u0) - 2, 0.0, double(w - 1)));
+    const int x1 = static_cast<int>(std::clamp(std::floor(u1) + 2, 0.0, double(w - 1)));
+    const int y0 = static_cast<int>(std::clamp(std::floor(v0) - 2, 0.0, double(h - 1)));
+    const int y1 = static_cast<int>(std::clamp(std::floor(v1) + 2, 0.0, double(h - 1)));
+    for (int y = y0; y <= y1; ++y) {
+        const int first = image.rowExtents[static_cast<size_t>(y) * 2];
+        const int end = image.rowExtents[static_cast<size_t>(y) * 2 + 1];
+        if (first < end && first <= x1 && end > x0) return false;
+    }
+    return true;
+}
+
 template <class Shade>
 void BlendSpans(const SoftSurface& target, const Spans& spans, const SoftQuad& q,
                 const PremulImage& image, Shade shade) {
@@ -218,6 +341,7 @@ void BlendSpans(const SoftSurface& target, const Spans& spans, const SoftQuad& q
     const double dv = Snap(q.texelS.y * spans.dsdx() + q.texelT.y * spans.dtdx(), span);
     const int w = image.width, h = image.height;
     const uint32_t* src = image.pixels.data();
+    if (SamplesNothing(image, q)) return;
     for (int y = spans.y0; y < spans.y1; ++y) {
         int x0, x1;
         if (!spans.Row(y, x0, x1)) continue;
@@ -266,11 +390,31 @@ void BlendSpans(const SoftSurface& target, const Spans& spans, const SoftQuad& q
             if (uint32_t c = src[static_cast<ptrdiff_t>(cy) * w + cx]) OverRun(d + x0, n, shade(c));
             continue;
         }
-        for (int x = x0; x < x1; ++x, fu += fdu, fv += fdv) {
-            const int cx = static_cast<int>(std::clamp<int64_t>(fu >> 16, 0, w - 1));
-            const int cy = static_cast<int>(std::clamp<int64_t>(fv >> 16, 0, h - 1));
+        auto put = [&](int x, int64_t pu, int64_t pv) {
+            const int cx = static_cast<int>(std::clamp<int64_t>(pu >> 16, 0, w - 1));
+            const int cy = static_cast<int>(std::clamp<int64_t>(pv >> 16, 0, h - 1));
             if (uint32_t c = src[static_cast<ptrdiff_t>(cy) * w + cx]) d[x] = Over(shade(c), d[x]);
+        };
+        // Where no texel needs clamping, the texels are gathered into a short run and blended
+        // four at a time, as a one-to-one copy is: the same texels, the same arithmetic.
+        int k0 = 0, k1 = n;
+        InsideSteps(fu, fdu, int64_t(w) << 16, k0, k1);
+        InsideSteps(fv, fdv, int64_t(h) << 16, k0, k1);
+        if (k0 >= k1) k0 = k1 = n;
+        int k = 0;
+        for (; k < k0; ++k)
+            put(x0 + k, fu + k * fdu, fv + k * fdv);
+        uint32_t gathered[64];
+        while (k < k1) {
+            const int m = std::min(k1 - k, 64);
+            int64_t pu = fu + k * fdu, pv = fv + k * fdv;
+            for (int i = 0; i < m; ++i, pu += fdu, pv += fdv)
+                gathered[i] = src[static_cast<ptrdiff_t>(pv >> 16) * w + (pu >> 16)];
+            BlendRun(d + x0 + k, gathered, m, 1, shade);
+            k += m;
         }
+        for (; k < n; ++k)
+            put(x0 + k, fu + k * fdu, fv + k * fdv);
     }
 }
 
