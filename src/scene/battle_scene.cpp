@@ -50,8 +50,8 @@ MapController* BuildBattleLayer(Node* gameLayerNode) {
     auto* map = mapNode->AddComponent<MapController>();
     map->view.boardColor = kBoardColor;
 
-    // Drawing order, bottom to top.
-    map->view.lowerBg = battle_parts::FlatImage(mapNode, "LowerBg", engine::Color::white());
+    // Drawing order, bottom to top. No board-coloured fill under it all: the ground and the
+    // border masks cover every pixel it would show (a full screen blended for nothing).
     battle_parts::Ground(mapNode, kMapSize);
     map->shadowContainer = Container(mapNode, "ShadowContainer");
     map->attackAreaContainer = Container(mapNode, "AttackAreaContainer");
