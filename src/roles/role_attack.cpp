@@ -12,16 +12,13 @@
 #include "roles/role_controller.h"
 
 RoleController* RoleAttack::controller() const {
-    if (!controller_ && node()) controller_ = node()->GetComponent<RoleController>();
-    return controller_.get();
+    return controller_.Get(node());
 }
 RoleAttribute* RoleAttack::attribute() const {
-    if (!attribute_ && node()) attribute_ = node()->GetComponent<RoleAttribute>();
-    return attribute_.get();
+    return attribute_.Get(node());
 }
 BasisPosition* RoleAttack::basisPosition() const {
-    if (!basisPosition_ && node()) basisPosition_ = node()->GetComponent<BasisPosition>();
-    return basisPosition_.get();
+    return basisPosition_.Get(node());
 }
 
 void RoleAttack::UpdateAttack(const std::vector<engine::Ref<RoleController>>& roles, float dt) {
@@ -63,7 +60,8 @@ bool RoleAttack::Attack(const std::vector<engine::Ref<RoleController>>& roles) {
         distances_.push_back((r->basisPosition()->Position() - from).Length());
     }
     // Nearest first; equal distances keep the list's order.
-    std::vector<size_t> order(targets.size());
+    std::vector<size_t>& order = order_;
+    order.resize(targets.size());
     std::iota(order.begin(), order.end(), size_t{0});
     std::stable_sort(order.begin(), order.end(),
                      [this](size_t x, size_t y) { return distances_[x] < distances_[y]; });
