@@ -38,10 +38,11 @@ bool RoleAttack::Attack(const std::vector<engine::Ref<RoleController>>& roles) {
     RoleController* self = controller();
     if (!self || !self->Can_Attack()) return false;
     if (self->TryUseSkill()) return true;
-    const auto isTarget = [self](const RoleController* r) {
+    // The ellipse is worked out once for the whole scan, not once a candidate.
+    const RoleController::AttackReach reach = self->Reach();
+    const auto isTarget = [self, &reach](const RoleController* r) {
         return r && r->isPlayer() != self->isPlayer() && !r->bInState_disappear &&
-               !r->bInState_bornPopOut && r->bInState_inMap &&
-               self->isTargetInMyAttackArea(r->basisPosition());
+               !r->bInState_bornPopOut && r->bInState_inMap && reach.Holds(r->basisPosition());
     };
     // An enemy's one opponent is the hero (the map makes one only): while the hero is out of its
     // reach there is nothing to collect, and a crowd waiting at its gaps skips the scan.

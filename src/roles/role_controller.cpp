@@ -312,13 +312,20 @@ void RoleController::DestroyRole() {
 }
 
 bool RoleController::isTargetInMyAttackArea(const BasisPosition* target) const {
+    return target && Reach().Holds(target);
+}
+
+RoleController::AttackReach RoleController::Reach() const {
     const RoleAttribute* a = attribute();
     const BasisPosition* own = basisPosition();
-    if (!target || !a || !own) return false;
+    if (!a || !own) return {};
+    return {own->Position(), a->FinalAttackArea()};
+}
+
+bool RoleController::AttackReach::Holds(const BasisPosition* target) const {
     // The ellipse drawn around the feet: 2A wide and A high.
-    const float A = a->FinalAttackArea();
-    if (!(A > 0)) return false;
-    const Vec2 d = target->Position() - own->Position();
+    if (!target || !(A > 0)) return false;
+    const Vec2 d = target->Position() - feet;
     const float ha = A, hb = A / 2;
     return (d.x * d.x) / (ha * ha) + (d.y * d.y) / (hb * hb) <= 1;
 }

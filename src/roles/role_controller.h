@@ -148,6 +148,14 @@ class RoleController : public BaseNode {
     void UpdateRecovery(float dt);
     void DestroyRole();
     bool isTargetInMyAttackArea(const BasisPosition* target) const;
+    // The attack ellipse round the feet, worked out once for a scan of many targets; reaches
+    // nobody when the role has no attributes or foot point.
+    struct AttackReach {
+        engine::Vec2 feet;
+        float A = 0;
+        bool Holds(const BasisPosition* target) const;
+    };
+    AttackReach Reach() const;
 
     // ---- motion states (skills)
     void ToState_ChargeUp();
