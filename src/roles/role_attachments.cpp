@@ -1,5 +1,6 @@
 // What a role shows around itself: shadow, attack ellipse, health bar, portrait and frame, the
 // hero's arrow to the merchant.
+#include <bit>
 #include <cmath>
 
 #include "data/color_style.h"
@@ -36,6 +37,19 @@ void SyncIndex(engine::Node* attachment, const engine::Node* role) {
 }
 }  // namespace
 
+bool RoleController::LayoutKey::Matches(float w, Vec2 p, float a) const {
+    return set && std::bit_cast<uint32_t>(w) == width && std::bit_cast<uint32_t>(p.x) == x &&
+           std::bit_cast<uint32_t>(p.y) == y && std::bit_cast<uint32_t>(a) == reach;
+}
+
+void RoleController::LayoutKey::Keep(float w, Vec2 p, float a, const engine::Node& attachment) {
+    width = std::bit_cast<uint32_t>(w);
+    x = std::bit_cast<uint32_t>(p.x);
+    y = std::bit_cast<uint32_t>(p.y);
+    reach = std::bit_cast<uint32_t>(a);
+    set = attachment.anchorMin == attachment.anchorMax;
+}
+
 void RoleController::AddShadow(engine::Node* shadowObj) {
     if (shadow) {
         rt_shadow = nullptr;
@@ -43,18 +57,25 @@ void RoleController::AddShadow(engine::Node* shadowObj) {
     }
     shadow = shadowObj;
     rt_shadow = shadowObj;
+    shadowKey_.set = false;
     if (shadowObj) shadowObj->name(node()->name());
     RefreshShadowSizeAndPos();
 }
 
 void RoleController::RefreshShadowSizeAndPos(bool syncSiblingIndex) {
+    LayOutShadow(Width(), position());
+    if (syncSiblingIndex) SyncIndex(rt_shadow.get(), node());
+}
+
+void RoleController::LayOutShadow(float w, Vec2 p) {
+    // An unchanged role leaves its shadow alone without even looking it up (most of a crowd
+    // stands between physics steps); a shadow gone since reads absent.
+    if (shadowKey_.Matches(w, p, 0)) return;
     engine::Node* s = rt_shadow.get();
     if (!s) return;
-    const float w = Width();
-    const Vec2 p = position();
     Resize(s, {w, w / 3});
     s->anchoredPosition = {p.x, p.y - w / 2};
-    if (syncSiblingIndex) SyncIndex(s, node());
+    shadowKey_.Keep(w, p, 0, *s);
 }
 
 void RoleController::ShowShadow(bool bShow) {
@@ -68,20 +89,26 @@ void RoleController::AddAttackArea(engine::Node* attackArea) {
     }
     attackAreaCircle = attackArea;
     rt_attackArea = attackArea;
+    attackAreaKey_.set = false;
     if (attackArea) attackArea->name(node()->name());
     RefreshAttackAreaCircleColor();
     RefreshAttackAreaCircleSizeAndPos();
 }
 
 void RoleController::RefreshAttackAreaCircleSizeAndPos(bool syncSiblingIndex) {
-    engine::Node* c = rt_attackArea.get();
-    if (!c) return;
+    LayOutAttackArea(Width(), position());
+    if (syncSiblingIndex) SyncIndex(rt_attackArea.get(), node());
+}
+
+void RoleController::LayOutAttackArea(float w, Vec2 p) {
     const RoleAttribute* a = attribute();
     const float A = a ? a->FinalAttackArea() : 0.f;
-    const Vec2 p = position();
+    if (attackAreaKey_.Matches(w, p, A)) return;
+    engine::Node* c = rt_attackArea.get();
+    if (!c) return;
     Resize(c, {2 * A, A});
-    c->anchoredPosition = {p.x, p.y - Width() / 2};
-    if (syncSiblingIndex) SyncIndex(c, node());
+    c->anchoredPosition = {p.x, p.y - w / 2};
+    attackAreaKey_.Keep(w, p, A, *c);
 }
 
 void RoleController::ShowAttackArea(bool bShow) {

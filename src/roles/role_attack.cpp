@@ -12,16 +12,13 @@
 #include "roles/role_controller.h"
 
 RoleController* RoleAttack::controller() const {
-    if (!controller_ && node()) controller_ = node()->GetComponent<RoleController>();
-    return controller_.get();
+    return controller_.Get(node());
 }
 RoleAttribute* RoleAttack::attribute() const {
-    if (!attribute_ && node()) attribute_ = node()->GetComponent<RoleAttribute>();
-    return attribute_.get();
+    return attribute_.Get(node());
 }
 BasisPosition* RoleAttack::basisPosition() const {
-    if (!basisPosition_ && node()) basisPosition_ = node()->GetComponent<BasisPosition>();
-    return basisPosition_.get();
+    return basisPosition_.Get(node());
 }
 
 void RoleAttack::UpdateAttack(const std::vector<engine::Ref<RoleController>>& roles, float dt) {
@@ -41,10 +38,11 @@ bool RoleAttack::Attack(const std::vector<engine::Ref<RoleController>>& roles) {
     RoleController* self = controller();
     if (!self || !self->Can_Attack()) return false;
     if (self->TryUseSkill()) return true;
-    const auto isTarget = [self](const RoleController* r) {
+    // The ellipse is worked out once for the whole scan, not once a candidate.
+    const RoleController::AttackReach reach = self->Reach();
+    const auto isTarget = [self, &reach](const RoleController* r) {
         return r && r->isPlayer() != self->isPlayer() && !r->bInState_disappear &&
-               !r->bInState_bornPopOut && r->bInState_inMap &&
-               self->isTargetInMyAttackArea(r->basisPosition());
+               !r->bInState_bornPopOut && r->bInState_inMap && reach.Holds(r->basisPosition());
     };
     // An enemy's one opponent is the hero (the map makes one only): while the hero is out of its
     // reach there is nothing to collect, and a crowd waiting at its gaps skips the scan.
@@ -63,7 +61,8 @@ bool RoleAttack::Attack(const std::vector<engine::Ref<RoleController>>& roles) {
         distances_.push_back((r->basisPosition()->Position() - from).Length());
     }
     // Nearest first; equal distances keep the list's order.
-    std::vector<size_t> order(targets.size());
+    std::vector<size_t>& order = order_;
+    order.resize(targets.size());
     std::iota(order.begin(), order.end(), size_t{0});
     std::stable_sort(order.begin(), order.end(),
                      [this](size_t x, size_t y) { return distances_[x] < distances_[y]; });

@@ -8,6 +8,7 @@
 #include "engine/core/object.h"
 #include "kit/tools/base_node.h"
 #include "roles/role_params_attack.h"
+#include "roles/sibling_ptr.h"
 
 class RoleController;
 class RoleAttribute;
@@ -43,8 +44,9 @@ class RoleAttack : public BaseNode {
     bool WantsUpdate() const override { return false; }
 
   private:
-    mutable engine::Ref<RoleController> controller_;
-    mutable engine::Ref<RoleAttribute> attribute_;
-    mutable engine::Ref<BasisPosition> basisPosition_;
+    SiblingPtr<RoleController> controller_;
+    SiblingPtr<RoleAttribute> attribute_;
+    SiblingPtr<BasisPosition> basisPosition_;
     std::vector<float> distances_;  // scratch for the sort, parallel to `targets`
+    std::vector<size_t> order_;     // scratch: the sort's result, kept for its capacity
 };

@@ -36,16 +36,13 @@ int32_t Truncate(float v) {
 // ---------------------------------------------------------------- siblings
 
 RoleController* RoleAttribute::roleController() const {
-    if (!roleController_ && node()) roleController_ = node()->GetComponent<RoleController>();
-    return roleController_.get();
+    return roleController_.Get(node());
 }
 RoleAnimation* RoleAttribute::roleAnimation() const {
-    if (!roleAnimation_ && node()) roleAnimation_ = node()->GetComponent<RoleAnimation>();
-    return roleAnimation_.get();
+    return roleAnimation_.Get(node());
 }
 RoleBuff* RoleAttribute::buff() const {
-    if (!buff_ && node()) buff_ = node()->GetComponent<RoleBuff>();
-    return buff_.get();
+    return buff_.Get(node());
 }
 
 const TextItem_Role& RoleAttribute::Base() const {

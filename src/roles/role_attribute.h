@@ -18,6 +18,7 @@
 #include "engine/core/object.h"
 #include "kit/tools/base_node.h"
 #include "roles/role_attack.h"
+#include "roles/sibling_ptr.h"
 
 class RoleController;
 class RoleAnimation;
@@ -181,7 +182,7 @@ class RoleAttribute : public BaseNode {
     // The row's base numbers, or a neutral row when none is bound yet.
     const TextItem_Role& Base() const;
 
-    mutable engine::Ref<RoleController> roleController_;
-    mutable engine::Ref<RoleAnimation> roleAnimation_;
-    mutable engine::Ref<RoleBuff> buff_;
+    SiblingPtr<RoleController> roleController_;
+    SiblingPtr<RoleAnimation> roleAnimation_;
+    SiblingPtr<RoleBuff> buff_;
 };

@@ -20,12 +20,10 @@ int32_t Truncate(float v) {
 }  // namespace
 
 RoleAttribute* RoleBuff::attribute() const {
-    if (!attribute_ && node()) attribute_ = node()->GetComponent<RoleAttribute>();
-    return attribute_.get();
+    return attribute_.Get(node());
 }
 RoleAnimation* RoleBuff::roleAnimation() const {
-    if (!roleAnimation_ && node()) roleAnimation_ = node()->GetComponent<RoleAnimation>();
-    return roleAnimation_.get();
+    return roleAnimation_.Get(node());
 }
 
 void RoleBuff::ReplaceIcon(engine::Ref<engine::Node>& slot, const std::string& text,

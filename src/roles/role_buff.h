@@ -9,6 +9,7 @@
 #include "engine/core/math.h"
 #include "engine/core/object.h"
 #include "kit/tools/base_node.h"
+#include "roles/sibling_ptr.h"
 
 class RoleAttribute;
 class RoleController;
@@ -72,6 +73,6 @@ class RoleBuff : public BaseNode {
     void ReplaceIcon(engine::Ref<engine::Node>& slot, const std::string& text, float duration);
     RoleAttribute* attribute() const;
     RoleAnimation* roleAnimation() const;
-    mutable engine::Ref<RoleAttribute> attribute_;
-    mutable engine::Ref<RoleAnimation> roleAnimation_;
+    SiblingPtr<RoleAttribute> attribute_;
+    SiblingPtr<RoleAnimation> roleAnimation_;
 };

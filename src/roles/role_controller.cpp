@@ -22,43 +22,35 @@
 
 using engine::Vec2;
 
-namespace {
-template <class T>
-T* Sibling(const engine::Node* n, engine::Ref<T>& cache) {
-    if (!cache && n) cache = n->GetComponent<T>();
-    return cache.get();
-}
-}  // namespace
-
 BasisPosition* RoleController::basisPosition() const {
-    return Sibling(node(), basisPosition_);
+    return basisPosition_.Get(node());
 }
 RoleAttribute* RoleController::attribute() const {
-    return Sibling(node(), attribute_);
+    return attribute_.Get(node());
 }
 RoleAttack* RoleController::attack() const {
-    return Sibling(node(), attack_);
+    return attack_.Get(node());
 }
 RoleUnderAttack* RoleController::underAttack() const {
-    return Sibling(node(), underAttack_);
+    return underAttack_.Get(node());
 }
 RoleBuff* RoleController::buff() const {
-    return Sibling(node(), buff_);
+    return buff_.Get(node());
 }
 const BattleBindings* RoleController::bindings() const {
     return map ? &map->bindings : nullptr;
 }
 RoleAnimation* RoleController::roleAnimation() const {
-    return Sibling(node(), roleAnimation_);
+    return roleAnimation_.Get(node());
 }
 engine::Rigidbody2D* RoleController::body() const {
-    return Sibling(node(), body_);
+    return body_.Get(node());
 }
 engine::CircleCollider2D* RoleController::circleCollider() const {
-    return Sibling(node(), collider_);
+    return collider_.Get(node());
 }
 ScaleElastic* RoleController::scaleEffect() const {
-    return Sibling(node(), scaleEffect_);
+    return scaleEffect_.Get(node());
 }
 
 void RoleController::Awake() {
@@ -162,7 +154,6 @@ void RoleController::SetRoleVelocity(Vec2 vel) {
 void RoleController::UpdateMove(float dt) {
     if (bInState_chargeUp) return;
     RoleAttribute* a = attribute();
-    const float speed = a ? a->FinalMoveSpeed() : 0.f;
     if (bInState_sprint) {
         SetRoleVelocity(sprintSpeed);
         sprintDuration -= dt;
@@ -173,7 +164,7 @@ void RoleController::UpdateMove(float dt) {
         return;
     }
     if (bInState_beatOff()) {
-        SetRoleVelocity(a ? a->beatOff_direction * speed : Vec2{});
+        SetRoleVelocity(a ? a->beatOff_direction * a->FinalMoveSpeed() : Vec2{});
         return;
     }
     if (Can_Move()) {
@@ -189,6 +180,8 @@ void RoleController::UpdateMove(float dt) {
         if (frameCount_stuck > 0 && --frameCount_stuck == 0) moveDirectionOffset = {1, 1};
         RoleController* target = lockedEnemy.get();
         if (target && !isTargetInMyAttackArea(target->basisPosition())) {
+            // Asked only by a role that walks: one in reach or held reads no buff.
+            const float speed = a ? a->FinalMoveSpeed() : 0.f;
             const Vec2 prev = moveDirection;
             moveDirection = (target->position() - pos).Normalized();
             bool sidestep = true;
@@ -212,8 +205,10 @@ void RoleController::UpdateMove(float dt) {
     } else if (moveDirection.SqrLength() < 1e-10f) {
         SetRoleVelocity({});
     }
-    RefreshShadowSizeAndPos(false);
-    RefreshAttackAreaCircleSizeAndPos(false);
+    const float w = Width();
+    const Vec2 p = position();
+    LayOutShadow(w, p);
+    LayOutAttackArea(w, p);
 }
 
 void RoleController::UpdateAttack(const std::vector<engine::Ref<RoleController>>& roles, float dt) {
@@ -317,13 +312,20 @@ void RoleController::DestroyRole() {
 }
 
 bool RoleController::isTargetInMyAttackArea(const BasisPosition* target) const {
+    return target && Reach().Holds(target);
+}
+
+RoleController::AttackReach RoleController::Reach() const {
     const RoleAttribute* a = attribute();
     const BasisPosition* own = basisPosition();
-    if (!target || !a || !own) return false;
+    if (!a || !own) return {};
+    return {own->Position(), a->FinalAttackArea()};
+}
+
+bool RoleController::AttackReach::Holds(const BasisPosition* target) const {
     // The ellipse drawn around the feet: 2A wide and A high.
-    const float A = a->FinalAttackArea();
-    if (!(A > 0)) return false;
-    const Vec2 d = target->Position() - own->Position();
+    if (!target || !(A > 0)) return false;
+    const Vec2 d = target->Position() - feet;
     const float ha = A, hb = A / 2;
     return (d.x * d.x) / (ha * ha) + (d.y * d.y) / (hb * hb) <= 1;
 }

@@ -15,6 +15,7 @@
 #include "engine/core/object.h"
 #include "kit/tools/base_node.h"
 #include "kit/tools/cd_records.h"
+#include "roles/sibling_ptr.h"
 
 namespace engine {
 class Image;
@@ -147,6 +148,14 @@ class RoleController : public BaseNode {
     void UpdateRecovery(float dt);
     void DestroyRole();
     bool isTargetInMyAttackArea(const BasisPosition* target) const;
+    // The attack ellipse round the feet, worked out once for a scan of many targets; reaches
+    // nobody when the role has no attributes or foot point.
+    struct AttackReach {
+        engine::Vec2 feet;
+        float A = 0;
+        bool Holds(const BasisPosition* target) const;
+    };
+    AttackReach Reach() const;
 
     // ---- motion states (skills)
     void ToState_ChargeUp();
@@ -217,22 +226,42 @@ class RoleController : public BaseNode {
   private:
     void BindHealthHook();
     void RefreshAttachments();
+    // The shadow and the ellipse laid out for a role `w` wide standing at `p`.
+    void LayOutShadow(float w, engine::Vec2 p);
+    void LayOutAttackArea(float w, engine::Vec2 p);
     // How a skill slot is aimed: by the skill's own rule, or at the skill target's feet.
     enum class SkillAim : uint8_t { None, OwnRule, AtTarget };
     static SkillAim AimOf(const std::string& skillName);
     std::vector<SkillAim> skillAims_;  // one per entry of `skills`, made on first use
 
-    mutable engine::Ref<BasisPosition> basisPosition_;
-    mutable engine::Ref<RoleAttribute> attribute_;
-    mutable engine::Ref<RoleAttack> attack_;
-    mutable engine::Ref<RoleUnderAttack> underAttack_;
-    mutable engine::Ref<RoleBuff> buff_;
-    mutable engine::Ref<RoleAnimation> roleAnimation_;
-    mutable engine::Ref<engine::Rigidbody2D> body_;
-    mutable engine::Ref<engine::CircleCollider2D> collider_;
-    mutable engine::Ref<ScaleElastic> scaleEffect_;
+    SiblingPtr<BasisPosition> basisPosition_;
+    SiblingPtr<RoleAttribute> attribute_;
+    SiblingPtr<RoleAttack> attack_;
+    SiblingPtr<RoleUnderAttack> underAttack_;
+    SiblingPtr<RoleBuff> buff_;
+    SiblingPtr<RoleAnimation> roleAnimation_;
+    SiblingPtr<engine::Rigidbody2D> body_;
+    SiblingPtr<engine::CircleCollider2D> collider_;
+    SiblingPtr<ScaleElastic> scaleEffect_;
     engine::Ref<engine::Node> rt_shadow;
     engine::Ref<engine::Node> rt_attackArea;
+    // What an attachment was last laid out from, bit for bit: a role that has not moved, grown
+    // or changed its reach leaves its shadow and ellipse untouched. A copy starts unset.
+    struct LayoutKey {
+        uint32_t width = 0, x = 0, y = 0, reach = 0;
+        bool set = false;
+        LayoutKey() = default;
+        LayoutKey(const LayoutKey&) {}
+        LayoutKey& operator=(const LayoutKey&) {
+            set = false;
+            return *this;
+        }
+        bool Matches(float w, engine::Vec2 p, float a) const;
+        // After a layout: kept for an attachment of point anchors only, since a size stretched
+        // from its parent may change without the role.
+        void Keep(float w, engine::Vec2 p, float a, const engine::Node& attachment);
+    };
+    LayoutKey shadowKey_, attackAreaKey_;
 };
 
 // The bindings of a role's battle, or none (no role, or a role off any map).

@@ -17,20 +17,16 @@ constexpr float kSome = 0.000001f;
 }  // namespace
 
 RoleController* RoleUnderAttack::controller() const {
-    if (!controller_ && node()) controller_ = node()->GetComponent<RoleController>();
-    return controller_.get();
+    return controller_.Get(node());
 }
 RoleAttribute* RoleUnderAttack::attribute() const {
-    if (!attribute_ && node()) attribute_ = node()->GetComponent<RoleAttribute>();
-    return attribute_.get();
+    return attribute_.Get(node());
 }
 RoleAnimation* RoleUnderAttack::roleAnimation() const {
-    if (!roleAnimation_ && node()) roleAnimation_ = node()->GetComponent<RoleAnimation>();
-    return roleAnimation_.get();
+    return roleAnimation_.Get(node());
 }
 RoleBuff* RoleUnderAttack::buff() const {
-    if (!buff_ && node()) buff_ = node()->GetComponent<RoleBuff>();
-    return buff_.get();
+    return buff_.Get(node());
 }
 
 void RoleUnderAttack::DealUnderAttack(const RoleParams_Attack& p, RoleController* attackerPtr) {

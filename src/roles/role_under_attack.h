@@ -4,6 +4,7 @@
 // which follows a dodge as well as a hit. Basic attacks and skills both land here.
 #include "engine/core/object.h"
 #include "kit/tools/base_node.h"
+#include "roles/sibling_ptr.h"
 
 class RoleController;
 class RoleAttribute;
@@ -27,8 +28,8 @@ class RoleUnderAttack : public BaseNode {
     bool WantsUpdate() const override { return false; }
 
   private:
-    mutable engine::Ref<RoleController> controller_;
-    mutable engine::Ref<RoleAttribute> attribute_;
-    mutable engine::Ref<RoleAnimation> roleAnimation_;
-    mutable engine::Ref<RoleBuff> buff_;
+    SiblingPtr<RoleController> controller_;
+    SiblingPtr<RoleAttribute> attribute_;
+    SiblingPtr<RoleAnimation> roleAnimation_;
+    SiblingPtr<RoleBuff> buff_;
 };

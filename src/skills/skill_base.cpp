@@ -68,6 +68,8 @@ void Skill_Base::Update_CD(float dt) {
 
 void Skill_Base::Update_Skill(float dt) {
     Update_CD(dt);
+    // Most frames a skill has no area out: no guard to take.
+    if (attackAreas.empty()) return;
     // By index: an area's step may add areas (none does yet) or end this skill's role.
     engine::Ref<Skill_Base> self(this);
     for (size_t i = 0; i < attackAreas.size(); ++i) {

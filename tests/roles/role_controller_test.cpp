@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 #include "../map/map_fixture.h"
 #include "engine/render/image.h"
 #include "kit/anim/color_change_and_restore.h"
+#include "kit/widgets/basis_position.h"
 #include "map/npc_controller.h"
 #include "roles/role_buff.h"
 #include "roles/role_params_attack.h"
@@ -174,6 +176,75 @@ TEST_F(Role, ShadowAndEllipseSitAtTheFeet) {
     EXPECT_EQ(enemy->attackAreaCircle->size(), (Vec2{2 * A, A}));
     EXPECT_EQ(enemy->attackAreaCircle->anchoredPosition, (Vec2{50, -90}));
     EXPECT_EQ(enemy->shadow->GetSiblingIndex(), enemy->node()->GetSiblingIndex());
+}
+
+// A frame lays the attachments out only when the role changed: each kind of change must reach
+// them, and a new shadow must be laid out although its role stands still.
+TEST_F(Role, AttachmentsFollowEveryChangeOfTheirRole) {
+    const auto expectLaidOut = [&](const char* what) {
+        const float w = enemy->Width(), A = enemy->attribute()->FinalAttackArea();
+        const Vec2 p = enemy->position();
+        EXPECT_EQ(enemy->shadow->size(), (Vec2{w, w / 3})) << what;
+        EXPECT_EQ(enemy->shadow->anchoredPosition, (Vec2{p.x, p.y - w / 2})) << what;
+        EXPECT_EQ(enemy->attackAreaCircle->size(), (Vec2{2 * A, A})) << what;
+        EXPECT_EQ(enemy->attackAreaCircle->anchoredPosition, (Vec2{p.x, p.y - w / 2})) << what;
+    };
+    enemy->UpdateMove(kDt);
+    expectLaidOut("first frame");
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+    } cases[] = {
+        {"moved",
+         [&] {
+             enemy->position({50, 60});
+         }},
+        {"moved along y only",
+         [&] {
+             enemy->position({50, 61});
+         }},
+        {"grown",
+         [&] {
+             BaseNode::SetNodeSize(enemy->node(), {300, 300});
+         }},
+        {"longer reach", [&] { enemy->attribute()->AttackArea_GrowthRate(1); }},
+        {"a new shadow and ellipse",
+         [&] {
+             engine::Node* parent = enemy->shadow->parent();
+             enemy->AddShadow(parent->CreateChild("shadow2"));
+             enemy->AddAttackArea(parent->CreateChild("area2"));
+         }},
+    };
+    for (const Case& c : cases) {
+        c.change();
+        enemy->UpdateMove(kDt);
+        expectLaidOut(c.what);
+    }
+}
+
+// Each role caches its components' neighbours; a role cloned from a template whose caches are
+// filled must find its own, never the template's.
+TEST_F(Role, AClonedRoleFindsItsOwnComponents) {
+    engine::Node* templ = map->roleTemplate.get();
+    ASSERT_NE(templ, nullptr);
+    auto* t = templ->GetComponent<RoleController>();
+    ASSERT_NE(t->attribute(), nullptr);
+    ASSERT_NE(t->attack()->attribute(), nullptr);
+    ASSERT_NE(t->attribute()->buff(), nullptr);
+    ASSERT_NE(t->buff(), nullptr);
+    ASSERT_NE(t->body(), nullptr);
+    RoleController* r = Place(false, {300, 0});
+    ASSERT_NE(r, nullptr);
+    const engine::Node* n = r->node();
+    EXPECT_EQ(r->attribute()->node(), n);
+    EXPECT_EQ(r->attack()->node(), n);
+    EXPECT_EQ(r->attack()->attribute()->node(), n);
+    EXPECT_EQ(r->attack()->controller(), r);
+    EXPECT_EQ(r->attribute()->buff()->node(), n);
+    EXPECT_EQ(r->attribute()->roleController(), r);
+    EXPECT_EQ(r->buff()->node(), n);
+    EXPECT_EQ(r->body()->node(), n);
+    EXPECT_EQ(r->basisPosition()->node(), n);
 }
 
 TEST_F(Role, TheMerchantArrowCirclesTheHeroOnlyWhileAMerchantIsThere) {
