@@ -228,8 +228,8 @@ class MapController : public BattleMap {
     void MoveToFront(engine::Node* container, const std::vector<engine::Node*>& firsts);
     std::vector<engine::Node*> shadows_, areas_;  // scratch for the attachment reorder
     std::vector<engine::Node*> sortedFront_;      // likewise
-    std::vector<Depth> depth_;
-    std::vector<engine::Node*> order_;  // scratch for the reorder
+    std::vector<Depth> depth_, depthSpare_;  // the spare keeps the last entries while rebuilding
+    std::vector<engine::Node*> order_;       // scratch for the reorder
     RoleSpatialGrid grid_;
     int64_t gridFrame_ = -1;
     uint32_t gridStamp_ = 0;

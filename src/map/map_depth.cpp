@@ -16,13 +16,32 @@ bool MapController::SortByFootPoint() {
     for (int i = 0; fresh && i < n; ++i)
         fresh = depth_[static_cast<size_t>(i)].alive.get() == c->GetChild(i);
     if (!fresh) {
-        depth_.clear();
+        // A join or a departure shifts the rest: the children met again in the same order keep
+        // their entries (while their components are the same), new ones are made.
+        depthSpare_.clear();
+        depthSpare_.swap(depth_);
+        size_t j = 0;
         for (int i = 0; i < n; ++i) {
             engine::Node* child = c->GetChild(i);
+            auto* basis = child->GetComponent<BasisPosition>();
+            auto* role = child->GetComponent<RoleController>();
+            // Entries of nodes that have left are passed over; one still here but elsewhere in
+            // the order stops the matching, and the children after it get new entries.
+            while (j < depthSpare_.size() && depthSpare_[j].alive.get() != child &&
+                   !(depthSpare_[j].alive && depthSpare_[j].node->parent() == c))
+                ++j;
+            if (j < depthSpare_.size() && depthSpare_[j].alive.get() == child) {
+                Depth& kept = depthSpare_[j++];
+                if (kept.basis.get() == basis && kept.role.get() == role) {
+                    depth_.push_back(std::move(kept));
+                    continue;
+                }
+            }
             depth_.push_back({0, child, engine::Ref<engine::Node>(child),
-                              engine::Ref<BasisPosition>(child->GetComponent<BasisPosition>()),
-                              engine::Ref<RoleController>(child->GetComponent<RoleController>())});
+                              engine::Ref<BasisPosition>(basis),
+                              engine::Ref<RoleController>(role)});
         }
+        depthSpare_.clear();
     }
     for (Depth& d : depth_)
         d.y = d.basis ? d.basis->Position().y : d.node->anchoredPosition.y;
@@ -82,7 +101,7 @@ void MapController::SyncAttachmentOrder() {
     // The k-th role in the role container's order has its attachments at index k of theirs.
     engine::Node* c = roleContainer.get();
     if (!c) return;
-    SortByFootPoint();  // refreshes the entries (and the order) if anyone changed the children
+    // The entries are those SortByFootPoint made just before, in the container's order.
     shadows_.clear();
     areas_.clear();
     for (const Depth& d : depth_) {
