@@ -223,6 +223,12 @@ class MapController : public BattleMap {
         engine::Ref<engine::Node> alive;   // the entry is rebuilt once this reads absent
         engine::Ref<BasisPosition> basis;  // looked up once per entry, not every frame
         engine::Ref<RoleController> role;  // likewise (absent for non-role children)
+        // What the two handles read at the node's components version `components`: while the
+        // node's components are unchanged, the pointers are read without touching the handles.
+        uint32_t components = 0;
+        BasisPosition* basisAt = nullptr;
+        RoleController* roleAt = nullptr;
+        void Confirm();
     };
     // Puts `firsts` (children of `container`, in this order) at its front, the rest after.
     void MoveToFront(engine::Node* container, const std::vector<engine::Node*>& firsts);

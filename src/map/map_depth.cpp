@@ -5,6 +5,12 @@
 #include "map/map_controller.h"
 #include "roles/role_controller.h"
 
+void MapController::Depth::Confirm() {
+    basisAt = basis.get();
+    roleAt = role.get();
+    components = node->componentsVersion();
+}
+
 bool MapController::SortByFootPoint() {
     engine::Node* c = roleContainer.get();
     if (!c) return false;
@@ -13,8 +19,10 @@ bool MapController::SortByFootPoint() {
     // the ones they name (added, removed or moved by someone else), so the component lookups are
     // not paid every frame.
     bool fresh = static_cast<int>(depth_.size()) == n;
+    // A child is alive (a destroyed node has left its parent) and a handle keeps its object's
+    // token, so the same token is the same node; no handle is read.
     for (int i = 0; fresh && i < n; ++i)
-        fresh = depth_[static_cast<size_t>(i)].alive.get() == c->GetChild(i);
+        fresh = depth_[static_cast<size_t>(i)].alive.Token() == c->GetChild(i)->Token();
     if (!fresh) {
         // A join or a departure shifts the rest: the children met again in the same order keep
         // their entries (while their components are the same), new ones are made.
@@ -33,6 +41,7 @@ bool MapController::SortByFootPoint() {
             if (j < depthSpare_.size() && depthSpare_[j].alive.get() == child) {
                 Depth& kept = depthSpare_[j++];
                 if (kept.basis.get() == basis && kept.role.get() == role) {
+                    kept.Confirm();
                     depth_.push_back(std::move(kept));
                     continue;
                 }
@@ -40,11 +49,14 @@ bool MapController::SortByFootPoint() {
             depth_.push_back({0, child, engine::Ref<engine::Node>(child),
                               engine::Ref<BasisPosition>(basis),
                               engine::Ref<RoleController>(role)});
+            depth_.back().Confirm();
         }
         depthSpare_.clear();
     }
-    for (Depth& d : depth_)
-        d.y = d.basis ? d.basis->Position().y : d.node->anchoredPosition.y;
+    for (Depth& d : depth_) {
+        if (d.components != d.node->componentsVersion()) d.Confirm();
+        d.y = d.basisAt ? d.basisAt->Position().y : d.node->anchoredPosition.y;
+    }
     // Insertion sort: from one frame to the next only a few neighbours change places, so this
     // is about one pass; stable, like the exchange sort of the sibling arranger.
     bool changed = false;
@@ -105,7 +117,7 @@ void MapController::SyncAttachmentOrder() {
     shadows_.clear();
     areas_.clear();
     for (const Depth& d : depth_) {
-        const RoleController* r = d.role.get();
+        const RoleController* r = d.roleAt;  // confirmed by the sort just before
         if (!r) continue;
         if (engine::Node* s = r->shadow.get()) shadows_.push_back(s);
         if (engine::Node* a = r->attackAreaCircle.get()) areas_.push_back(a);

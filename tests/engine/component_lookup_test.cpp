@@ -1,6 +1,8 @@
-// A node remembers its GetComponent answers per type. After any run of changes to its
-// components (added, destroyed at once or at the frame's end, switched off, the node switched
-// off, cloned, destroyed with its node) the remembered answer must be what a scan finds.
+// What a node and its components remember instead of working out on each ask: the node's
+// GetComponent answers per type, each component's isActiveAndEnabled. After any run of changes
+// (components added, destroyed at once or at the frame's end, switched off, nodes switched off
+// under switched-off parents, cloned, destroyed) and inside the hooks those changes run, each
+// must be what working it out finds.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -33,6 +35,28 @@ class Heard : public Listener, public Component {
     INKBLADE_COMPONENT(Heard)
 };
 
+bool WorkedOut(const Component& c) {
+    return c.enabled() && c.node() && c.node()->activeInHierarchy() && !c.IsDestroyed();
+}
+
+int g_stateFaults = 0;
+void CheckStates(const Node& top) {
+    top.Walk(true, [](const Node& n) {
+        for (auto& c : n.components())
+            if (c->isActiveAndEnabled() != WorkedOut(*c)) ++g_stateFaults;
+        return true;
+    });
+}
+
+// Checks the whole tree from inside its hooks, where activation is half way through a subtree.
+class Checker : public Component {
+    INKBLADE_COMPONENT(Checker)
+  protected:
+    void OnEnable() override { CheckStates(*node()->root()); }
+    void OnDisable() override { CheckStates(*node()->root()); }
+    void OnDestroy() override { CheckStates(*node()->root()); }
+};
+
 template <class T>
 T* Scan(const Node& n) {
     for (auto& c : n.components())
@@ -57,10 +81,13 @@ TEST(ComponentLookup, RememberedAnswersFollowEveryChange) {
     std::vector<Ref<Node>> nodes;
     for (int i = 0; i < 4; ++i)
         nodes.emplace_back(scene.root()->CreateChild("n"));
+    g_stateFaults = 0;
     for (int step = 0; step < 2000; ++step) {
         Node* n = nodes[static_cast<size_t>(pick(static_cast<int>(nodes.size())))].get();
-        if (!n) {
-            nodes.emplace_back(scene.root()->CreateChild("n"));
+        if (!n || pick(8) == 0) {
+            Node* parent = n ? n : scene.root();
+            nodes.emplace_back(parent->CreateChild("n"));
+            nodes.back()->AddComponent<Checker>();
             continue;
         }
         ExpectSameAsScan(*n, step);  // asked before the change, so the answer is remembered
@@ -103,5 +130,7 @@ TEST(ComponentLookup, RememberedAnswersFollowEveryChange) {
                 break;
         }
         if (Ref<Node> alive(n); alive) ExpectSameAsScan(*n, step);
+        CheckStates(*scene.root());
+        ASSERT_EQ(g_stateFaults, 0) << "step " << step;
     }
 }

@@ -222,6 +222,9 @@ void Node::RefreshActiveInHierarchy(bool parentActive) {
     bool now = parentActive && activeSelf_;
     if (now == activeInHierarchy_) return;
     activeInHierarchy_ = now;
+    // Before any hook runs, so that every hook sees each component's state as it now is.
+    for (auto& c : components_)
+        c->RefreshActiveAndEnabled();
     TouchTree();
     Ref<Node> self(this);
     // Components first (node before children), as a snapshot: hooks may add or remove some.
@@ -259,6 +262,7 @@ void Node::RemoveComponent(Component* c) {
     components_.erase(it);
     ForgetLookups();
     owned->MarkDestroyed();
+    owned->RefreshActiveAndEnabled();
     TouchTree();
     Bury(std::move(owned));
 }
@@ -274,8 +278,10 @@ void Node::RunDestroyHooksRecursive() {
 }
 
 void Node::MarkDestroyedRecursive() {
-    for (auto& c : components_)
+    for (auto& c : components_) {
         c->MarkDestroyed();
+        c->RefreshActiveAndEnabled();
+    }
     ForgetLookups();
     for (auto& ch : children_)
         ch->MarkDestroyedRecursive();

@@ -148,6 +148,9 @@ class Node : public Object {
         return nullptr;
     }
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    // Moves on whenever a component is added, removed or destroyed: a pointer to a component
+    // of this node, taken at some version, is valid and the same answer while this reads it.
+    uint32_t componentsVersion() const { return componentsVersion_; }
 
     // ---- destruction
     // At once: the subtree's components get OnDisable/OnDestroy, the node leaves its parent and
@@ -224,7 +227,10 @@ class Node : public Object {
     Vec2 ParentSize() const;
     Vec2 StretchedSize() const;
     // The components changed: every remembered GetComponent answer is dropped.
-    void ForgetLookups() { lookups_.clear(); }
+    void ForgetLookups() {
+        lookups_.clear();
+        ++componentsVersion_;
+    }
     Vec2 AnchorReferencePoint() const;  // in the parent's pivot space
 
     struct Grave {
@@ -242,6 +248,7 @@ class Node : public Object {
         void* found;      // its answer, a T* (nullptr for none)
     };
     mutable std::vector<Lookup> lookups_;
+    uint32_t componentsVersion_ = 0;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool pendingDestroy_ = false;
