@@ -233,7 +233,7 @@ class MapController : public BattleMap {
     // Puts `firsts` (children of `container`, in this order) at its front, the rest after.
     void MoveToFront(engine::Node* container, const std::vector<engine::Node*>& firsts);
     std::vector<engine::Node*> shadows_, areas_;  // scratch for the attachment reorder
-    std::vector<engine::Node*> sortedFront_;      // likewise
+    std::vector<engine::Node*> frontSet_;         // likewise
     std::vector<Depth> depth_, depthSpare_;  // the spare keeps the last entries while rebuilding
     std::vector<engine::Node*> order_;       // scratch for the reorder
     RoleSpatialGrid grid_;

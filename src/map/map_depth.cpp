@@ -1,5 +1,6 @@
 // Drawing order on the map: roles by their foot points, their shadows and ellipses after them.
 #include <algorithm>
+#include <cstdint>
 
 #include "kit/widgets/basis_position.h"
 #include "map/map_controller.h"
@@ -96,13 +97,32 @@ void MapController::MoveToFront(engine::Node* container, const std::vector<engin
         container->SetChildOrder(order_);
         return;
     }
-    // The rest keep their order after the front (scratch lists reused: this runs most frames).
-    sortedFront_.assign(order_.begin(), order_.end());
-    std::sort(sortedFront_.begin(), sortedFront_.end());
+    // The rest keep their order after the front. Which children are in the front is asked of
+    // an open-addressed table of the front's pointers, at least twice their number (reused:
+    // this runs most frames), in place of a sort and a search per child.
+    int bits = 4;
+    while ((size_t{1} << bits) < 2 * front)
+        ++bits;
+    const size_t mask = (size_t{1} << bits) - 1;
+    const auto slot = [bits](const engine::Node* p) {
+        return static_cast<size_t>((reinterpret_cast<uintptr_t>(p) * 0x9E3779B97F4A7C15ull) >>
+                                   (64 - bits));
+    };
+    frontSet_.assign(mask + 1, nullptr);
+    for (size_t k = 0; k < front; ++k) {
+        size_t i = slot(order_[k]);
+        while (frontSet_[i] && frontSet_[i] != order_[k])
+            i = (i + 1) & mask;
+        frontSet_[i] = order_[k];
+    }
+    const auto inFront = [&](const engine::Node* child) {
+        for (size_t i = slot(child); frontSet_[i]; i = (i + 1) & mask)
+            if (frontSet_[i] == child) return true;
+        return false;
+    };
     for (int i = 0; i < container->childCount(); ++i) {
         engine::Node* child = container->GetChild(i);
-        if (!std::binary_search(sortedFront_.begin(), sortedFront_.end(), child))
-            order_.push_back(child);
+        if (!inFront(child)) order_.push_back(child);
     }
     container->SetChildOrder(order_);
 }

@@ -58,6 +58,11 @@ TEST_F(MapDepth, TheKeptOrderIsAFullSortAfterMovesJoinsAndDepartures) {
     std::vector<engine::Ref<RoleController>> enemies;
     for (int i = 0; i < 30; ++i)
         enemies.emplace_back(Place(false, {coord(), coord()}));
+    // Shadows that are no role's (sceneries, spoils) share the container, all after the roles'
+    // ones and in their own order.
+    std::vector<engine::Node*> others;
+    for (int i = 0; i < 12; ++i)
+        others.push_back(map->shadowContainer->CreateChild("stone"));
     for (int frame = 0; frame < 120; ++frame) {
         for (auto& e : enemies)
             if (e && rng() % 6 == 0) e->position({coord(), coord()});
@@ -86,8 +91,13 @@ TEST_F(MapDepth, TheKeptOrderIsAFullSortAfterMovesJoinsAndDepartures) {
             all.resize(std::min(all.size(), count));
             return all;
         };
-        ASSERT_EQ(front(Order(map->shadowContainer.get()), shadows.size()), shadows)
-            << "frame " << frame;
+        std::vector<engine::Node*> drawn = Order(map->shadowContainer.get());
+        ASSERT_EQ(front(drawn, shadows.size()), shadows) << "frame " << frame;
+        std::vector<engine::Node*> rest;  // the stones, and what the kills dropped
+        for (size_t i = shadows.size(); i < drawn.size(); ++i)
+            if (std::find(others.begin(), others.end(), drawn[i]) != others.end())
+                rest.push_back(drawn[i]);
+        ASSERT_EQ(rest, others) << "frame " << frame;
         ASSERT_EQ(front(Order(map->attackAreaContainer.get()), areas.size()), areas)
             << "frame " << frame;
     }
