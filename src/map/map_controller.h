@@ -223,13 +223,19 @@ class MapController : public BattleMap {
         engine::Ref<engine::Node> alive;   // the entry is rebuilt once this reads absent
         engine::Ref<BasisPosition> basis;  // looked up once per entry, not every frame
         engine::Ref<RoleController> role;  // likewise (absent for non-role children)
+        // What the two handles read at the node's components version `components`: while the
+        // node's components are unchanged, the pointers are read without touching the handles.
+        uint32_t components = 0;
+        BasisPosition* basisAt = nullptr;
+        RoleController* roleAt = nullptr;
+        void Confirm();
     };
     // Puts `firsts` (children of `container`, in this order) at its front, the rest after.
     void MoveToFront(engine::Node* container, const std::vector<engine::Node*>& firsts);
     std::vector<engine::Node*> shadows_, areas_;  // scratch for the attachment reorder
-    std::vector<engine::Node*> sortedFront_;      // likewise
-    std::vector<Depth> depth_;
-    std::vector<engine::Node*> order_;  // scratch for the reorder
+    std::vector<engine::Node*> frontSet_;         // likewise
+    std::vector<Depth> depth_, depthSpare_;  // the spare keeps the last entries while rebuilding
+    std::vector<engine::Node*> order_;       // scratch for the reorder
     RoleSpatialGrid grid_;
     int64_t gridFrame_ = -1;
     uint32_t gridStamp_ = 0;

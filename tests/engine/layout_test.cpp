@@ -124,4 +124,21 @@ TEST(Hierarchy, SetChildOrderTakesOnlyAPermutation) {
     EXPECT_EQ(p->GetChild(0), c);
     EXPECT_EQ(b->GetSiblingIndex(), 2);
     EXPECT_EQ(c->parent(), p);
+    // Only the part that changed place is looked at: a list that differs there alone must
+    // still be refused when it repeats, leaves out or brings in a child.
+    Node* d = p->CreateChild("d");  // now c, a, b, d
+    const std::vector<std::vector<Node*>> refused{
+        {c, c, b, d},       {c, d, b, d}, {c, a, a, d}, {c, stranger, b, d},
+        {c, nullptr, b, d}, {c, b, b, d}, {a, a, b, d}};
+    for (const auto& order : refused) {
+        EXPECT_FALSE(p->SetChildOrder(order));
+        EXPECT_EQ(p->GetChild(0), c);
+        EXPECT_EQ(p->GetChild(1), a);
+        EXPECT_EQ(p->GetChild(2), b);
+        EXPECT_EQ(p->GetChild(3), d);
+    }
+    ASSERT_TRUE(p->SetChildOrder({c, b, a, d}));
+    EXPECT_EQ(p->GetChild(1), b);
+    EXPECT_EQ(p->GetChild(2), a);
+    ASSERT_TRUE(p->SetChildOrder({c, b, a, d}));  // unchanged is fine
 }

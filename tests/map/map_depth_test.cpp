@@ -1,7 +1,10 @@
 // Drawing order on the map: a role standing lower on the screen is drawn over one standing
 // higher, whenever they were made, and its shadow and ellipse keep the same order.
+#include <algorithm>
+#include <random>
 #include <vector>
 
+#include "kit/widgets/basis_position.h"
 #include "map_fixture.h"
 
 namespace {
@@ -43,6 +46,61 @@ TEST_F(MapDepth, RolesAndTheirAttachmentsAreDrawnByFootPoint) {
     front->position({0, 400});
     Step();
     expect({front, behind, hero}, "after it moved");
+}
+
+// The order is kept from frame to frame by moving only what fell out of place, over entries
+// kept across joins and departures. Whatever moved, came or went, it must be what a full sort
+// of the container by foot point finds, with every role's shadow and ellipse at its place.
+TEST_F(MapDepth, TheKeptOrderIsAFullSortAfterMovesJoinsAndDepartures) {
+    Place(true, {0, 0});
+    std::mt19937 rng(77);
+    auto coord = [&] { return static_cast<float>(static_cast<int>(rng() % 1600) - 800); };
+    std::vector<engine::Ref<RoleController>> enemies;
+    for (int i = 0; i < 30; ++i)
+        enemies.emplace_back(Place(false, {coord(), coord()}));
+    // Shadows that are no role's (sceneries, spoils) share the container, all after the roles'
+    // ones and in their own order.
+    std::vector<engine::Node*> others;
+    for (int i = 0; i < 12; ++i)
+        others.push_back(map->shadowContainer->CreateChild("stone"));
+    for (int frame = 0; frame < 120; ++frame) {
+        for (auto& e : enemies)
+            if (e && rng() % 6 == 0) e->position({coord(), coord()});
+        if (rng() % 3 == 0) enemies.emplace_back(Place(false, {coord(), coord()}));
+        if (rng() % 3 == 0 && !enemies.empty()) {
+            auto& gone = enemies[rng() % enemies.size()];
+            if (gone) map->KillRole(gone.get());
+        }
+        Step();
+        engine::Node* c = map->roleContainer.get();
+        std::vector<engine::Node*> order = Order(c), sorted = order;
+        auto footY = [](engine::Node* n) {
+            const auto* b = n->GetComponent<BasisPosition>();
+            return b ? b->Position().y : n->anchoredPosition.y;
+        };
+        std::stable_sort(sorted.begin(), sorted.end(),
+                         [&](engine::Node* a, engine::Node* b) { return footY(a) > footY(b); });
+        ASSERT_EQ(order, sorted) << "frame " << frame;
+        std::vector<engine::Node*> shadows, areas;
+        for (engine::Node* n : order)
+            if (const auto* r = n->GetComponent<RoleController>()) {
+                if (r->shadow) shadows.push_back(r->shadow.get());
+                if (r->attackAreaCircle) areas.push_back(r->attackAreaCircle.get());
+            }
+        auto front = [](std::vector<engine::Node*> all, size_t count) {
+            all.resize(std::min(all.size(), count));
+            return all;
+        };
+        std::vector<engine::Node*> drawn = Order(map->shadowContainer.get());
+        ASSERT_EQ(front(drawn, shadows.size()), shadows) << "frame " << frame;
+        std::vector<engine::Node*> rest;  // the stones, and what the kills dropped
+        for (size_t i = shadows.size(); i < drawn.size(); ++i)
+            if (std::find(others.begin(), others.end(), drawn[i]) != others.end())
+                rest.push_back(drawn[i]);
+        ASSERT_EQ(rest, others) << "frame " << frame;
+        ASSERT_EQ(front(Order(map->attackAreaContainer.get()), areas.size()), areas)
+            << "frame " << frame;
+    }
 }
 
 }  // namespace

@@ -48,6 +48,7 @@ std::unique_ptr<Node> Clone::CopyTree(const Node& src, Context& ctx) {
         copy->ReadClassFlags();
         dst->components_.push_back(std::move(copy));
     }
+    dst->ForgetLookups();
     for (auto& ch : src.children_) {
         if (ch->IsDestroyed()) continue;
         auto childCopy = CopyTree(*ch, ctx);

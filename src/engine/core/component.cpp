@@ -8,6 +8,7 @@ namespace engine {
 void Component::enabled(bool value) {
     if (enabled_ == value) return;
     enabled_ = value;
+    RefreshActiveAndEnabled();
     if (node_) node_->TouchTree();
     RefreshEnabledState();
 }
@@ -22,8 +23,13 @@ Scene* Component::scene() const {
     return node_ ? node_->scene() : nullptr;
 }
 
-bool Component::isActiveAndEnabled() const {
-    return enabled_ && node_ && node_->activeInHierarchy() && !IsDestroyed();
+void Component::Attach(Node* n) {
+    node_ = n;
+    RefreshActiveAndEnabled();
+}
+
+void Component::RefreshActiveAndEnabled() {
+    activeAndEnabled_ = enabled_ && node_ && node_->activeInHierarchy() && !IsDestroyed();
 }
 
 void Component::RefreshEnabledState() {

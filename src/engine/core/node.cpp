@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/core/scene.h"
 
@@ -29,7 +30,9 @@ Node::~Node() {
     MarkDestroyed();
     // Children and components go first, while this node's fields are still valid.
     children_.clear();
+    ForgetLookups();
     components_.clear();
+    ForgetLookups();
     grave_.reset();
     --g_liveNodes;
 }
@@ -145,22 +148,35 @@ void Node::SetSiblingIndex(int index) {
 
 bool Node::SetChildOrder(const std::vector<Node*>& order) {
     if (order.size() != children_.size()) return false;
-    // A permutation of the current children: each entry is a child and none comes twice. A
-    // fresh stamp per call marks the ones seen, so this is one pass with no allocation.
+    // Most calls re-sort a nearly sorted container: only the window between the first and the
+    // last child that changed place is checked and rewritten (pointer compares outside it).
+    size_t first = 0, last = order.size();
+    while (first < last && order[first] == children_[first].get())
+        ++first;
+    while (last > first && order[last - 1] == children_[last - 1].get())
+        --last;
+    // The window must be a permutation of the children it replaces: each of those is stamped
+    // as a member, then each entry must be a member not yet seen. Fresh stamps per call, so
+    // this is one pass with no allocation.
     static uint32_t stamp = 0;
-    if (++stamp == 0) {  // wrapped: clear the old marks
+    if (stamp >= UINT32_MAX - 2) {  // about to wrap: clear the old marks
         for (auto& c : children_)
             c->orderStamp_ = 0;
-        stamp = 1;
+        stamp = 0;
     }
-    for (Node* n : order) {
-        if (!n || n->parent_ != this || n->orderStamp_ == stamp) return false;
-        n->orderStamp_ = stamp;
+    stamp += 2;
+    const uint32_t member = stamp - 1, seen = stamp;
+    for (size_t i = first; i < last; ++i)
+        children_[i]->orderStamp_ = member;
+    for (size_t i = first; i < last; ++i) {
+        Node* n = order[i];
+        if (!n || n->parent_ != this || n->orderStamp_ != member) return false;
+        n->orderStamp_ = seen;
     }
     // The same owned pointers in the new order.
-    for (auto& c : children_)
-        (void)c.release();
-    for (size_t i = 0; i < order.size(); ++i)
+    for (size_t i = first; i < last; ++i)
+        (void)children_[i].release();
+    for (size_t i = first; i < last; ++i)
         children_[i].reset(order[i]);
     MarkWalkDirty();
     return true;
@@ -206,6 +222,9 @@ void Node::RefreshActiveInHierarchy(bool parentActive) {
     bool now = parentActive && activeSelf_;
     if (now == activeInHierarchy_) return;
     activeInHierarchy_ = now;
+    // Before any hook runs, so that every hook sees each component's state as it now is.
+    for (auto& c : components_)
+        c->RefreshActiveAndEnabled();
     TouchTree();
     Ref<Node> self(this);
     // Components first (node before children), as a snapshot: hooks may add or remove some.
@@ -225,6 +244,7 @@ void Node::AttachComponent(std::unique_ptr<Component> c) {
     raw->Attach(this);
     raw->ReadClassFlags();
     components_.push_back(std::move(c));
+    ForgetLookups();
     TouchTree();
     raw->RefreshEnabledState();
 }
@@ -240,7 +260,9 @@ void Node::RemoveComponent(Component* c) {
     if (it == components_.end()) return;
     std::unique_ptr<Component> owned = std::move(*it);
     components_.erase(it);
+    ForgetLookups();
     owned->MarkDestroyed();
+    owned->RefreshActiveAndEnabled();
     TouchTree();
     Bury(std::move(owned));
 }
@@ -256,8 +278,11 @@ void Node::RunDestroyHooksRecursive() {
 }
 
 void Node::MarkDestroyedRecursive() {
-    for (auto& c : components_)
+    for (auto& c : components_) {
         c->MarkDestroyed();
+        c->RefreshActiveAndEnabled();
+    }
+    ForgetLookups();
     for (auto& ch : children_)
         ch->MarkDestroyedRecursive();
     MarkDestroyed();
@@ -334,9 +359,7 @@ Vec2 Node::ParentSize() const {
     return parent_ ? parent_->size() : Vec2{};
 }
 
-Vec2 Node::size() const {
-    // Point anchors take nothing from the parent: no walk up the tree.
-    if (anchorMin == anchorMax) return sizeDelta;
+Vec2 Node::StretchedSize() const {
     Vec2 ps = ParentSize();
     return {(anchorMax.x - anchorMin.x) * ps.x + sizeDelta.x,
             (anchorMax.y - anchorMin.y) * ps.y + sizeDelta.y};

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -18,6 +19,12 @@
 namespace engine {
 
 class Scene;
+
+namespace detail {
+// One address per type: the key of a node's remembered GetComponent answers.
+template <class T>
+inline char kComponentLookupKey = 0;
+}  // namespace detail
 
 class Node : public Object {
   public:
@@ -83,11 +90,21 @@ class Node : public Object {
         AttachComponent(std::move(c));
         return raw;
     }
+    // The first live component that is a T. The answer (also "none") is remembered per type
+    // until a component is added, removed or destroyed, so the steady state pays no cast.
     template <class T>
     T* GetComponent() const {
+        const void* key = &detail::kComponentLookupKey<std::remove_cv_t<T>>;
+        for (const Lookup& l : lookups_)
+            if (l.key == key) return static_cast<T*>(l.found);
+        T* found = nullptr;
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !t->IsDestroyed()) return t;
-        return nullptr;
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !t->IsDestroyed()) {
+                found = t;
+                break;
+            }
+        lookups_.push_back({key, const_cast<std::remove_cv_t<T>*>(found)});
+        return found;
     }
     template <class T>
     std::vector<T*> GetComponents() const {
@@ -131,6 +148,9 @@ class Node : public Object {
         return nullptr;
     }
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    // Moves on whenever a component is added, removed or destroyed: a pointer to a component
+    // of this node, taken at some version, is valid and the same answer while this reads it.
+    uint32_t componentsVersion() const { return componentsVersion_; }
 
     // ---- destruction
     // At once: the subtree's components get OnDisable/OnDestroy, the node leaves its parent and
@@ -154,7 +174,8 @@ class Node : public Object {
 
     // The rectangle relative to the pivot: (-pivot * size, size).
     Rect rect() const;
-    Vec2 size() const;  // rect().size()
+    // rect().size(). Point anchors take nothing from the parent: no walk up the tree.
+    Vec2 size() const { return anchorMin == anchorMax ? sizeDelta : StretchedSize(); }
     // The pivot's position in the parent's local space (z kept for completeness, always 0).
     Vec3 localPosition() const;
     void localPosition(Vec3 p);
@@ -204,6 +225,12 @@ class Node : public Object {
     void RunDestroyHooksRecursive();
     void MarkDestroyedRecursive();
     Vec2 ParentSize() const;
+    Vec2 StretchedSize() const;
+    // The components changed: every remembered GetComponent answer is dropped.
+    void ForgetLookups() {
+        lookups_.clear();
+        ++componentsVersion_;
+    }
     Vec2 AnchorReferencePoint() const;  // in the parent's pivot space
 
     struct Grave {
@@ -216,6 +243,12 @@ class Node : public Object {
     Node* parent_ = nullptr;
     std::vector<std::unique_ptr<Node>> children_;
     std::vector<std::unique_ptr<Component>> components_;
+    struct Lookup {
+        const void* key;  // the type asked for
+        void* found;      // its answer, a T* (nullptr for none)
+    };
+    mutable std::vector<Lookup> lookups_;
+    uint32_t componentsVersion_ = 0;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool pendingDestroy_ = false;

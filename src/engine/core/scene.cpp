@@ -133,13 +133,18 @@ void Scene::Tick(float dt) {
     // The list is kept while nothing joined, left or was destroyed since it was made: walking
     // thousands of nodes to find the few hundred that tick is most of a quiet frame's cost.
     CollectWalk();
-    // Components created during the walk are not in it: they start next frame.
+    // Components created during the walk are not in it: they start next frame. While the tree
+    // is as it was when the list was made, every entry is still enabled in an active tree (any
+    // change to that touches the tree), so the check is only paid once something changed.
+    const auto still = [this](const Component* c) {
+        return walkVersion_ == treeVersion_ || c->isActiveAndEnabled();
+    };
     for (size_t i = 0; i < walk_.size(); ++i) {
         Component* c = walk_[i];
-        if (!c->isActiveAndEnabled()) continue;
+        if (!still(c)) continue;
         ticking_ = c;
         c->RunStartIfNeeded();
-        if (c->hasUpdate_ && c->isActiveAndEnabled()) c->Update(dt);
+        if (c->hasUpdate_ && still(c)) c->Update(dt);
     }
     ticking_ = nullptr;
     afterUpdate.Invoke(dt);

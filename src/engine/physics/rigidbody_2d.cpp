@@ -228,17 +228,21 @@ void Rigidbody2D::PullPose(WorldState& s) {
 }
 
 void Rigidbody2D::PushPose(WorldState& s) {
+    // A body the step left where it was (asleep, blocked) leaves its node untouched: the node
+    // is not even read. Its parent's frame was made by the pull before the step.
+    const b2Vec2& p = body_->GetPosition();
+    const float a = body_->GetAngle();
+    const bool moved = p.x != sync_.bodyPosition.x || p.y != sync_.bodyPosition.y;
+    if (!moved && a == sync_.bodyAngle) return;
     Node* n = node();
     const physics_detail::ParentFrame* f = s.FrameFor(n->parent(), sync_.frameHint);
     if (!f) return;
-    const b2Vec2& p = body_->GetPosition();
-    if (p.x != sync_.bodyPosition.x || p.y != sync_.bodyPosition.y) {
+    if (moved) {
         Vec2 local = f->fromWorld.Apply(ToUnits(p));
         n->anchoredPosition = local - physics_detail::AnchorReference(*n, f->rect);
         sync_.anchored = n->anchoredPosition;
         sync_.bodyPosition = {p.x, p.y};
     }
-    float a = body_->GetAngle();
     if (a != sync_.bodyAngle) {
         n->localEulerAngles.z = (a - f->angle) * kRad2Deg;
         sync_.angleDeg = n->localEulerAngles.z;

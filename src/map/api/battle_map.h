@@ -31,16 +31,15 @@ class BattleMap : public BaseNode {
     bool isStop() const { return bStop; }
     virtual void isStop(bool value) = 0;
 
-    // Calls fn(role) for each role on the map when the walk began, by index and through a handle
-    // of its own: a role made during the walk (appended, perhaps moving the list) is left for
-    // the next walk, and one destroyed during it is skipped.
+    // Calls fn(role) for each role on the map when the walk began, by index, reading each
+    // handle afresh: a role made during the walk (appended, perhaps moving the list) is left for
+    // the next walk, and one destroyed during it is skipped. (No copy of the handle: fn gets a
+    // plain pointer either way, and the copy's counting was a fair part of a crowd's walk.)
     template <class Fn>
     void ForEachRole(Fn&& fn) {
         const size_t n = roles.size();
-        for (size_t i = 0; i < n && i < roles.size(); ++i) {
-            engine::Ref<RoleController> r = roles[i];
-            if (r) fn(r.get());
-        }
+        for (size_t i = 0; i < n && i < roles.size(); ++i)
+            if (RoleController* r = roles[i].get()) fn(r);
     }
 
     virtual RoleController* PlayerRole() const = 0;
