@@ -78,6 +78,9 @@ Role RoleOf(const Component& c) {
     return DrawRoleOf(c);
 }
 
+// The strongest fade that joins a run of same-look layers (the attack areas are at 48).
+constexpr uint8_t kFaintestRun = 64;
+
 uint8_t ToByte(float v) {
     return static_cast<uint8_t>(Clamp01(v) * 255.f + 0.5f);
 }
@@ -350,8 +353,10 @@ void Drawer::BlendQuads(const Picture* picture) {
         Color32 tint = q.color;
         const PremulImage* faded =
             q.color.a < 255 ? scaled_.Faded(*picture, iw, ih, q.color, frame_) : nullptr;
-        // A faint layer of a one-colour picture joins the run of its look (or starts one).
-        if (faded && !faded->transmit.empty()) {
+        // A faint layer of a one-colour picture joins the run of its look (or starts one). A
+        // strong one covers what was under it and rarely comes in a run: a run of one costs
+        // a pass more than its plain draw.
+        if (faded && !faded->transmit.empty() && q.color.a <= kFaintestRun) {
             if (!layers_.Continues(picture, q.color)) FlushLayers();
             const Vec2 size{static_cast<float>(faded->width), static_cast<float>(faded->height)};
             if (layers_.Add(soft_, clip_,
