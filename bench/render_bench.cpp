@@ -9,9 +9,6 @@
 #include "engine/core/scene.h"
 #include "engine/platform/sdl_platform.h"
 #include "engine/render/image.h"
-#include "engine/render/scaled_sprites.h"
-#include "engine/render/soft_blit.h"
-#include "engine/render/soft_layers.h"
 #include "engine/text/text.h"
 
 namespace {
@@ -77,59 +74,6 @@ BENCHMARK(BM_DrawBattleFrame)
     ->Args({2000, 300})
     ->Args({2000, 0})
     ->Args({0, 300})
-    ->Unit(benchmark::kMillisecond);
-
-// The crowd's attack areas as the pixel loops see them: 120 faded ellipses of one white picture
-// in one tint, in `sizes` drawn sizes (about 430 x 215 pixels), overlapping on a 540 x 960
-// surface. Arg 0: blended one by one (the bare baseline); 1: as one run of layers.
-void BM_FaintLayers(benchmark::State& state) {
-    const bool run = state.range(0) == 1;
-    const int sizes = static_cast<int>(state.range(1));
-    engine::Picture pic;
-    pic.width = 256;
-    pic.height = 128;
-    for (int y = 0; y < pic.height; ++y)
-        for (int x = 0; x < pic.width; ++x) {
-            const float dx = (x + 0.5f) / 128 - 1, dy = (y + 0.5f) / 64 - 1, r = dx * dx + dy * dy;
-            const float a = r >= 1 ? 0 : r > 0.8f ? 0.9f : 0.08f + 0.2f * r;
-            pic.pixels.push_back(uint32_t(a * 255 + 0.5f) << 24 | 0xffffffu);
-        }
-    const engine::Color32 tint(255, 0, 32, 48);
-    engine::ScaledSprites cache;
-    std::vector<const engine::PremulImage*> copies;
-    for (int i = 0; i < sizes; ++i) {
-        const int w = 400 + 60 * i / std::max(1, sizes), h = w / 2;
-        cache.Faded(pic, w, h, tint, 1);
-        copies.push_back(cache.Faded(pic, w, h, tint, 2));
-    }
-    std::vector<uint32_t> pixels(540 * 960, 0xffefe8d8u);
-    const engine::SoftSurface target{pixels.data(), 540, 960, 540};
-    const engine::PixelRect clip{0, 0, 540, 960};
-    engine::SoftLayers layers;
-    int64_t blended = 0;
-    for (auto _ : state) {
-        for (int i = 0; i < 120; ++i) {
-            const engine::PremulImage& im = *copies[static_cast<size_t>(i % sizes)];
-            const float w = float(im.width), h = float(im.height);
-            const engine::Vec2 at{float(i * 37 % 300) - 80.3f, float(i * 53 % 500) + 100.6f};
-            const engine::SoftQuad q{at, {w, 0}, {0, h}, {0, 0}, {w, 0}, {0, h}};
-            if (run)
-                layers.Add(target, clip, q, im, &pic, tint);
-            else
-                engine::SoftBlend(target, clip, q, im, engine::Color32(255, 255, 255, 255));
-            blended += int64_t(im.width) * im.height;
-        }
-        if (run) layers.Flush(target);
-        benchmark::DoNotOptimize(pixels.data());
-    }
-    state.counters["layer_pixels"] =
-        benchmark::Counter(double(blended), benchmark::Counter::kAvgIterations);
-}
-BENCHMARK(BM_FaintLayers)
-    ->Args({0, 1})
-    ->Args({1, 1})
-    ->Args({0, 40})
-    ->Args({1, 40})
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -41,9 +41,6 @@ struct Target {
         drawer->Draw(*scene.root(), engine::CanvasToWindow(box), canvas, 0);
         SDL_RenderFlush(renderer);
     }
-    uint32_t Raw(int x, int y) const {
-        return static_cast<const uint32_t*>(surface->pixels)[y * (surface->pitch / 4) + x];
-    }
     Rgba At(int x, int y) const {
         uint32_t p = static_cast<const uint32_t*>(surface->pixels)[y * (surface->pitch / 4) + x];
         return {int(p >> 16 & 255), int(p >> 8 & 255), int(p & 255), int(p >> 24)};
@@ -133,43 +130,6 @@ TEST(DrawerPaths, TheSurfaceAndTheRendererDrawTheSamePicture) {
         // Edges may fall a pixel either way (a 20-pixel bar has a tenth of its pixels on edges).
         EXPECT_LT(off, total / 10) << off << " of " << total << " pixels differ";
     }
-}
-
-TEST(DrawerPaths, FaintLayersBlendedAsARunStayUnderWhatIsDrawnAfterThem) {
-    // Two attack areas of one look with an opaque box between them: the first lies under the
-    // box, the second over it, however the run of same-look layers is blended.
-    auto build = [](engine::Scene& scene, bool first) {
-        Node* root = scene.root();
-        for (int i = 0; i < 2; ++i) {
-            Image* area = Sprite(root, "ui/attack_area", 100 + 300 * float(i), 800, 500, 250);
-            area->color = Color(1, 0, 0.125f, 0.19f);
-            area->node()->SetActive(i == 1 || first);
-            if (i == 0)
-                Canvas::Fill(Canvas::Box(root, 250, 820, 120, 200), Color(0.1f, 0.5f, 0.3f, 1));
-        }
-    };
-    engine::Scene with, without;
-    build(with, true);
-    build(without, false);
-    Target a(true), b(true);
-    ASSERT_TRUE(a.drawer && b.drawer) << SDL_GetError();
-    // Drawn twice: the faded copies are made once a size is asked for in two frames running.
-    for (int frame = 0; frame < 2; ++frame) {
-        a.Draw(with);
-        b.Draw(without);
-    }
-    const engine::Affine2 toWindow = engine::CanvasToWindow(engine::FitLetterbox(kW, kH));
-    const engine::Vec2 boxMin = toWindow.Apply({252, 822}), boxMax = toWindow.Apply({368, 1018});
-    int compared = 0;
-    for (int y = int(std::min(boxMin.y, boxMax.y)); y < int(std::max(boxMin.y, boxMax.y)); ++y)
-        for (int x = int(boxMin.x); x < int(boxMax.x); ++x) {
-            ++compared;
-            ASSERT_EQ(a.Raw(x, y), b.Raw(x, y)) << "at " << x << "," << y;
-        }
-    EXPECT_GT(compared, 1000);
-    // Beside the box the first area shows.
-    const engine::Vec2 beside = toWindow.Apply({200, 925});
-    EXPECT_NE(a.Raw(int(beside.x), int(beside.y)), b.Raw(int(beside.x), int(beside.y)));
 }
 
 }  // namespace

@@ -78,9 +78,6 @@ Role RoleOf(const Component& c) {
     return DrawRoleOf(c);
 }
 
-// The strongest fade that joins a run of same-look layers (the attack areas are at 48).
-constexpr uint8_t kFaintestRun = 64;
-
 uint8_t ToByte(float v) {
     return static_cast<uint8_t>(Clamp01(v) * 255.f + 0.5f);
 }
@@ -93,7 +90,7 @@ Drawer::Drawer(SDL_Renderer* renderer, SDL_Surface* softwareTarget)
 }
 
 void Drawer::SetSoftwareTarget(SDL_Surface* softwareTarget) {
-    soft_ = {};  // a run never stays open between frames: Draw ends by blending it
+    soft_ = {};
     // Only a surface in the byte order the pixel loops write.
     if (softwareTarget && softwareTarget->pixels && softwareTarget->format->BytesPerPixel == 4 &&
         (softwareTarget->format->format == SDL_PIXELFORMAT_ARGB8888 ||
@@ -109,7 +106,6 @@ Drawer::~Drawer() {
 
 void Drawer::FillRect(const PixelRect& rect, Color color) {
     const Color32 c(ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a));
-    FlushLayers();
     if (soft_.pixels) {
         SDL_RenderFlush(renderer_);
         const Vec2 origin{static_cast<float>(rect.x), static_cast<float>(rect.y)};
@@ -146,7 +142,6 @@ void Drawer::Draw(Node& root, const Affine2& canvasToWindow, const PixelRect& cl
         Affine2 parentWorld = root.parent() ? root.parent()->LocalToWorld() : Affine2{};
         DrawNode(root, parentWorld, 1.f, clip);
     }
-    FlushLayers();
     SDL_RenderSetClipRect(renderer_, nullptr);
     // Melting images that were not drawn this frame (gone, or no longer melting) free theirs.
     std::erase_if(melts_, [this](auto& kv) { return kv.second->lastFrame != frame_; });
@@ -182,7 +177,6 @@ void Drawer::DrawNode(Node& node, const Affine2& parentWorld, float alpha, const
             if (onDrawn) onDrawn(node);
         } else if (role == Role::Text) {
             auto* text = static_cast<Text*>(comp);
-            if (!text->text.empty()) FlushLayers();
             if (!text->text.empty()) text::Draw(renderer_, *text, canvasToWindow_ * world, a);
             if (onDrawn && !text->text.empty()) onDrawn(node);
         } else if (role == Role::Trail) {
@@ -309,7 +303,6 @@ bool Drawer::Submit(const Mesh& mesh, const Affine2& toWindow, SDL_Texture* text
         BlendQuads(texture ? picture : nullptr);
         return true;
     }
-    FlushLayers();
     const std::vector<SDL_Vertex>* vertices = &vertices_;
     const std::vector<int>* indices = &mesh.indices;
     if (!WithinRect(vertices_, clip_, 64)) {
@@ -329,7 +322,6 @@ void Drawer::BlendQuads(const Picture* picture) {
     if (picture && !natural) return;
     for (const MeshQuad& q : quads_) {
         if (!picture) {
-            FlushLayers();
             SoftFill(soft_, clip_, {q.origin, q.edgeS, q.edgeT, {}, {}, {}}, q.color);
             continue;
         }
@@ -351,23 +343,10 @@ void Drawer::BlendQuads(const Picture* picture) {
         }
         const PremulImage* image = natural;
         Color32 tint = q.color;
-        const PremulImage* faded =
-            q.color.a < 255 ? scaled_.Faded(*picture, iw, ih, q.color, frame_) : nullptr;
-        // A faint layer of a one-colour picture joins the run of its look (or starts one). A
-        // strong one covers what was under it and rarely comes in a run: a run of one costs
-        // a pass more than its plain draw.
-        if (faded && !faded->transmit.empty() && q.color.a <= kFaintestRun) {
-            if (!layers_.Continues(picture, q.color)) FlushLayers();
-            const Vec2 size{static_cast<float>(faded->width), static_cast<float>(faded->height)};
-            if (layers_.Add(soft_, clip_,
-                            {q.origin, q.edgeS, q.edgeT, q.uv * size, q.uvS * size, q.uvT * size},
-                            *faded, picture, q.color))
-                continue;
-        }
-        FlushLayers();
         // A steady fade baked in as well makes the draw a plain copy; a changing one waits on
         // the colour-only copy.
-        if (faded) {
+        if (const PremulImage* faded =
+                q.color.a < 255 ? scaled_.Faded(*picture, iw, ih, q.color, frame_) : nullptr) {
             image = faded;
             tint = Color32(255, 255, 255, 255);
         } else if (const PremulImage* made = scaled_.Scaled(*picture, iw, ih, q.color, frame_)) {
@@ -379,10 +358,6 @@ void Drawer::BlendQuads(const Picture* picture) {
                   {q.origin, q.edgeS, q.edgeT, q.uv * size, q.uvS * size, q.uvT * size}, *image,
                   tint);
     }
-}
-
-void Drawer::FlushLayers() {
-    if (layers_.open()) layers_.Flush(soft_);
 }
 
 SDL_Texture* Drawer::MeltTextureFor(Image& image, const Picture& source, float progress) {

@@ -16,7 +16,6 @@
 #include "engine/render/pixel_rect.h"
 #include "engine/render/scaled_sprites.h"
 #include "engine/render/soft_blit.h"
-#include "engine/render/soft_layers.h"
 #include "engine/render/texture_cache.h"
 
 struct SDL_Renderer;
@@ -70,8 +69,6 @@ class Drawer {
                 const Picture* picture = nullptr);
     // The window-space quads in `quads_` straight into the surface.
     void BlendQuads(const Picture* picture);
-    // Blends the open run of same-look layers, before anything else is drawn over it.
-    void FlushLayers();
     void SetClip(const PixelRect& clip);
     SDL_Texture* MeltTextureFor(Image& image, const Picture& source, float progress);
     const FogTexture& FogTextureFor(const std::string& sprite, const Picture* source);
@@ -90,7 +87,6 @@ class Drawer {
     PixelRect clip_;
     SoftSurface soft_;
     ScaledSprites scaled_;
-    SoftLayers layers_;  // the attack areas' run, blended once it ends
     std::map<const Image*, std::unique_ptr<MeltTexture>> melts_;
     std::map<std::string, std::unique_ptr<FogTexture>> fogs_;  // "" is the soft square for shapes
     SDL_Texture* white_ = nullptr;  // stands in for a shape's picture when melting

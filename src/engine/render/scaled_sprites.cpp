@@ -1,6 +1,5 @@
 #include "engine/render/scaled_sprites.h"
 
-#include "engine/render/soft_layers.h"
 #include "engine/render/sprite_registry.h"
 
 namespace engine {
@@ -27,13 +26,7 @@ const PremulImage* ScaledSprites::Make(List::iterator it, const Picture& picture
         if (key.tint != kWhite) {
             const Color32 tint = Color32::FromPacked(key.tint);
             Tint(it->image, tint);
-            if (tint.a < 255 && IsWhite(*natural)) {
-                // A white picture tinted and faded is the tint at each texel's faded alpha,
-                // rounded once, so a run of its layers can blend as one colour's coverage.
-                OneColour(it->image, tint);
-            } else if (tint.a < 255) {
-                Fade(it->image, tint.a);
-            }
+            if (tint.a < 255) Fade(it->image, tint.a);
         }
         entries_.splice(entries_.begin(), entries_, it);  // ahead of the own-size copy
     }

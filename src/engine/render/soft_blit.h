@@ -20,14 +20,8 @@ struct PremulImage {
     // Per row, the first texel that is not fully transparent and one past the last (two
     // entries a row), so a copy skips a round token's empty corners; empty when not worked out.
     std::vector<uint16_t> rowExtents;
-    // A faded copy of a one-colour picture, so that a run of such layers blends at once
-    // (SoftLayers): per texel what it lets through of what lies under, and the colour its
-    // texels carry as rounded (their colour over their alpha, on the whole); empty otherwise.
-    std::vector<uint8_t> transmit;
-    Color32 transmitColour;
     size_t bytes() const {
-        return pixels.size() * sizeof(uint32_t) + rowExtents.size() * sizeof(uint16_t) +
-               transmit.size();
+        return pixels.size() * sizeof(uint32_t) + rowExtents.size() * sizeof(uint16_t);
     }
 };
 
