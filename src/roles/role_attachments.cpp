@@ -1,7 +1,7 @@
 // What a role shows around itself: shadow, attack ellipse, health bar, portrait and frame, the
 // hero's arrow to the merchant.
-#include <bit>
 #include <cmath>
+#include <cstring>
 
 #include "data/color_style.h"
 #include "data/player_settings.h"
@@ -35,18 +35,25 @@ void Resize(engine::Node* n, Vec2 size) {
 void SyncIndex(engine::Node* attachment, const engine::Node* role) {
     if (attachment && attachment->parent()) attachment->SetSiblingIndex(role->GetSiblingIndex());
 }
+
+// A float's bits (the browser build's C++ library has no std::bit_cast).
+uint32_t Bits(float f) {
+    uint32_t b;
+    static_assert(sizeof b == sizeof f);
+    std::memcpy(&b, &f, sizeof b);
+    return b;
+}
 }  // namespace
 
 bool RoleController::LayoutKey::Matches(float w, Vec2 p, float a) const {
-    return set && std::bit_cast<uint32_t>(w) == width && std::bit_cast<uint32_t>(p.x) == x &&
-           std::bit_cast<uint32_t>(p.y) == y && std::bit_cast<uint32_t>(a) == reach;
+    return set && Bits(w) == width && Bits(p.x) == x && Bits(p.y) == y && Bits(a) == reach;
 }
 
 void RoleController::LayoutKey::Keep(float w, Vec2 p, float a, const engine::Node& attachment) {
-    width = std::bit_cast<uint32_t>(w);
-    x = std::bit_cast<uint32_t>(p.x);
-    y = std::bit_cast<uint32_t>(p.y);
-    reach = std::bit_cast<uint32_t>(a);
+    width = Bits(w);
+    x = Bits(p.x);
+    y = Bits(p.y);
+    reach = Bits(a);
     set = attachment.anchorMin == attachment.anchorMax;
 }
 
