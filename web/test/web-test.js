@@ -154,7 +154,10 @@ async function waitGameTime(page, seconds) {
 async function playthrough(browser, url) {
   const errors = [];
   const page = await openPage(browser, errors);
-  await page.goto(url);
+  // A seeded battle: an unseeded one now and then set a rock beside the hero's start, and a
+  // drag into it slid the hero round it or stopped it dead. Seed 5 leaves both ways clear (the
+  // reload keeps the address, so the second battle is laid out the same).
+  await page.goto(url + '?seed=5');
   const ms = await firstFrame(page);
   let s = await waitScreen(page, 'title');
   check(s.screen === 'title', `the title appears (first frame at ${ms.toFixed(0)} ms)`);
