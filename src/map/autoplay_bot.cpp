@@ -231,9 +231,8 @@ Vec2 AutoplayBot::DecideCareless(MapController& map) {
 }
 
 void AutoplayBot::Update(float dt) {
-    // Looked up once, not by a search of the node's components every frame.
-    if (!map_ && node()) map_ = node()->GetComponent<MapController>();
-    MapController* map = map_.get();
+    // The node remembers its component lookups, so asking every frame costs no search.
+    MapController* map = node() ? node()->GetComponent<MapController>() : nullptr;
     if (!map) return;
     if (map->isPause() || map->isStop() || !map->isPlayerRole_Exists()) return;
     Advance(dt);

@@ -65,7 +65,6 @@ class AutoplayBot : public BaseNode {
     void Update(float dt) override;
 
   private:
-    engine::Ref<MapController> map_;
     engine::Vec2 lastSent_;
     engine::Vec2 lastWant_;
     bool sentOnce_ = false;
