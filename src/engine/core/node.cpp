@@ -155,24 +155,22 @@ bool Node::SetChildOrder(const std::vector<Node*>& order) {
         ++first;
     while (last > first && order[last - 1] == children_[last - 1].get())
         --last;
-    // The window must be a permutation of the children it replaces: each of those is stamped
-    // as a member, then each entry must be a member not yet seen. Fresh stamps per call, so
-    // this is one pass with no allocation.
-    static uint32_t stamp = 0;
-    if (stamp >= UINT32_MAX - 2) {  // about to wrap: clear the old marks
-        for (auto& c : children_)
-            c->orderStamp_ = 0;
-        stamp = 0;
-    }
-    stamp += 2;
-    const uint32_t member = stamp - 1, seen = stamp;
+    // The window must be a permutation of the children it replaces: each of those is marked
+    // as a member, then each entry must be a member not yet seen. The marks are cleared before
+    // returning, so a mark only means something during this call (no counter shared between
+    // trees, nothing a child carries to another parent): one pass more, no allocation.
+    constexpr uint8_t kMember = 1, kSeen = 2;
     for (size_t i = first; i < last; ++i)
-        children_[i]->orderStamp_ = member;
-    for (size_t i = first; i < last; ++i) {
+        children_[i]->orderStamp_ = kMember;
+    bool permutation = true;
+    for (size_t i = first; i < last && permutation; ++i) {
         Node* n = order[i];
-        if (!n || n->parent_ != this || n->orderStamp_ != member) return false;
-        n->orderStamp_ = seen;
+        permutation = n && n->parent_ == this && n->orderStamp_ == kMember;
+        if (permutation) n->orderStamp_ = kSeen;
     }
+    for (size_t i = first; i < last; ++i)
+        children_[i]->orderStamp_ = 0;
+    if (!permutation) return false;
     // The same owned pointers in the new order.
     for (size_t i = first; i < last; ++i)
         (void)children_[i].release();

@@ -252,7 +252,7 @@ class Node : public Object {
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool pendingDestroy_ = false;
-    uint32_t orderStamp_ = 0;  // SetChildOrder's seen-mark
+    uint8_t orderStamp_ = 0;  // SetChildOrder's marks, zero outside a call
     // The ticking components of the subtree in tree order, as the scene's walk last collected
     // them; stale while walkDirty_ (see Scene::Collect).
     bool walkDirty_ = true;
