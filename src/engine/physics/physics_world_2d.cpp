@@ -92,6 +92,9 @@ void PhysicsWorld2D::OnEnable() {
     auto& s = *state_;
     s.world = std::make_unique<b2World>(b2Vec2(0, 0));
     s.world->SetAllowSleeping(true);
+    // Nothing here applies forces (bodies are driven by their velocities), so there is none to
+    // clear after each step: the clearing pass touched every body for nothing.
+    s.world->SetAutoClearForces(false);
     s.world->SetContactListener(&s);
     s.worldNode = node();
     // It steps in its own scene's frames (a detached world, in no scene, in the current one's).
