@@ -6,7 +6,8 @@
 //   BM_EmptyFrames     the same number of frames of a scene with no battle: the loop's floor
 // Counters: realtime_x (simulated seconds per second of CPU), map_seconds (how long the battle's
 // loop ran: a killed boss stops it), mean_roles and peak_roles (roles on the map per frame), and
-// ns_per_role_frame (the cost of one role for one frame), which should not grow with the crowd.
+// ns_per_role_frame (the cost of one role for one frame), which should not grow with the crowd,
+// and mean_contacts (the pairs of colliders the physics keeps, per frame).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -19,6 +20,7 @@
 #include "engine/core/log.h"
 #include "engine/core/prefs.h"
 #include "engine/core/scene.h"
+#include "engine/physics/physics_world_2d.h"
 #include "map/map_controller.h"
 #include "roles/role_attribute.h"
 #include "roles/role_controller.h"
@@ -32,7 +34,7 @@ constexpr int64_t kFrames = 600 * 120;
 void BM_WholeBattle(benchmark::State& state) {
     const int32_t capTimes = static_cast<int32_t>(state.range(0));
     engine::Log::SetStderrEnabled(false);
-    double roleFrames = 0, mapSeconds = 0, seconds = 0;
+    double roleFrames = 0, contactFrames = 0, mapSeconds = 0, seconds = 0;
     size_t peak = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -51,6 +53,7 @@ void BM_WholeBattle(benchmark::State& state) {
         map->spawner.enemyAmountLimit *= capTimes;
         EnableAutoplay(map);
         RoleAttribute* hero = map->PlayerRole() ? map->PlayerRole()->attribute() : nullptr;
+        auto* world = map->node()->GetComponent<engine::PhysicsWorld2D>();
         state.ResumeTiming();
         const auto start = std::chrono::steady_clock::now();
         for (int64_t f = 0; f < kFrames; ++f) {
@@ -60,6 +63,7 @@ void BM_WholeBattle(benchmark::State& state) {
             scene->Tick(kDt);
             roleFrames += static_cast<double>(map->roles.size());
             peak = std::max(peak, map->roles.size());
+            if (world) contactFrames += world->contactCount();
         }
         seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         mapSeconds += static_cast<double>(map->frameCount()) / 120.0;
@@ -75,6 +79,7 @@ void BM_WholeBattle(benchmark::State& state) {
     state.counters["mean_roles"] = roleFrames / (runs * kFrames);
     state.counters["peak_roles"] = static_cast<double>(peak);
     state.counters["ns_per_role_frame"] = seconds * 1e9 / roleFrames;
+    state.counters["mean_contacts"] = contactFrames / (runs * kFrames);
 }
 BENCHMARK(BM_WholeBattle)->Arg(1)->Arg(10)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 

@@ -13,6 +13,7 @@
 #include "kit/anim/simple_fade_ugui.h"
 #include "kit/tools/random_tools.h"
 #include "kit/widgets/basis_position.h"
+#include "map/api/battle_layers.h"
 #include "map/api/battle_map.h"
 #include "roles/role_animation.h"
 #include "roles/role_attack.h"
@@ -105,6 +106,9 @@ void RoleController::InitRole(BattleMap* m, bool player, std::shared_ptr<TextIte
         rb->linearDamping(bPlayer ? 0.f : enemyLinearDamping);
         rb->freezeRotation(true);
     }
+    // Its side's layer: a dart meets only the side it hurts, the merchant only the hero.
+    if (engine::CircleCollider2D* c = circleCollider())
+        c->layer(bPlayer ? battle_layers::kHero : battle_layers::kEnemy);
     BindHealthHook();
     if (RoleAttribute* a = attribute()) a->Init(textItemRole);
     Refresh_UI();

@@ -3,6 +3,7 @@
 #include "engine/physics/circle_collider_2d.h"
 #include "engine/render/image.h"
 #include "kit/widgets/basis_position.h"
+#include "map/api/battle_layers.h"
 #include "map/npc_controller.h"
 #include "map/scenery_controller.h"
 #include "map/spoil_controller.h"
@@ -65,8 +66,12 @@ Node* SceneryTemplate(Node* templates) {
     sc->image = img;
     // No body: fixed obstacles the roles' bodies slide round. Without friction, or a chaser
     // pressing on one (its velocity is set anew every frame) would stick where it touched.
-    n->AddComponent<engine::CircleCollider2D>()->friction(0);
-    n->AddComponent<engine::BoxCollider2D>()->friction(0);
+    auto* circle = n->AddComponent<engine::CircleCollider2D>();
+    auto* box = n->AddComponent<engine::BoxCollider2D>();
+    circle->friction(0);
+    box->friction(0);
+    circle->layer(battle_layers::kScenery);
+    box->layer(battle_layers::kScenery);
     return n;
 }
 
@@ -99,7 +104,10 @@ Node* NpcTemplate(Node* templates) {
     img->sprite = "npc/merchant";
     img->raycastTarget = false;
     n->AddComponent<BasisPosition>()->basisPoint = {0.5f, 0};
-    n->AddComponent<engine::CircleCollider2D>()->isTrigger(true);
+    auto* trigger = n->AddComponent<engine::CircleCollider2D>();
+    trigger->isTrigger(true);
+    // Only the hero's walking in opens the shop.
+    trigger->layer(battle_layers::kMerchant);
     n->AddComponent<NPCController>();
     return n;
 }

@@ -11,6 +11,7 @@
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
 #include "engine/physics/physics_world_2d.h"
+#include "map/api/battle_layers.h"
 #include "map/autoplay_bot.h"
 #include "map/map_controller.h"
 #include "roles/role_attribute.h"
@@ -27,6 +28,17 @@ namespace {
 constexpr Vec2 kMapSize{3240, 5760};
 // The border's mist: ink wash over paper.
 constexpr uint32_t kBoardColor = 0xFFA7B4BBu;
+
+// A trigger meets only what its handler acts on (see battle_layers.h); the roles and rocks meet
+// everything solid, as before.
+void SetBattleLayers(engine::PhysicsWorld2D& world) {
+    using namespace battle_layers;
+    for (int32_t l = 0; l < engine::PhysicsWorld2D::kLayerCount; ++l) {
+        world.LayersMeet(kHeroDart, l, l == kEnemy);
+        world.LayersMeet(kEnemyDart, l, l == kHero);
+        world.LayersMeet(kMerchant, l, l == kHero);
+    }
+}
 
 Node* Container(Node* map, const char* name) {
     Node* c = map->CreateChild(name);
@@ -47,6 +59,7 @@ MapController* BuildBattleLayer(Node* gameLayerNode) {
     auto* world = mapNode->AddComponent<engine::PhysicsWorld2D>();
     world->velocityIterations = 4;
     world->positionIterations = 2;
+    SetBattleLayers(*world);
     auto* map = mapNode->AddComponent<MapController>();
     map->view.boardColor = kBoardColor;
 

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/physics/circle_collider_2d.h"
+#include "map/api/battle_layers.h"
 #include "map/api/battle_map.h"
 #include "roles/role_attack.h"
 #include "roles/role_controller.h"
@@ -71,6 +73,10 @@ void Skill_SanHunBiao::Shoot(Vec2 from, Vec2 direction) {
         Node::DestroyImmediate(n);
         return;
     }
+    // The dart meets only the side it can hurt (CommonCanHurt's), never its own side or rocks.
+    if (auto* trigger = n->GetComponent<engine::CircleCollider2D>())
+        trigger->layer(role && role->isPlayer() ? battle_layers::kHeroDart
+                                                : battle_layers::kEnemyDart);
     SkillBullet_Params params;
     params.direction = direction;
     params.bulletSize = {200, 200};

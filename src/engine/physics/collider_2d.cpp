@@ -20,7 +20,8 @@ Collider2D::Collider2D(const Collider2D& o)
       offset_(o.offset_),
       isTrigger_(o.isTrigger_),
       friction_(o.friction_),
-      bounciness_(o.bounciness_) {}
+      bounciness_(o.bounciness_),
+      layer_(o.layer_) {}
 
 Collider2D::~Collider2D() {
     Detach();
@@ -60,6 +61,27 @@ void Collider2D::friction(float value) {
 void Collider2D::bounciness(float value) {
     bounciness_ = std::max(0.f, value);
     if (fixture_) fixture_->SetRestitution(bounciness_);
+}
+
+void Collider2D::layer(int32_t value) {
+    if (value < 0 || value >= PhysicsWorld2D::kLayerCount) {
+        Log::Warning(std::string(TypeName()) + " on '" + node()->name() + "': layer " +
+                     std::to_string(value) + " is not between 0 and " +
+                     std::to_string(PhysicsWorld2D::kLayerCount - 1) + "; the old one is kept");
+        return;
+    }
+    if (value == layer_) return;
+    layer_ = value;
+    ApplyFilter();
+}
+
+void Collider2D::ApplyFilter() {
+    if (!fixture_ || !world_) return;
+    const b2Filter f = world_->FilterFor(layer_);
+    const b2Filter& now = fixture_->GetFilterData();
+    // Refiltering touches the proxy and re-examines its contacts: only when something changed.
+    if (f.categoryBits != now.categoryBits || f.maskBits != now.maskBits)
+        fixture_->SetFilterData(f);
 }
 
 void Collider2D::Attach() {
@@ -205,6 +227,7 @@ void Collider2D::Bind(WorldState& s, Vec2 scale) {
     def.friction = friction_;
     def.restitution = bounciness_;
     def.density = 1;
+    def.filter = world_->FilterFor(layer_);
     def.userData.pointer = reinterpret_cast<uintptr_t>(this);
     fixture_ = host->CreateFixture(&def);
     builtScale_ = scale;

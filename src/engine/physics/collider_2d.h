@@ -37,6 +37,12 @@ class Collider2D : public Component {
     void friction(float value);
     float bounciness() const { return bounciness_; }
     void bounciness(float value);
+    // The collision layer, 0 to PhysicsWorld2D::kLayerCount - 1 (0 unless set). Two colliders
+    // meet (touch, or report as a trigger pair) only where their world's layer matrix lets
+    // their layers meet; a pair that never meets costs the simulation nothing past the broad
+    // phase.
+    int32_t layer() const { return layer_; }
+    void layer(int32_t value);
 
     // The body this collider shapes, or nullptr for a fixed collider (or none yet).
     Rigidbody2D* attachedRigidbody() const { return attachedBody_; }
@@ -73,12 +79,14 @@ class Collider2D : public Component {
     void Prepare(physics_detail::WorldState& s);
     void Bind(physics_detail::WorldState& s, Vec2 scale);
     void FitShape(Vec2 scale);
+    void ApplyFilter();
     b2Body* hostBody() const;
 
     Vec2 offset_;
     bool isTrigger_ = false;
     float friction_ = 0.4f;
     float bounciness_ = 0;
+    int32_t layer_ = 0;
 
     // The simulation's side; never copied.
     PhysicsWorld2D* world_ = nullptr;

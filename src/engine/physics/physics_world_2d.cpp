@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
@@ -14,7 +15,11 @@ namespace engine {
 
 using physics_detail::WorldState;
 
-PhysicsWorld2D::PhysicsWorld2D() : state_(std::make_unique<WorldState>()) {}
+static_assert(PhysicsWorld2D::kLayerCount == 16, "a layer is one bit of Box2D's 16-bit filter");
+
+PhysicsWorld2D::PhysicsWorld2D() : state_(std::make_unique<WorldState>()) {
+    layerMasks_.fill(0xFFFF);
+}
 
 // A copy of a map starts with an empty world of its own.
 PhysicsWorld2D::PhysicsWorld2D(const PhysicsWorld2D& o)
@@ -24,6 +29,7 @@ PhysicsWorld2D::PhysicsWorld2D(const PhysicsWorld2D& o)
       velocityIterations(o.velocityIterations),
       positionIterations(o.positionIterations),
       continuousCollision(o.continuousCollision),
+      layerMasks_(o.layerMasks_),
       state_(std::make_unique<WorldState>()) {}
 
 PhysicsWorld2D::~PhysicsWorld2D() {
@@ -44,10 +50,51 @@ int32_t PhysicsWorld2D::bodyCount() const {
     return state_->world ? static_cast<int32_t>(state_->world->GetBodyCount()) : 0;
 }
 
+namespace {
+bool ValidLayer(int32_t layer) {
+    return layer >= 0 && layer < PhysicsWorld2D::kLayerCount;
+}
+}  // namespace
+
+void PhysicsWorld2D::LayersMeet(int32_t a, int32_t b, bool meet) {
+    if (!ValidLayer(a) || !ValidLayer(b)) {
+        Log::Warning("PhysicsWorld2D on '" + node()->name() + "': layers " + std::to_string(a) +
+                     " and " + std::to_string(b) + " are not both between 0 and " +
+                     std::to_string(kLayerCount - 1) + "; the matrix is unchanged");
+        return;
+    }
+    const auto bitA = static_cast<uint16_t>(1u << a), bitB = static_cast<uint16_t>(1u << b);
+    const auto was = layerMasks_;
+    if (meet) {
+        layerMasks_[a] |= bitB;
+        layerMasks_[b] |= bitA;
+    } else {
+        layerMasks_[a] &= static_cast<uint16_t>(~bitB);
+        layerMasks_[b] &= static_cast<uint16_t>(~bitA);
+    }
+    if (layerMasks_ == was) return;
+    for (Collider2D* c : state_->colliders)
+        c->ApplyFilter();
+}
+
+bool PhysicsWorld2D::LayersMeet(int32_t a, int32_t b) const {
+    return ValidLayer(a) && ValidLayer(b) && (layerMasks_[a] >> b & 1u) != 0;
+}
+
+b2Filter PhysicsWorld2D::FilterFor(int32_t layer) const {
+    b2Filter f;
+    f.categoryBits = static_cast<uint16_t>(1u << layer);
+    f.maskBits = layerMasks_[layer];
+    return f;
+}
+
 void PhysicsWorld2D::OnEnable() {
     auto& s = *state_;
     s.world = std::make_unique<b2World>(b2Vec2(0, 0));
     s.world->SetAllowSleeping(true);
+    // Nothing here applies forces (bodies are driven by their velocities), so there is none to
+    // clear after each step: the clearing pass touched every body for nothing.
+    s.world->SetAutoClearForces(false);
     s.world->SetContactListener(&s);
     s.worldNode = node();
     // It steps in its own scene's frames (a detached world, in no scene, in the current one's).

@@ -11,10 +11,13 @@
 //   4. writes every moved body's pose back to its node (a node shows its latest step),
 //   5. sends the trigger reports of the step to the `TriggerListener` components involved.
 // Steps 1, 2, 4 and 5 run only in frames that step.
+#include <array>
 #include <cstdint>
 #include <memory>
 
 #include "engine/core/component.h"
+
+struct b2Filter;
 
 namespace engine {
 
@@ -55,6 +58,13 @@ class PhysicsWorld2D : public Component {
     // and the sweep pass over every contact costs a few percent of a crowded step.
     bool continuousCollision = false;
 
+    // Collision layers: each collider has one (Collider2D::layer), and this world's matrix says
+    // which layers meet. Every pair of layers meets until told otherwise; the matrix is
+    // symmetric, and a change applies at once to the colliders already in the world.
+    static constexpr int32_t kLayerCount = 16;
+    void LayersMeet(int32_t a, int32_t b, bool meet);
+    bool LayersMeet(int32_t a, int32_t b) const;
+
     PhysicsWorld2D();
     PhysicsWorld2D(const PhysicsWorld2D& o);
     ~PhysicsWorld2D() override;
@@ -80,6 +90,11 @@ class PhysicsWorld2D : public Component {
     friend class Collider2D;
     void DeliverTriggers();
     void DropEverything();
+    // Box2D's filter for a collider of `layer`: its own bit, and the bits of the layers it meets.
+    b2Filter FilterFor(int32_t layer) const;
+
+    // Bit b of entry a: layers a and b meet.
+    std::array<uint16_t, kLayerCount> layerMasks_;
 
     std::unique_ptr<physics_detail::WorldState> state_;
 };
