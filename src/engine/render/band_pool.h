@@ -1,0 +1,46 @@
+#pragma once
+// A few threads that each run one part of a job and sleep between jobs. The drawer owns one and
+// hands it the horizontal bands of a frame's pixel work; the calling thread runs part 0 itself,
+// so one worker means no thread at all.
+#include <condition_variable>
+#include <cstdint>
+#include <functional>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace engine {
+
+class BandPool {
+  public:
+    // `workers` counts the calling thread too; under 1 is 1.
+    explicit BandPool(int workers);
+    ~BandPool();  // stops and joins the threads
+    BandPool(const BandPool&) = delete;
+    BandPool& operator=(const BandPool&) = delete;
+
+    int workers() const { return static_cast<int>(threads_.size()) + 1; }
+
+    // Runs part(0) .. part(parts - 1), one per worker (parts at most workers()), part 0 on the
+    // calling thread; returns once every part is done.
+    void Run(int parts, const std::function<void(int)>& part);
+
+    // How many workers a drawer uses: the threads this process may run on (its CPU affinity,
+    // not the machine's count: a process pinned to one core gains nothing from more), at most
+    // 4; INKBLADE_DRAW_THREADS (1 to 16) overrides it. 1 in the browser build.
+    static int DefaultWorkers();
+
+  private:
+    void Loop(int index);
+
+    std::mutex mutex_;
+    std::condition_variable wake_, done_;
+    const std::function<void(int)>* part_ = nullptr;
+    int parts_ = 0;
+    int pending_ = 0;
+    uint64_t job_ = 0;  // counts jobs, so a waking thread knows whether one is new
+    bool stop_ = false;
+    std::vector<std::thread> threads_;
+};
+
+}  // namespace engine
