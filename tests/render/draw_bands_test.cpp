@@ -147,7 +147,9 @@ TEST(DrawBands, BandsSplitTheCoveredRowsEvenly) {
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
+        std::vector<uint32_t> pixels(static_cast<size_t>(kW) * kH);
         engine::SoftCommands commands;
+        commands.Attach({pixels.data(), kW, kH, kW}, nullptr);
         for (const engine::SoftQuad& q : k.quads)
             commands.Fill({0, 0, kW, kH}, q, c);
         const std::vector<int> edges = commands.Bands(kH, k.parts);
@@ -178,15 +180,26 @@ TEST(DrawBands, ACommandRunInBandsLeavesWhatOnePassLeaves) {
     engine::SoftBlend(direct, clip, turned, image, engine::Color32(255, 200, 100, 180));
     engine::SoftFill(direct, clip, wash, engine::Color32(20, 40, 200, 90));
     engine::SoftBlend(direct, clip, turned, image, engine::Color32(255, 255, 255, 77));
+    // More small quads than a stretch holds: it ends there and goes on afresh.
+    auto dot = [](int i) {
+        const float x = float(i % 97) * 5.3f, y = float(i / 97) * 9.7f;
+        return engine::SoftQuad{{x, y}, {7.5f, 1.5f}, {-1.f, 12.f}, {}, {}, {}};
+    };
+    const engine::Color32 ink(200, 30, 60, 100);
+    for (int i = 0; i < 9000; ++i)
+        engine::SoftFill(direct, clip, dot(i), ink);
     for (int workers : {1, 2, 4}) {
         SCOPED_TRACE(workers);
         std::vector<uint32_t> got(want.size(), 0xff808080u);
+        engine::BandPool pool(workers);
         engine::SoftCommands commands;
+        commands.Attach({got.data(), kW, kH, kW}, &pool);
         commands.Blend(clip, turned, image, engine::Color32(255, 200, 100, 180));
         commands.Fill(clip, wash, engine::Color32(20, 40, 200, 90));
         commands.Blend(clip, turned, image, engine::Color32(255, 255, 255, 77));
-        engine::BandPool pool(workers);
-        EXPECT_EQ(commands.Run({got.data(), kW, kH, kW}, &pool), workers > 1);
+        for (int i = 0; i < 9000; ++i)
+            commands.Fill(clip, dot(i), ink);
+        EXPECT_EQ(commands.Run(), workers > 1);
         EXPECT_TRUE(commands.empty());
         EXPECT_TRUE(got == want);
     }

@@ -35,10 +35,14 @@ BandPool::~BandPool() {
 void BandPool::Run(int parts, const std::function<void(int)>& part) {
     parts = std::clamp(parts, 0, workers());
     if (parts <= 0) return;
-    if (parts == 1) {
-        part(0);
-        return;
-    }
+    Start(parts, part);
+    part(0);
+    Wait();
+}
+
+void BandPool::Start(int parts, const std::function<void(int)>& part) {
+    parts = std::clamp(parts, 0, workers());
+    if (parts <= 1) return;
     {
         std::lock_guard<std::mutex> lock(mutex_);
         part_ = &part;
@@ -47,7 +51,9 @@ void BandPool::Run(int parts, const std::function<void(int)>& part) {
         ++job_;
     }
     wake_.notify_all();
-    part(0);
+}
+
+void BandPool::Wait() {
     std::unique_lock<std::mutex> lock(mutex_);
     done_.wait(lock, [this] { return pending_ == 0; });
     part_ = nullptr;

@@ -24,6 +24,11 @@ class BandPool {
     // Runs part(0) .. part(parts - 1), one per worker (parts at most workers()), part 0 on the
     // calling thread; returns once every part is done.
     void Run(int parts, const std::function<void(int)>& part);
+    // The same in two steps: Start hands parts 1 .. parts - 1 to the threads and returns at
+    // once (the caller does part 0's share itself, if any), Wait returns once they are done.
+    // `part` must live until Wait returns; one job at a time.
+    void Start(int parts, const std::function<void(int)>& part);
+    void Wait();
 
     // How many workers a drawer uses: the threads this process may run on (its CPU affinity,
     // not the machine's count: a process pinned to one core gains nothing from more), at most

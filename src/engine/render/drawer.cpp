@@ -103,8 +103,7 @@ void Drawer::SetSoftwareTarget(SDL_Surface* softwareTarget) {
 }
 
 Drawer::~Drawer() {
-    softQueue_.Clear();
-    pool_.reset();
+    RunSoft();
     melts_.clear();
     fogs_.clear();
 }
@@ -113,6 +112,7 @@ void Drawer::FillRect(const PixelRect& rect, Color color) {
     const Color32 c(ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a));
     if (soft_.pixels) {
         const Vec2 origin{static_cast<float>(rect.x), static_cast<float>(rect.y)};
+        BeginSoft();
         softQueue_.Fill(
             rect,
             {origin, {static_cast<float>(rect.w), 0}, {0, static_cast<float>(rect.h)}, {}, {}, {}},
@@ -137,13 +137,18 @@ int Drawer::workers() const {
     return workers_ > 0 ? workers_ : BandPool::DefaultWorkers();
 }
 
-void Drawer::RunSoft() {
-    if (softQueue_.empty()) return;
+void Drawer::BeginSoft() {
+    if (!softQueue_.empty()) return;
     SDL_RenderFlush(renderer_);  // whatever the renderer still holds goes under these
     if (workers_ == 0) workers_ = BandPool::DefaultWorkers();
     if (!pool_ && workers_ > 1) pool_ = std::make_unique<BandPool>(workers_);
+    softQueue_.Attach(soft_, pool_.get());
+}
+
+void Drawer::RunSoft() {
+    if (softQueue_.empty()) return;
     ++softStretches_;
-    if (softQueue_.Run(soft_, pool_.get())) ++sharedStretches_;
+    if (softQueue_.Run()) ++sharedStretches_;
     scaled_.ReleaseEvicted();
 }
 
@@ -169,6 +174,7 @@ void Drawer::Draw(Node& root, const Affine2& canvasToWindow, const PixelRect& cl
         DrawNode(root, parentWorld, 1.f, clip);
     }
     RunSoft();
+    softQueue_.NewFrame();
     SDL_RenderSetClipRect(renderer_, nullptr);
     // Melting images that were not drawn this frame (gone, or no longer melting) free theirs.
     std::erase_if(melts_, [this](auto& kv) { return kv.second->lastFrame != frame_; });
@@ -348,6 +354,7 @@ bool Drawer::Submit(const Mesh& mesh, const Affine2& toWindow, SDL_Texture* text
 }
 
 void Drawer::BlendQuads(const Picture* picture) {
+    BeginSoft();
     const PremulImage* natural = picture ? scaled_.Natural(*picture) : nullptr;
     if (picture && !natural) return;
     for (const MeshQuad& q : quads_) {

@@ -81,6 +81,9 @@ class Drawer {
                 const Picture* picture = nullptr);
     // The window-space quads in `quads_` queued for the surface.
     void BlendQuads(const Picture* picture);
+    // Before a blend is queued: a new stretch first lets the renderer's queued draws land and
+    // finds its workers.
+    void BeginSoft();
     // Runs the queued blends into the surface: before anything else reaches its pixels (the
     // renderer, a fill's caller, the end of a frame).
     void RunSoft();
@@ -101,8 +104,8 @@ class Drawer {
     std::vector<MeshQuad> quads_;
     PixelRect clip_;
     SoftSurface soft_;
+    std::unique_ptr<BandPool> pool_;  // before the queue, which may still be using it
     SoftCommands softQueue_;
-    std::unique_ptr<BandPool> pool_;
     int workers_ = 0;  // 0 until set or first asked
     int64_t softStretches_ = 0, sharedStretches_ = 0;
     ScaledSprites scaled_;
