@@ -17,6 +17,7 @@ BandPool::BandPool(int workers) {
     workers = 1;  // no threads in the browser: the caller draws every band
 #endif
     workers = std::clamp(workers, 1, 16);
+    ownCpus_ = workers <= AvailableCpus();
     threads_.reserve(static_cast<size_t>(workers - 1));
     for (int i = 1; i < workers; ++i)
         threads_.emplace_back([this, i] { Loop(i); });
@@ -87,13 +88,17 @@ int BandPool::DefaultWorkers() {
         Log::Warning(std::string("INKBLADE_DRAW_THREADS: '") + v +
                      "' is not a count from 1 to 16; the drawer picks its own");
     }
-    int cores = static_cast<int>(std::thread::hardware_concurrency());
+    return std::clamp(AvailableCpus(), 1, 4);
+#endif
+}
+
+int BandPool::AvailableCpus() {
+    int cpus = static_cast<int>(std::thread::hardware_concurrency());
 #if defined(__linux__)
     cpu_set_t set;
-    if (sched_getaffinity(0, sizeof(set), &set) == 0) cores = CPU_COUNT(&set);
+    if (sched_getaffinity(0, sizeof(set), &set) == 0) cpus = CPU_COUNT(&set);
 #endif
-    return std::clamp(cores, 1, 4);
-#endif
+    return std::max(cpus, 1);
 }
 
 }  // namespace engine

@@ -20,6 +20,9 @@ class BandPool {
     BandPool& operator=(const BandPool&) = delete;
 
     int workers() const { return static_cast<int>(threads_.size()) + 1; }
+    // Whether each worker has a CPU of its own, so a short wait on a count may spin rather
+    // than sleep (spinning on a shared CPU only delays the thread being waited for).
+    bool ownCpus() const { return ownCpus_; }
 
     // Runs part(0) .. part(parts - 1), one per worker (parts at most workers()), part 0 on the
     // calling thread; returns once every part is done.
@@ -34,6 +37,8 @@ class BandPool {
     // not the machine's count: a process pinned to one core gains nothing from more), at most
     // 4; INKBLADE_DRAW_THREADS (1 to 16) overrides it. 1 in the browser build.
     static int DefaultWorkers();
+    // The CPUs this process may run on.
+    static int AvailableCpus();
 
   private:
     void Loop(int index);
@@ -45,6 +50,7 @@ class BandPool {
     int pending_ = 0;
     uint64_t job_ = 0;  // counts jobs, so a waking thread knows whether one is new
     bool stop_ = false;
+    bool ownCpus_ = false;
     std::vector<std::thread> threads_;
 };
 

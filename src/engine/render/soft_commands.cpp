@@ -118,7 +118,8 @@ void SoftCommands::Band(int band) {
         // The next few commands usually come within microseconds: a short wait on the count
         // before sleeping, only inside a stretch (between stretches the pool sleeps).
         bool more = false;
-        for (int i = 0; i < 2000 && !more; ++i) {
+        const int spins = pool_->ownCpus() ? 2000 : 0;
+        for (int i = 0; i < spins && !more; ++i) {
 #if defined(__SSE2__)
             _mm_pause();
 #endif
