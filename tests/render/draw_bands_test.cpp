@@ -105,12 +105,12 @@ TEST(DrawBands, AnyNumberOfWorkersDrawsTheSameBytes) {
     t.Draw(scene);
     t.Draw(scene);
     const std::vector<uint32_t> one = t.Draw(scene);
-    EXPECT_GT(t.drawer->softStretches(), 1);  // the text splits the frame
-    EXPECT_EQ(t.drawer->sharedStretches(), 0);
+    EXPECT_EQ(t.drawer->softStretches(), 0);  // one worker blends as it goes
     for (int workers : {2, 3, 4, 7}) {
         SCOPED_TRACE(workers);
         t.drawer->SetWorkers(workers);
         const std::vector<uint32_t> many = t.Draw(scene);
+        EXPECT_GT(t.drawer->softStretches(), 1);  // the text splits the frame
         EXPECT_GT(t.drawer->sharedStretches(), 0);
         ASSERT_EQ(many.size(), one.size());
         size_t differ = 0;
@@ -148,8 +148,9 @@ TEST(DrawBands, BandsSplitTheCoveredRowsEvenly) {
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
         std::vector<uint32_t> pixels(static_cast<size_t>(kW) * kH);
+        engine::BandPool pool(2);  // one worker would blend at once and keep nothing
         engine::SoftCommands commands;
-        commands.Attach({pixels.data(), kW, kH, kW}, nullptr);
+        commands.Attach({pixels.data(), kW, kH, kW}, &pool);
         for (const engine::SoftQuad& q : k.quads)
             commands.Fill({0, 0, kW, kH}, q, c);
         const std::vector<int> edges = commands.Bands(kH, k.parts);

@@ -64,7 +64,8 @@ class Drawer {
     void SetWorkers(int workers);
     int workers() const;
     // The last Draw's stretches of queued blends (each ends where the renderer or the frame's
-    // end needs the pixels), and how many of them were shared out in bands.
+    // end needs the pixels; none with one worker, whose blends go straight in), and how many
+    // of them were shared out in bands.
     int64_t softStretches() const { return softStretches_; }
     int64_t sharedStretches() const { return sharedStretches_; }
 

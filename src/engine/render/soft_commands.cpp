@@ -66,6 +66,14 @@ void SoftCommands::Blend(const PixelRect& clip, const SoftQuad& quad, const Prem
 void SoftCommands::Add(const PixelRect& clip, const SoftQuad& quad, const PremulImage* image,
                        Color32 c) {
     if (clip.empty() || !target_.pixels) return;
+    if (!pool_ || pool_->workers() < 2) {
+        // Alone: straight into the surface, nothing to keep alive.
+        if (image)
+            SoftBlend(target_, clip, quad, *image, c);
+        else
+            SoftFill(target_, clip, quad, c);
+        return;
+    }
     if (commands_.size() == commands_.capacity()) Run();  // full: this much, then on afresh
     const PixelRect reach = Reach(clip, quad);
     pixels_ += int64_t(reach.w) * reach.h;
@@ -214,10 +222,8 @@ bool SoftCommands::Run() {
         h.share = std::clamp(h.share + (waited > 0.02 ? 0.01 : -0.01), 0.02, most);
         sharing_ = false;
     }
-    if (pool_ && pool_->workers() > 1) {
-        if (history_.size() <= stretch_) history_.resize(stretch_ + 1);
-        history_[stretch_].rows = RowWeights(target_.height);
-    }
+    if (history_.size() <= stretch_) history_.resize(stretch_ + 1);
+    history_[stretch_].rows = RowWeights(target_.height);
     if (!shared) RunRows(0, commands_.size(), 0, target_.height);
     ++stretch_;
     commands_.clear();

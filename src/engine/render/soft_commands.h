@@ -31,8 +31,9 @@ class SoftCommands {
     SoftCommands(const SoftCommands&) = delete;
     SoftCommands& operator=(const SoftCommands&) = delete;
 
-    // The surface the commands go to and the workers that share them (null: the caller alone);
-    // only while the queue is empty.
+    // The surface the commands go to and the workers that share them; with none (or a pool of
+    // one) every command goes straight into the surface as it comes. Only while the queue is
+    // empty.
     void Attach(const SoftSurface& target, BandPool* pool);
 
     // A flat quad in `color` (straight alpha), as SoftFill draws it.
