@@ -18,6 +18,7 @@
 #include "engine/render/scaled_sprites.h"
 #include "engine/render/soft_commands.h"
 #include "engine/text/text.h"
+#include "engine/text/text_draw.h"
 #include "render_fixture.h"
 
 namespace render_test {
@@ -40,6 +41,7 @@ struct Target {
     }
     ~Target() {
         drawer.reset();
+        engine::text::ReleaseCache();  // the text runs belong to this renderer
         if (renderer) SDL_DestroyRenderer(renderer);
         if (surface) SDL_FreeSurface(surface);
     }
@@ -118,6 +120,30 @@ TEST(DrawBands, AnyNumberOfWorkersDrawsTheSameBytes) {
             differ += one[i] != many[i];
         EXPECT_EQ(differ, 0u) << "pixels differ from the one-worker frame";
     }
+}
+
+TEST(DrawBands, CopiesEvictedWhileQueuedStayUntilTheirStretchHasRun) {
+    // A cache too small for the fixture's copies: every frame evicts copies that blends
+    // queued earlier in it still read.
+    const size_t bound = engine::ScaledSprites::defaultMaxBytes;
+    engine::ScaledSprites::defaultMaxBytes = size_t(600) << 10;
+    engine::Scene scene;
+    BuildFixture(scene.root());
+    std::vector<std::vector<uint32_t>> frames[2];
+    for (int workers : {1, 4}) {
+        SCOPED_TRACE(workers);
+        Target t;
+        ASSERT_TRUE(t.drawer) << SDL_GetError();
+        t.drawer->SetWorkers(workers);
+        for (int f = 0; f < 4; ++f) {
+            frames[workers > 1].push_back(t.Draw(scene));
+            EXPECT_EQ(t.drawer->copies().evictedCount(), 0u) << "frame " << f;
+        }
+    }
+    engine::ScaledSprites::defaultMaxBytes = bound;
+    ASSERT_EQ(frames[0].size(), frames[1].size());
+    for (size_t f = 0; f < frames[0].size(); ++f)
+        EXPECT_TRUE(frames[0][f] == frames[1][f]) << "frame " << f << " differs";
 }
 
 TEST(DrawBands, BandsSplitTheCoveredRowsEvenly) {

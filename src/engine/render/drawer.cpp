@@ -146,10 +146,11 @@ void Drawer::BeginSoft() {
 }
 
 void Drawer::RunSoft() {
-    if (softQueue_.empty()) return;
-    ++softStretches_;
-    if (softQueue_.Run()) ++sharedStretches_;
-    scaled_.ReleaseEvicted();
+    if (!softQueue_.empty()) {
+        ++softStretches_;
+        if (softQueue_.Run()) ++sharedStretches_;
+    }
+    scaled_.ReleaseEvicted();  // nothing points at them now
 }
 
 void Drawer::ReportOnce(const std::string& key, const std::string& message) {

@@ -68,6 +68,8 @@ class Drawer {
     // of them were shared out in bands.
     int64_t softStretches() const { return softStretches_; }
     int64_t sharedStretches() const { return sharedStretches_; }
+    // The premultiplied copies the surface blends from.
+    const ScaledSprites& copies() const { return scaled_; }
 
   private:
     struct MeltTexture;

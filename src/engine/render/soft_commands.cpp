@@ -40,7 +40,6 @@ PixelRect Reach(const PixelRect& clip, const SoftQuad& q) {
 }  // namespace
 
 SoftCommands::SoftCommands() {
-    commands_.reserve(kCapacity);
     part_ = [this](int band) { Band(band); };
 }
 
@@ -74,6 +73,7 @@ void SoftCommands::Add(const PixelRect& clip, const SoftQuad& quad, const Premul
             SoftFill(target_, clip, quad, c);
         return;
     }
+    if (commands_.empty()) commands_.reserve(kCapacity);  // once, and only when shared
     if (commands_.size() == commands_.capacity()) Run();  // full: this much, then on afresh
     const PixelRect reach = Reach(clip, quad);
     pixels_ += int64_t(reach.w) * reach.h;
