@@ -154,7 +154,7 @@ TEST(DrawBands, BandsSplitTheCoveredRowsEvenly) {
     struct Case {
         const char* what;
         std::vector<engine::SoftQuad> quads;
-        int parts;
+        int pieces;
         std::vector<int> near;  // where the inner edges should fall
         int within;
     };
@@ -179,8 +179,8 @@ TEST(DrawBands, BandsSplitTheCoveredRowsEvenly) {
         commands.Attach({pixels.data(), kW, kH, kW}, &pool);
         for (const engine::SoftQuad& q : k.quads)
             commands.Fill({0, 0, kW, kH}, q, c);
-        const std::vector<int> edges = commands.Bands(kH, k.parts);
-        ASSERT_EQ(edges.size(), static_cast<size_t>(k.parts) + 1);
+        const std::vector<int> edges = commands.Bands(kH, k.pieces);
+        ASSERT_EQ(edges.size(), static_cast<size_t>(k.pieces) + 1);
         EXPECT_EQ(edges.front(), 0);
         EXPECT_EQ(edges.back(), kH);
         for (size_t i = 1; i < edges.size(); ++i)
@@ -239,11 +239,11 @@ TEST(BandPool, EveryPartRunsOnceAJobAndThePoolStopsCleanly) {
             engine::BandPool pool(workers);
             EXPECT_EQ(pool.workers(), workers);
             for (int job = 0; job < 50; ++job) {
-                const int parts = 1 + job % workers;
+                const int pieces = 1 + job % workers;
                 std::vector<std::atomic<int>> ran(static_cast<size_t>(workers));
-                pool.Run(parts, [&](int i) { ran[static_cast<size_t>(i)]++; });
+                pool.Run(pieces, [&](int i) { ran[static_cast<size_t>(i)]++; });
                 for (int i = 0; i < workers; ++i)
-                    ASSERT_EQ(ran[static_cast<size_t>(i)].load(), i < parts ? 1 : 0);
+                    ASSERT_EQ(ran[static_cast<size_t>(i)].load(), i < pieces ? 1 : 0);
             }
         }
         engine::BandPool idle(workers);  // never given a job

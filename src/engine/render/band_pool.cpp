@@ -33,22 +33,22 @@ BandPool::~BandPool() {
         t.join();
 }
 
-void BandPool::Run(int parts, const std::function<void(int)>& part) {
-    parts = std::clamp(parts, 0, workers());
-    if (parts <= 0) return;
-    Start(parts, part);
-    part(0);
+void BandPool::Run(int pieces, const std::function<void(int)>& piece) {
+    pieces = std::clamp(pieces, 0, workers());
+    if (pieces <= 0) return;
+    Start(pieces, piece);
+    piece(0);
     Wait();
 }
 
-void BandPool::Start(int parts, const std::function<void(int)>& part) {
-    parts = std::clamp(parts, 0, workers());
-    if (parts <= 1) return;
+void BandPool::Start(int pieces, const std::function<void(int)>& piece) {
+    pieces = std::clamp(pieces, 0, workers());
+    if (pieces <= 1) return;
     {
         std::lock_guard<std::mutex> lock(mutex_);
-        part_ = &part;
-        parts_ = parts;
-        pending_ = parts - 1;
+        piece_ = &piece;
+        pieces_ = pieces;
+        pending_ = pieces - 1;
         ++job_;
     }
     wake_.notify_all();
@@ -57,7 +57,7 @@ void BandPool::Start(int parts, const std::function<void(int)>& part) {
 void BandPool::Wait() {
     std::unique_lock<std::mutex> lock(mutex_);
     done_.wait(lock, [this] { return pending_ == 0; });
-    part_ = nullptr;
+    piece_ = nullptr;
 }
 
 void BandPool::Loop(int index) {
@@ -68,10 +68,10 @@ void BandPool::Loop(int index) {
         wake_.wait(lock, [&] { return stop_ || job_ != seen; });
         if (stop_) return;
         seen = job_;
-        if (index >= parts_) continue;
-        const std::function<void(int)>* part = part_;
+        if (index >= pieces_) continue;
+        const std::function<void(int)>* piece = piece_;
         lock.unlock();
-        (*part)(index);
+        (*piece)(index);
         lock.lock();
         if (--pending_ == 0) done_.notify_one();
     }

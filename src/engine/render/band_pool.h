@@ -1,6 +1,6 @@
 #pragma once
-// A few threads that each run one part of a job and sleep between jobs. The drawer owns one and
-// hands it the horizontal bands of a frame's pixel work; the calling thread runs part 0 itself,
+// A few threads that each run one piece of a job and sleep between jobs. The drawer owns one and
+// hands it the horizontal bands of a frame's pixel work; the calling thread runs piece 0 itself,
 // so one worker means no thread at all.
 #include <condition_variable>
 #include <cstdint>
@@ -24,13 +24,13 @@ class BandPool {
     // than sleep (spinning on a shared CPU only delays the thread being waited for).
     bool ownCpus() const { return ownCpus_; }
 
-    // Runs part(0) .. part(parts - 1), one per worker (parts at most workers()), part 0 on the
-    // calling thread; returns once every part is done.
-    void Run(int parts, const std::function<void(int)>& part);
-    // The same in two steps: Start hands parts 1 .. parts - 1 to the threads and returns at
-    // once (the caller does part 0's share itself, if any), Wait returns once they are done.
-    // `part` must live until Wait returns; one job at a time.
-    void Start(int parts, const std::function<void(int)>& part);
+    // Runs piece(0) .. piece(pieces - 1), one per worker (pieces at most workers()), piece 0 on the
+    // calling thread; returns once every piece is done.
+    void Run(int pieces, const std::function<void(int)>& piece);
+    // The same in two steps: Start hands pieces 1 .. pieces - 1 to the threads and returns at
+    // once (the caller does piece 0's share itself, if any), Wait returns once they are done.
+    // `piece` must live until Wait returns; one job at a time.
+    void Start(int pieces, const std::function<void(int)>& piece);
     void Wait();
 
     // How many workers a drawer uses: the threads this process may run on (its CPU affinity,
@@ -45,8 +45,8 @@ class BandPool {
 
     std::mutex mutex_;
     std::condition_variable wake_, done_;
-    const std::function<void(int)>* part_ = nullptr;
-    int parts_ = 0;
+    const std::function<void(int)>* piece_ = nullptr;
+    int pieces_ = 0;
     int pending_ = 0;
     uint64_t job_ = 0;  // counts jobs, so a waking thread knows whether one is new
     bool stop_ = false;

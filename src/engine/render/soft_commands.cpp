@@ -40,7 +40,7 @@ PixelRect Reach(const PixelRect& clip, const SoftQuad& q) {
 }  // namespace
 
 SoftCommands::SoftCommands() {
-    part_ = [this](int band) { Band(band); };
+    piece_ = [this](int band) { Band(band); };
 }
 
 SoftCommands::~SoftCommands() {
@@ -86,18 +86,18 @@ void SoftCommands::Add(const PixelRect& clip, const SoftQuad& quad, const Premul
 }
 
 void SoftCommands::StartSharing() {
-    const int parts = pool_->workers();
+    const int pieces = pool_->workers();
     if (history_.size() <= stretch_) history_.resize(stretch_ + 1);
     History& h = history_[stretch_];
-    if (h.share <= 0) h.share = 1.0 / parts;
+    if (h.share <= 0) h.share = 1.0 / pieces;
     // The last frame's rows when there are any: the commands so far are only the first few.
     edges_ = Split(
         h.rows.size() == static_cast<size_t>(target_.height) ? h.rows : RowWeights(target_.height),
-        parts, h.share);
+        pieces, h.share);
     closed_.store(false);
     published_.store(0);
     sharing_ = true;
-    pool_->Start(parts, part_);
+    pool_->Start(pieces, piece_);
     Publish();
 }
 
@@ -176,29 +176,29 @@ std::vector<int64_t> SoftCommands::RowWeights(int height) const {
     return rows;
 }
 
-std::vector<int> SoftCommands::Split(const std::vector<int64_t>& rows, int parts,
+std::vector<int> SoftCommands::Split(const std::vector<int64_t>& rows, int pieces,
                                      double firstShare) {
-    parts = std::max(parts, 1);
+    pieces = std::max(pieces, 1);
     const int height = static_cast<int>(rows.size());
-    std::vector<int> edges(static_cast<size_t>(parts) + 1, height);
+    std::vector<int> edges(static_cast<size_t>(pieces) + 1, height);
     edges[0] = 0;
     double total = 0;
     for (int64_t r : rows)
         total += static_cast<double>(r);
-    // Band 0 takes `firstShare` of the work, the others equal parts of the rest.
-    const double rest = parts > 1 ? (1 - firstShare) / (parts - 1) : 0;
+    // Band 0 takes `firstShare` of the work, the others equal pieces of the rest.
+    const double rest = pieces > 1 ? (1 - firstShare) / (pieces - 1) : 0;
     double sum = 0;
     int band = 1;
-    for (int y = 0; y < height && band < parts; ++y) {
+    for (int y = 0; y < height && band < pieces; ++y) {
         sum += static_cast<double>(rows[static_cast<size_t>(y)]);
-        while (band < parts && sum >= total * (firstShare + rest * (band - 1)))
+        while (band < pieces && sum >= total * (firstShare + rest * (band - 1)))
             edges[static_cast<size_t>(band++)] = y + 1;
     }
     return edges;
 }
 
-std::vector<int> SoftCommands::Bands(int height, int parts) const {
-    return Split(RowWeights(height), parts, 1.0 / std::max(parts, 1));
+std::vector<int> SoftCommands::Bands(int height, int pieces) const {
+    return Split(RowWeights(height), pieces, 1.0 / std::max(pieces, 1));
 }
 
 bool SoftCommands::Run() {

@@ -50,9 +50,9 @@ class SoftCommands {
     // A frame begins: stretches are matched with the last frame's by their order.
     void NewFrame() { stretch_ = 0; }
 
-    // Splits the rows [0, height) into `parts` bands of about equal work (the pixels the
+    // Splits the rows [0, height) into `pieces` bands of about equal work (the pixels the
     // commands' boxes cover in each row): band i is rows [edges[i], edges[i + 1]).
-    std::vector<int> Bands(int height, int parts) const;
+    std::vector<int> Bands(int height, int pieces) const;
 
     // A stretch covering fewer pixels than this runs on the calling thread: waking the workers
     // costs more than they would save.
@@ -61,7 +61,7 @@ class SoftCommands {
   private:
     struct Command {
         PixelRect clip;
-        PixelRect reach;  // the part of the clip the quad's box covers, for weighing bands
+        PixelRect reach;  // the piece of the clip the quad's box covers, for weighing bands
         SoftQuad quad;
         const PremulImage* image = nullptr;  // null: a flat fill
         Color32 color;
@@ -74,10 +74,10 @@ class SoftCommands {
     void Add(const PixelRect& clip, const SoftQuad& quad, const PremulImage* image, Color32 c);
     void StartSharing();
     void Publish();
-    void Band(int band);  // a worker's part: follows the queue until the stretch is closed
+    void Band(int band);  // a worker's piece: follows the queue until the stretch is closed
     void RunRows(size_t from, size_t to, int y0, int y1) const;
     std::vector<int64_t> RowWeights(int height) const;
-    static std::vector<int> Split(const std::vector<int64_t>& rows, int parts, double firstShare);
+    static std::vector<int> Split(const std::vector<int64_t>& rows, int pieces, double firstShare);
 
     SoftSurface target_;
     BandPool* pool_ = nullptr;
@@ -86,7 +86,7 @@ class SoftCommands {
     int64_t pixels_ = 0;  // the boxes' area, for deciding whether to share
     bool sharing_ = false;
     std::vector<int> edges_;
-    std::function<void(int)> part_;
+    std::function<void(int)> piece_;
     size_t stretch_ = 0;
     std::vector<History> history_;
 
