@@ -11,9 +11,12 @@
 //                     HUD and the pop-ups, after a drawn warm-up of 12.5 s (warmup_frames, with
 //                     warmup_text_rendered runs rasterised); the 99th percentile is reported
 //                     as p99_ms (draw_ms and draw_cpu_ms: the draw's mean wall-clock and
-//                     CPU time, the frame's step left out), images counts the images on screen per
-//                     frame, and text_rendered counts the text runs rendered anew (not drawn from
-//                     the cache) over the measured frames
+//                     CPU time of every thread of the process, the frame's step left out), images
+//                     counts the images on screen per frame, and text_rendered counts the text
+//                     runs rendered anew (not drawn from the cache) over the measured frames;
+//                     workers is the drawer's thread count (INKBLADE_DRAW_THREADS sets it),
+//                     stretches and shared_stretches the runs of queued blends per frame and
+//                     those shared out in bands
 // Counters: roles_active (popped out and free to move), roles_moving (faster than 1 unit a
 // second), physics_steps (per frame; the world steps at a fixed rate, not with every frame),
 // contacts (the solver's pairs at the end: a denser crowd costs more per body).
@@ -173,10 +176,11 @@ struct Battle {
     }
 };
 
-// This thread's CPU time so far, in milliseconds.
-double ThreadCpuMs() {
+// The CPU time of every thread of this process so far, in milliseconds (the drawer's band
+// workers included).
+double ProcessCpuMs() {
     timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
     return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
 }
 
@@ -274,25 +278,30 @@ void BM_DrawnFrame(benchmark::State& state) {
     engine::text::ResetCacheStats();
     const int64_t steps0 = b.world ? b.world->stepCount() : 0;
     std::vector<double> ms;
-    int64_t images = 0;
+    int64_t images = 0, stretches = 0, shared = 0;
     double cpuMs = 0;
     for (auto _ : state) {
         b.scene.Tick(kDt);
         b.KeepHeroStanding();
-        const double cpu0 = ThreadCpuMs();
+        const double cpu0 = ProcessCpuMs();
         auto t0 = std::chrono::steady_clock::now();
         platform->Draw(b.scene);
         ms.push_back(
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0)
                 .count());
-        cpuMs += ThreadCpuMs() - cpu0;
-        if (platform->drawer()) images += platform->drawer()->imagesDrawn();
+        cpuMs += ProcessCpuMs() - cpu0;
+        if (const engine::Drawer* d = platform->drawer()) {
+            images += d->imagesDrawn();
+            stretches += d->softStretches();
+            shared += d->sharedStretches();
+        }
     }
     Report(state, b, b.world ? b.world->stepCount() - steps0 : 0);
     std::sort(ms.begin(), ms.end());
     if (!ms.empty()) state.counters["p99_ms"] = ms[std::min(ms.size() - 1, ms.size() * 99 / 100)];
-    // The draw alone (the frame's step left out): its mean, and the mean of this thread's CPU
-    // time in it, which a busy machine's preemptions do not inflate.
+    // The draw alone (the frame's step left out): its mean, and the mean of the process's CPU
+    // time in it (every thread's, so work shared out still counts in full), which a busy
+    // machine's preemptions do not inflate.
     double sum = 0;
     for (double m : ms)
         sum += m;
@@ -301,6 +310,9 @@ void BM_DrawnFrame(benchmark::State& state) {
     state.counters["draw_cpu_ms"] = cpuMs / frames;
     state.counters["images"] =
         static_cast<double>(images) / static_cast<double>(std::max<size_t>(ms.size(), 1));
+    state.counters["stretches"] = static_cast<double>(stretches) / frames;
+    state.counters["shared_stretches"] = static_cast<double>(shared) / frames;
+    if (platform->drawer()) state.counters["workers"] = platform->drawer()->workers();
     // Text drawn again from the run cache costs nothing; a count here is text rendered anew.
     state.counters["text_rendered"] =
         static_cast<double>(engine::text::GetCacheStats().rasterisations);

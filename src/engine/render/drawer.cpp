@@ -9,6 +9,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/node.h"
+#include "engine/render/band_pool.h"
 #include "engine/render/canvas_group.h"
 #include "engine/render/draw_role.h"
 #include "engine/render/fog_effect.h"
@@ -86,10 +87,12 @@ uint8_t ToByte(float v) {
 
 Drawer::Drawer(SDL_Renderer* renderer, SDL_Surface* softwareTarget)
     : renderer_(renderer), textures_(renderer) {
+    scaled_.KeepEvicted(true);  // queued blends may still point at an evicted copy
     SetSoftwareTarget(softwareTarget);
 }
 
 void Drawer::SetSoftwareTarget(SDL_Surface* softwareTarget) {
+    RunSoft();
     soft_ = {};
     // Only a surface in the byte order the pixel loops write.
     if (softwareTarget && softwareTarget->pixels && softwareTarget->format->BytesPerPixel == 4 &&
@@ -100,6 +103,7 @@ void Drawer::SetSoftwareTarget(SDL_Surface* softwareTarget) {
 }
 
 Drawer::~Drawer() {
+    RunSoft();
     melts_.clear();
     fogs_.clear();
 }
@@ -107,12 +111,13 @@ Drawer::~Drawer() {
 void Drawer::FillRect(const PixelRect& rect, Color color) {
     const Color32 c(ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a));
     if (soft_.pixels) {
-        SDL_RenderFlush(renderer_);
         const Vec2 origin{static_cast<float>(rect.x), static_cast<float>(rect.y)};
-        SoftFill(
-            soft_, rect,
+        BeginSoft();
+        softQueue_.Fill(
+            rect,
             {origin, {static_cast<float>(rect.w), 0}, {0, static_cast<float>(rect.h)}, {}, {}, {}},
             c);
+        RunSoft();
         return;
     }
     SDL_Rect r{rect.x, rect.y, rect.w, rect.h};
@@ -120,6 +125,32 @@ void Drawer::FillRect(const PixelRect& rect, Color color) {
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
     SDL_RenderFillRect(renderer_, &r);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+void Drawer::SetWorkers(int workers) {
+    RunSoft();
+    workers_ = std::clamp(workers, 1, 16);
+    pool_.reset();
+}
+
+int Drawer::workers() const {
+    return workers_ > 0 ? workers_ : BandPool::DefaultWorkers();
+}
+
+void Drawer::BeginSoft() {
+    if (!softQueue_.empty()) return;
+    SDL_RenderFlush(renderer_);  // whatever the renderer still holds goes under these
+    if (workers_ == 0) workers_ = BandPool::DefaultWorkers();
+    if (!pool_ && workers_ > 1) pool_ = std::make_unique<BandPool>(workers_);
+    softQueue_.Attach(soft_, pool_.get());
+}
+
+void Drawer::RunSoft() {
+    if (!softQueue_.empty()) {
+        ++softStretches_;
+        if (softQueue_.Run()) ++sharedStretches_;
+    }
+    scaled_.ReleaseEvicted();  // nothing points at them now
 }
 
 void Drawer::ReportOnce(const std::string& key, const std::string& message) {
@@ -137,11 +168,14 @@ void Drawer::Draw(Node& root, const Affine2& canvasToWindow, const PixelRect& cl
     now_ = now;
     ++frame_;
     imagesDrawn_ = 0;
+    softStretches_ = sharedStretches_ = 0;
     if (!clip.empty()) {
         SetClip(clip);
         Affine2 parentWorld = root.parent() ? root.parent()->LocalToWorld() : Affine2{};
         DrawNode(root, parentWorld, 1.f, clip);
     }
+    RunSoft();
+    softQueue_.NewFrame();
     SDL_RenderSetClipRect(renderer_, nullptr);
     // Melting images that were not drawn this frame (gone, or no longer melting) free theirs.
     std::erase_if(melts_, [this](auto& kv) { return kv.second->lastFrame != frame_; });
@@ -177,7 +211,10 @@ void Drawer::DrawNode(Node& node, const Affine2& parentWorld, float alpha, const
             if (onDrawn) onDrawn(node);
         } else if (role == Role::Text) {
             auto* text = static_cast<Text*>(comp);
-            if (!text->text.empty()) text::Draw(renderer_, *text, canvasToWindow_ * world, a);
+            if (!text->text.empty()) {
+                RunSoft();
+                text::Draw(renderer_, *text, canvasToWindow_ * world, a);
+            }
             if (onDrawn && !text->text.empty()) onDrawn(node);
         } else if (role == Role::Trail) {
             DrawTrail(*static_cast<Trail*>(comp), a);
@@ -311,18 +348,19 @@ bool Drawer::Submit(const Mesh& mesh, const Affine2& toWindow, SDL_Texture* text
         indices = &clippedIndices_;
         if (indices->empty()) return false;
     }
+    RunSoft();
     SDL_RenderGeometry(renderer_, texture, vertices->data(), static_cast<int>(vertices->size()),
                        indices->data(), static_cast<int>(indices->size()));
     return true;
 }
 
 void Drawer::BlendQuads(const Picture* picture) {
-    SDL_RenderFlush(renderer_);  // whatever the renderer still holds goes under these
+    BeginSoft();
     const PremulImage* natural = picture ? scaled_.Natural(*picture) : nullptr;
     if (picture && !natural) return;
     for (const MeshQuad& q : quads_) {
         if (!picture) {
-            SoftFill(soft_, clip_, {q.origin, q.edgeS, q.edgeT, {}, {}, {}}, q.color);
+            softQueue_.Fill(clip_, {q.origin, q.edgeS, q.edgeT, {}, {}, {}}, q.color);
             continue;
         }
         // The picture at the drawn size when unturned, and in the tint's colour: the common
@@ -354,9 +392,9 @@ void Drawer::BlendQuads(const Picture* picture) {
             tint = Color32(255, 255, 255, q.color.a);
         }
         const Vec2 size{static_cast<float>(image->width), static_cast<float>(image->height)};
-        SoftBlend(soft_, clip_,
-                  {q.origin, q.edgeS, q.edgeT, q.uv * size, q.uvS * size, q.uvT * size}, *image,
-                  tint);
+        softQueue_.Blend(clip_,
+                         {q.origin, q.edgeS, q.edgeT, q.uv * size, q.uvS * size, q.uvT * size},
+                         *image, tint);
     }
 }
 

@@ -16,6 +16,7 @@
 #include "engine/render/pixel_rect.h"
 #include "engine/render/scaled_sprites.h"
 #include "engine/render/soft_blit.h"
+#include "engine/render/soft_commands.h"
 #include "engine/render/texture_cache.h"
 
 struct SDL_Renderer;
@@ -24,6 +25,7 @@ struct SDL_Texture;
 
 namespace engine {
 
+class BandPool;
 class Node;
 class Image;
 class Text;
@@ -56,6 +58,19 @@ class Drawer {
     // Images of the last Draw that reached the screen (inside the clip, not fully transparent).
     int64_t imagesDrawn() const { return imagesDrawn_; }
 
+    // The threads that share the surface's pixel work, in horizontal bands (the same bytes
+    // whatever the count): BandPool::DefaultWorkers() unless set; 1 draws on the calling thread
+    // alone. The threads start when a frame first has work to share.
+    void SetWorkers(int workers);
+    int workers() const;
+    // The last Draw's stretches of queued blends (each ends where the renderer or the frame's
+    // end needs the pixels; none with one worker, whose blends go straight in), and how many
+    // of them were shared out in bands.
+    int64_t softStretches() const { return softStretches_; }
+    int64_t sharedStretches() const { return sharedStretches_; }
+    // The premultiplied copies the surface blends from.
+    const ScaledSprites& copies() const { return scaled_; }
+
   private:
     struct MeltTexture;
     struct FogTexture;
@@ -67,8 +82,14 @@ class Drawer {
     // picture is `picture` when it is known; false when nothing of it was inside the clip.
     bool Submit(const Mesh& mesh, const Affine2& toWindow, SDL_Texture* texture,
                 const Picture* picture = nullptr);
-    // The window-space quads in `quads_` straight into the surface.
+    // The window-space quads in `quads_` queued for the surface.
     void BlendQuads(const Picture* picture);
+    // Before a blend is queued: a new stretch first lets the renderer's queued draws land and
+    // finds its workers.
+    void BeginSoft();
+    // Runs the queued blends into the surface: before anything else reaches its pixels (the
+    // renderer, a fill's caller, the end of a frame).
+    void RunSoft();
     void SetClip(const PixelRect& clip);
     SDL_Texture* MeltTextureFor(Image& image, const Picture& source, float progress);
     const FogTexture& FogTextureFor(const std::string& sprite, const Picture* source);
@@ -86,6 +107,10 @@ class Drawer {
     std::vector<MeshQuad> quads_;
     PixelRect clip_;
     SoftSurface soft_;
+    std::unique_ptr<BandPool> pool_;  // before the queue, which may still be using it
+    SoftCommands softQueue_;
+    int workers_ = 0;  // 0 until set or first asked
+    int64_t softStretches_ = 0, sharedStretches_ = 0;
     ScaledSprites scaled_;
     std::map<const Image*, std::unique_ptr<MeltTexture>> melts_;
     std::map<std::string, std::unique_ptr<FogTexture>> fogs_;  // "" is the soft square for shapes

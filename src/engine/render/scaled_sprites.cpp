@@ -1,5 +1,7 @@
 #include "engine/render/scaled_sprites.h"
 
+#include <iterator>
+
 #include "engine/render/sprite_registry.h"
 
 namespace engine {
@@ -91,7 +93,10 @@ void ScaledSprites::Trim() {
         Entry& last = entries_.back();
         bytes_ -= last.image.bytes();
         index_.erase(last.key);
-        entries_.pop_back();
+        if (keepEvicted_ && !last.image.pixels.empty())
+            evicted_.splice(evicted_.end(), entries_, std::prev(entries_.end()));  // stays put
+        else
+            entries_.pop_back();
     }
 }
 

@@ -32,6 +32,12 @@ class ScaledSprites {
     // alpha (the attack areas): the draw is then a plain copy. Same waiting rule as Scaled.
     const PremulImage* Faded(const Picture& picture, int w, int h, Color32 tint, int64_t frame);
 
+    // Evicted copies kept aside (not counted in bytes()) until ReleaseEvicted, for a drawer
+    // whose queued blends still point at them; off by default.
+    void KeepEvicted(bool keep) { keepEvicted_ = keep; }
+    void ReleaseEvicted() { evicted_.clear(); }
+    size_t evictedCount() const { return evicted_.size(); }
+
     size_t bytes() const { return bytes_; }
     size_t count() const { return entries_.size(); }
 
@@ -62,6 +68,8 @@ class ScaledSprites {
     size_t maxBytes_;
     size_t bytes_ = 0;
     List entries_;  // most recently used first
+    List evicted_;
+    bool keepEvicted_ = false;
     std::unordered_map<Key, List::iterator, KeyHash> index_;
 };
 
