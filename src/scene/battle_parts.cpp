@@ -7,6 +7,7 @@
 #include "engine/anim/animator.h"
 #include "engine/physics/circle_collider_2d.h"
 #include "engine/physics/rigidbody_2d.h"
+#include "engine/render/cached_group.h"
 #include "engine/render/canvas_group.h"
 #include "engine/render/image.h"
 #include "engine/render/material.h"
@@ -376,6 +377,9 @@ Node* RoleTemplate(Node* templates, MapController& map) {
     Image* frame = SpriteImage(avatar->node(), "Frame", "frame/ring");
     Stretch(frame->node(), {16, 16});
     rc->frameOutter = frame;
+    // Rim, portrait and ring drawn as one picture; the bar and the buffs above stay live.
+    token->AddComponent<engine::CachedGroup>()->leadingChildren =
+        avatar->node()->GetSiblingIndex() + 1;
 
     // A short bar over the token, clear of the hero's mark; it grows with a taller token.
     Image* track = SpriteImage(token, "HealthBarBg", "ui/health_track");

@@ -4,6 +4,7 @@
 #include <typeinfo>
 #include <unordered_map>
 
+#include "engine/render/cached_group.h"
 #include "engine/render/canvas_group.h"
 #include "engine/render/image.h"
 #include "engine/render/mesh.h"
@@ -34,6 +35,7 @@ DrawRole DrawRoleOf(const Component& c) {
                      : dynamic_cast<const RectMask*>(p)     ? DrawRole::Mask
                      : dynamic_cast<const CanvasGroup*>(p)  ? DrawRole::Group
                      : dynamic_cast<const MeshModifier*>(p) ? DrawRole::Modifier
+                     : dynamic_cast<const CachedGroup*>(p)  ? DrawRole::Cached
                                                             : DrawRole::None;
     }
     slot = {type, it->second};

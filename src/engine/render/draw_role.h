@@ -5,7 +5,7 @@
 
 namespace engine {
 
-enum class DrawRole { None, Image, Text, Trail, Mask, Group, Modifier };
+enum class DrawRole { None, Image, Text, Trail, Mask, Group, Modifier, Cached };
 
 DrawRole DrawRoleOf(const Component& c);
 

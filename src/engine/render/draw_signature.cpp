@@ -121,6 +121,7 @@ void Visit(const Node& node, float now, Hasher& h, bool& timed) {
                 h.Word(static_cast<const MeshModifier*>(comp)->DrawKey());
                 break;
             case DrawRole::Mask:
+            case DrawRole::Cached:
             case DrawRole::None:
                 break;
         }

@@ -9,10 +9,12 @@
 
 #include "engine/core/log.h"
 #include "engine/core/node.h"
+#include "engine/render/cached_group.h"
 #include "engine/render/canvas_group.h"
 #include "engine/render/draw_role.h"
 #include "engine/render/fog_effect.h"
 #include "engine/render/geometry_clip.h"
+#include "engine/render/group_pictures.h"
 #include "engine/render/image.h"
 #include "engine/render/image_mesh.h"
 #include "engine/render/melt_effect.h"
@@ -85,7 +87,7 @@ uint8_t ToByte(float v) {
 }  // namespace
 
 Drawer::Drawer(SDL_Renderer* renderer, SDL_Surface* softwareTarget)
-    : renderer_(renderer), textures_(renderer) {
+    : renderer_(renderer), textures_(renderer), groups_(std::make_unique<GroupPictures>()) {
     SetSoftwareTarget(softwareTarget);
 }
 
@@ -145,6 +147,7 @@ void Drawer::Draw(Node& root, const Affine2& canvasToWindow, const PixelRect& cl
     SDL_RenderSetClipRect(renderer_, nullptr);
     // Melting images that were not drawn this frame (gone, or no longer melting) free theirs.
     std::erase_if(melts_, [this](auto& kv) { return kv.second->lastFrame != frame_; });
+    groups_->Sweep(frame_);
 }
 
 void Drawer::DrawNode(Node& node, const Affine2& parentWorld, float alpha, const PixelRect& clip) {
@@ -168,6 +171,7 @@ void Drawer::DrawNode(Node& node, const Affine2& parentWorld, float alpha, const
     if (a <= 0) return;
 
     const RectMask* mask = nullptr;
+    const CachedGroup* cached = nullptr;
     for (size_t i = 0; i < components.size(); ++i) {
         Component* comp = components[i].get();
         const Role role = i < known ? roles[i] : RoleOf(*comp);
@@ -183,6 +187,8 @@ void Drawer::DrawNode(Node& node, const Affine2& parentWorld, float alpha, const
             DrawTrail(*static_cast<Trail*>(comp), a);
         } else if (role == Role::Mask) {
             mask = static_cast<RectMask*>(comp);
+        } else if (role == Role::Cached) {
+            cached = static_cast<CachedGroup*>(comp);
         }
     }
 
@@ -209,7 +215,9 @@ void Drawer::DrawNode(Node& node, const Affine2& parentWorld, float alpha, const
         if (childClip.empty()) return;
         SetClip(childClip);
     }
-    for (int i = 0; i < node.childCount(); ++i)
+    // Leading children marked as one picture draw as one when they can.
+    int i = cached ? groups_->Draw(*this, *cached, node, world, a) : 0;
+    for (; i < node.childCount(); ++i)
         DrawNode(*node.GetChild(i), world, a, childClip);
     if (mask) SetClip(clip);
 }

@@ -25,6 +25,8 @@ struct SDL_Texture;
 namespace engine {
 
 class Node;
+class CachedGroup;
+class GroupPictures;
 class Image;
 class Text;
 class Trail;
@@ -55,8 +57,11 @@ class Drawer {
     std::function<void(const Node&)> onDrawn;
     // Images of the last Draw that reached the screen (inside the clip, not fully transparent).
     int64_t imagesDrawn() const { return imagesDrawn_; }
+    // The copies of subtrees marked with `CachedGroup`.
+    const GroupPictures& groupPictures() const { return *groups_; }
 
   private:
+    friend class GroupPictures;  // composes marked subtrees with the same pieces
     struct MeltTexture;
     struct FogTexture;
     void DrawNode(Node& node, const Affine2& parentWorld, float alpha, const PixelRect& clip);
@@ -91,6 +96,7 @@ class Drawer {
     std::map<std::string, std::unique_ptr<FogTexture>> fogs_;  // "" is the soft square for shapes
     SDL_Texture* white_ = nullptr;  // stands in for a shape's picture when melting
     std::set<std::string> reported_;
+    std::unique_ptr<GroupPictures> groups_;
 };
 
 }  // namespace engine

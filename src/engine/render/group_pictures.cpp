@@ -1,0 +1,421 @@
+#include "engine/render/group_pictures.h"
+
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+#include "engine/core/node.h"
+#include "engine/render/cached_group.h"
+#include "engine/render/canvas_group.h"
+#include "engine/render/draw_role.h"
+#include "engine/render/drawer.h"
+#include "engine/render/image.h"
+#include "engine/render/image_mesh.h"
+#include "engine/render/mesh_quads.h"
+#include "engine/render/sprite_registry.h"
+#include "engine/text/text.h"
+
+namespace engine {
+
+namespace {
+
+constexpr size_t kMaxEntries = 4096;  // waiting keys cost no pixels but are bounded too
+constexpr int64_t kSweepEvery = 64;
+
+uint8_t ToByte(float v) {
+    return static_cast<uint8_t>(Clamp01(v) * 255.f + 0.5f);
+}
+
+// Which pixels a quad covers and where its texels fall, worked out with the very arithmetic of
+// the surface's pixel loops (`SoftBlend`), so a key made from it tells exactly what they draw.
+class Coverage {
+  public:
+    Coverage(const SoftQuad& q, const PixelRect& bounds) : q_(q) {
+        const double det = double(q.edgeS.x) * q.edgeT.y - double(q.edgeT.x) * q.edgeS.y;
+        if (bounds.empty() || !(std::fabs(det) > 1e-9) || !std::isfinite(det)) return;
+        dsdx_ = q.edgeT.y / det;
+        dsdy_ = -q.edgeT.x / det;
+        dtdx_ = -q.edgeS.y / det;
+        dtdy_ = q.edgeS.x / det;
+        const Vec2 corners[4] = {q.origin, q.origin + q.edgeS, q.origin + q.edgeT,
+                                 q.origin + q.edgeS + q.edgeT};
+        double top = corners[0].y, bottom = top;
+        for (const Vec2& c : corners) {
+            top = std::min(top, double(c.y));
+            bottom = std::max(bottom, double(c.y));
+        }
+        x0_ = bounds.x;
+        x1_ = bounds.x + bounds.w;
+        y0 = std::max(bounds.y, AtOrPast(top));
+        y1 = std::min(bounds.y + bounds.h, Past(bottom));
+    }
+
+    int y0 = 0, y1 = 0;
+
+    bool Row(int y, int& x0, int& x1) const {
+        const double yc = y + 0.5 - q_.origin.y;
+        x0 = x0_;
+        x1 = x1_;
+        return Limit(dsdy_ * yc, dsdx_, x0, x1) && Limit(dtdy_ * yc, dtdx_, x0, x1);
+    }
+    void At(int x, int y, double& s, double& t) const {
+        const double dx = x + 0.5 - q_.origin.x, dy = y + 0.5 - q_.origin.y;
+        s = dsdx_ * dx + dsdy_ * dy;
+        t = dtdx_ * dx + dtdy_ * dy;
+    }
+    double dsdx() const { return dsdx_; }
+    double dtdx() const { return dtdx_; }
+
+  private:
+    static int AtOrPast(double v) {
+        return static_cast<int>(std::ceil(std::clamp(v, -1e9, 1e9) - 0.5));
+    }
+    static int Past(double v) {
+        return static_cast<int>(std::floor(std::clamp(v, -1e9, 1e9) - 0.5)) + 1;
+    }
+    bool Limit(double base, double d, int& x0, int& x1) const {
+        const double ox = q_.origin.x;
+        if (d > 0) {
+            x0 = std::max(x0, AtOrPast(ox - base / d));
+            x1 = std::min(x1, AtOrPast(ox + (1 - base) / d));
+        } else if (d < 0) {
+            x0 = std::max(x0, Past(ox + (1 - base) / d));
+            x1 = std::min(x1, Past(ox - base / d));
+        } else if (base < 0 || base >= 1) {
+            return false;
+        }
+        return x0 < x1;
+    }
+
+    SoftQuad q_;
+    double dsdx_ = 0, dsdy_ = 0, dtdx_ = 0, dtdy_ = 0;
+    int x0_ = 0, x1_ = 0;
+};
+
+// The texel step the loops settle on (a copy at the drawn size maps one to one).
+double Snap(double step, double span) {
+    double whole = std::round(step);
+    return std::fabs(step - whole) * span <= 0.51 ? whole : step;
+}
+
+uint64_t Mix(uint64_t h, uint64_t v) {
+    h ^= v + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2);
+    h *= 0xBF58476D1CE4E5B9ull;
+    return h ^ (h >> 31);
+}
+
+bool Contains(const PixelRect& r, int x0, int x1, int y0, int y1) {
+    return x0 >= r.x && x1 <= r.x + r.w && y0 >= r.y && y1 <= r.y + r.h;
+}
+
+}  // namespace
+
+int GroupPictures::Draw(Drawer& d, const CachedGroup& group, Node& node, const Affine2& world,
+                        float alpha) {
+    if (!d.soft_.pixels || alpha < 1) return 0;
+    const int end = group.leadingChildren < 0 ? node.childCount()
+                                              : std::min(group.leadingChildren, node.childCount());
+    if (end <= 0) return 0;
+    layers_.clear();
+    runs_.clear();
+    drawn_.clear();
+    for (int i = 0; i < end; ++i)
+        if (!Gather(d, *node.GetChild(i), world)) return 0;
+    if (runs_.empty()) return 0;
+    BuildKey();
+
+    auto found = index_.find(hash_);
+    if (found != index_.end() && found->second->key != key_) {
+        // Another key with the same hash: the newer one takes the slot.
+        bytes_ -= found->second->image.bytes();
+        entries_.erase(found->second);
+        index_.erase(found);
+        found = index_.end();
+    }
+    if (found == index_.end()) {
+        entries_.push_front(Entry{hash_, key_, {}, 0, 0, d.frame_, d.frame_});
+        index_.emplace(hash_, entries_.begin());
+        Trim();
+        return 0;
+    }
+    const List::iterator it = found->second;
+    entries_.splice(entries_.begin(), entries_, it);
+    Entry& entry = *it;
+    if (entry.image.pixels.empty()) {
+        // Asked again in the next frame: the layers have settled.
+        const bool settled = entry.asked == d.frame_ - 1;
+        entry.asked = d.frame_;
+        if (!settled || !Compose(d, entry)) return 0;
+        ++composed_;
+        bytes_ += entry.image.bytes();
+        Trim();
+        if (index_.find(hash_) == index_.end()) return 0;  // too large to keep
+    }
+    entry.used = d.frame_;
+    Blend(d, entry);
+    if (d.onDrawn)
+        for (const Node* n : drawn_)
+            d.onDrawn(*n);
+    return end;
+}
+
+bool GroupPictures::Gather(Drawer& d, Node& node, const Affine2& parentWorld) {
+    if (!node.activeSelf()) return true;
+    const Affine2 world = parentWorld * node.LocalMatrix();
+    const auto& components = node.components();
+    float a = 1;
+    for (const auto& c : components) {
+        const DrawRole role = DrawRoleOf(*c);
+        if (c->IsDestroyed() || !c->enabled()) continue;
+        if (role == DrawRole::Group) a *= Clamp01(static_cast<const CanvasGroup&>(*c).alpha);
+        if (role == DrawRole::Modifier) return false;
+    }
+    if (a <= 0) return true;  // the subtree draws nothing
+    if (a < 1) return false;
+    for (const auto& c : components) {
+        const DrawRole role = DrawRoleOf(*c);
+        if (role == DrawRole::None || c->IsDestroyed() || !c->enabled()) continue;
+        if (role == DrawRole::Image) {
+            if (!GatherImage(d, static_cast<Image&>(*c), world)) return false;
+        } else if (role == DrawRole::Text) {
+            if (!static_cast<const Text&>(*c).text.empty()) return false;
+        } else if (role == DrawRole::Trail || role == DrawRole::Mask) {
+            return false;
+        }
+    }
+    for (int i = 0; i < node.childCount(); ++i)
+        if (!Gather(d, *node.GetChild(i), world)) return false;
+    return true;
+}
+
+bool GroupPictures::GatherImage(Drawer& d, Image& image, const Affine2& world) {
+    Node& node = *image.node();
+    if (image.material) return false;
+    const Color color = image.color;
+    if (color.a <= 0) {
+        drawn_.push_back(&node);
+        return true;
+    }
+    if (image.sprite.empty()) return false;
+    const SpriteTexture sprite = d.textures_.Get(image.sprite, node.name());
+    if (!sprite.texture) {
+        drawn_.push_back(&node);
+        return true;
+    }
+    const Picture* picture = sprite.picture;
+    if (!picture || picture->width <= 0 || picture->height <= 0) return false;
+    Mesh& mesh = d.mesh_;
+    BuildImageMesh(image, node.rect(), picture, color, mesh);
+    image.ModifyMesh(mesh);
+    if (mesh.indices.empty()) {
+        drawn_.push_back(&node);
+        return true;
+    }
+    // Into window pixels, as the drawer's own submission does.
+    const Affine2 toWindow = d.canvasToWindow_ * world;
+    auto& vertices = d.vertices_;
+    vertices.resize(mesh.vertices.size());
+    float x0 = std::numeric_limits<float>::max(), y0 = x0, x1 = -x0, y1 = -x0;
+    for (size_t i = 0; i < mesh.vertices.size(); ++i) {
+        const UIVertex& v = mesh.vertices[i];
+        Vec2 p = toWindow.Apply(v.position);
+        x0 = std::min(x0, p.x);
+        x1 = std::max(x1, p.x);
+        y0 = std::min(y0, p.y);
+        y1 = std::max(y1, p.y);
+        vertices[i] =
+            SDL_Vertex{{p.x, p.y},
+                       {ToByte(v.color.r), ToByte(v.color.g), ToByte(v.color.b), ToByte(v.color.a)},
+                       {v.uv.x, v.uv.y}};
+    }
+    const PixelRect& clip = d.clip_;
+    if (!(x1 >= static_cast<float>(clip.x) && x0 <= static_cast<float>(clip.x + clip.w) &&
+          y1 >= static_cast<float>(clip.y) && y0 <= static_cast<float>(clip.y + clip.h)))
+        return false;  // left out by the layered draw; a token wholly off screen costs nothing
+    if (!FindMeshQuads(vertices, mesh.indices, d.quads_)) return false;
+    const PixelRect bounds = clip.Intersect({0, 0, d.soft_.width, d.soft_.height});
+    for (const MeshQuad& q : d.quads_) {
+        // The size of the copy the layered draw blends, worked out as it does.
+        int iw = picture->width, ih = picture->height;
+        const bool sAcross = std::fabs(q.edgeS.y) < 1e-3f && std::fabs(q.edgeT.x) < 1e-3f;
+        const bool tAcross = std::fabs(q.edgeT.y) < 1e-3f && std::fabs(q.edgeS.x) < 1e-3f;
+        const Vec2 along = sAcross ? q.edgeS : q.edgeT, down = sAcross ? q.edgeT : q.edgeS;
+        const Vec2 uvAlong = sAcross ? q.uvS : q.uvT, uvDown = sAcross ? q.uvT : q.uvS;
+        if ((sAcross || tAcross) && std::fabs(uvAlong.y) < 1e-6f && std::fabs(uvDown.x) < 1e-6f &&
+            std::fabs(uvAlong.x) > 1e-6f && std::fabs(uvDown.y) > 1e-6f) {
+            const float w = std::fabs(along.x / uvAlong.x), h = std::fabs(down.y / uvDown.y);
+            if (w <= 8192 && h <= 8192) {
+                iw = std::max(1, static_cast<int>(std::lround(w)));
+                ih = std::max(1, static_cast<int>(std::lround(h)));
+            }
+        }
+        const Vec2 size{static_cast<float>(iw), static_cast<float>(ih)};
+        Layer layer{picture,
+                    iw,
+                    ih,
+                    q.color,
+                    {q.origin, q.edgeS, q.edgeT, q.uv * size, q.uvS * size, q.uvT * size},
+                    runs_.size(),
+                    0};
+        if (!AddRuns(bounds, layer)) return false;
+        layers_.push_back(layer);
+    }
+    drawn_.push_back(&node);
+    return true;
+}
+
+bool GroupPictures::AddRuns(const PixelRect& bounds, Layer& layer) {
+    // Worked out unclipped: a layer cut by the clip starts its texels elsewhere, so only a
+    // group wholly inside is kept.
+    const SoftQuad& q = layer.quad;
+    const Coverage cover(q, {-(1 << 24), -(1 << 24), 1 << 25, 1 << 25});
+    if (cover.y0 >= cover.y1) return true;
+    const double span =
+        std::max(std::hypot(q.edgeS.x, q.edgeS.y), std::hypot(q.edgeT.x, q.edgeT.y));
+    const double du = Snap(q.texelS.x * cover.dsdx() + q.texelT.x * cover.dtdx(), span);
+    const double dv = Snap(q.texelS.y * cover.dsdx() + q.texelT.y * cover.dtdx(), span);
+    if (!(dv == 0 && (du == 1 || du == -1))) return false;  // turned or stretched
+    const int dir = du > 0 ? 1 : -1;
+    if (!Contains(bounds, bounds.x, bounds.x, cover.y0, cover.y1)) return false;
+    for (int y = cover.y0; y < cover.y1; ++y) {
+        int x0, x1;
+        if (!cover.Row(y, x0, x1)) continue;
+        if (!Contains(bounds, x0, x1, y, y + 1)) return false;
+        double s, t;
+        cover.At(x0, y, s, t);
+        const double u = q.texel.x + s * q.texelS.x + t * q.texelT.x;
+        const double v = q.texel.y + s * q.texelS.y + t * q.texelT.y;
+        if (!(std::fabs(u) < 1e6 && std::fabs(v) < 1e6)) return false;
+        const int tx = static_cast<int>(std::floor(u));
+        const int ty = std::clamp(static_cast<int>(std::floor(v)), 0, layer.height - 1);
+        if (layer.runs > 0) {
+            Run& last = runs_.back();
+            if (last.y + last.rows == y && last.x0 == x0 && last.x1 == x1 && last.tx == tx &&
+                last.ty + last.rows == ty) {
+                ++last.rows;
+                continue;
+            }
+        }
+        runs_.push_back({y, 1, x0, x1, tx, dir, ty});
+        ++layer.runs;
+    }
+    return true;
+}
+
+void GroupPictures::BuildKey() {
+    originX_ = runs_.front().x0;
+    originY_ = runs_.front().y;
+    key_.clear();
+    for (const Layer& l : layers_) {
+        uint64_t p = 0;
+        static_assert(sizeof(p) >= sizeof(l.picture));
+        std::memcpy(&p, &l.picture, sizeof(l.picture));
+        key_.insert(key_.end(), {int32_t(p), int32_t(p >> 32), l.width, l.height,
+                                 int32_t(l.color.Packed()), int32_t(l.runs)});
+        for (size_t i = l.firstRun; i < l.firstRun + l.runs; ++i) {
+            const Run& r = runs_[i];
+            key_.insert(key_.end(), {r.y - originY_, r.rows, r.x0 - originX_, r.x1 - originX_, r.tx,
+                                     r.dir, r.ty});
+        }
+    }
+    uint64_t h = key_.size();
+    for (int32_t v : key_)
+        h = Mix(h, uint32_t(v));
+    hash_ = h;
+}
+
+bool GroupPictures::Compose(Drawer& d, Entry& entry) {
+    int x0 = std::numeric_limits<int>::max(), y0 = x0, x1 = std::numeric_limits<int>::min(),
+        y1 = x1;
+    for (const Run& r : runs_) {
+        x0 = std::min(x0, r.x0);
+        x1 = std::max(x1, r.x1);
+        y0 = std::min(y0, r.y);
+        y1 = std::max(y1, r.y + r.rows);
+    }
+    const int w = x1 - x0, h = y1 - y0;
+    if (static_cast<size_t>(w) * h * sizeof(uint32_t) > maxBytes_ / 4) return false;
+    // The copies the layered draw blends; asked twice, so that one made for a later layer
+    // cannot have pushed out an earlier one's.
+    const PremulImage* copies[2][16];
+    if (layers_.size() > 16) return false;
+    for (auto& round : copies)
+        for (size_t i = 0; i < layers_.size(); ++i) {
+            const Layer& l = layers_[i];
+            round[i] = l.color.a < 255
+                           ? d.scaled_.Faded(*l.picture, l.width, l.height, l.color, d.frame_)
+                           : d.scaled_.Scaled(*l.picture, l.width, l.height, l.color, d.frame_);
+            if (!round[i] || round[i]->width != l.width || round[i]->height != l.height)
+                return false;
+        }
+    for (size_t i = 0; i < layers_.size(); ++i)
+        if (copies[0][i] != copies[1][i]) return false;
+
+    PremulImage& image = entry.image;
+    image.width = w;
+    image.height = h;
+    image.pixels.assign(static_cast<size_t>(w) * h, 0);
+    const SoftSurface surface{image.pixels.data(), w, h, w};
+    const PixelRect all{0, 0, w, h};
+    const Color32 white(255, 255, 255, 255);
+    // Each run again through the surface's own loops, placed on whole pixels: the same texels
+    // over the same pixels, one source row further per row.
+    for (size_t i = 0; i < layers_.size(); ++i) {
+        const Layer& l = layers_[i];
+        for (size_t k = l.firstRun; k < l.firstRun + l.runs; ++k) {
+            const Run& r = runs_[k];
+            const float n = static_cast<float>(r.x1 - r.x0), rows = static_cast<float>(r.rows);
+            const SoftQuad quad{
+                {static_cast<float>(r.x0 - x0), static_cast<float>(r.y - y0)},
+                {n, 0},
+                {0, rows},
+                {static_cast<float>(r.dir > 0 ? r.tx : r.tx + 1), static_cast<float>(r.ty)},
+                {n * static_cast<float>(r.dir), 0},
+                {0, rows}};
+            SoftBlend(surface, all, quad, *copies[0][i], white);
+        }
+    }
+    FindRowExtents(image);
+    entry.x = x0 - originX_;
+    entry.y = y0 - originY_;
+    return true;
+}
+
+void GroupPictures::Blend(Drawer& d, const Entry& entry) {
+    SDL_RenderFlush(d.renderer_);  // whatever the renderer still holds goes under it
+    const PremulImage& image = entry.image;
+    const float w = static_cast<float>(image.width), h = static_cast<float>(image.height);
+    const Vec2 origin{static_cast<float>(originX_ + entry.x),
+                      static_cast<float>(originY_ + entry.y)};
+    SoftBlend(d.soft_, d.clip_, {origin, {w, 0}, {0, h}, {0, 0}, {w, 0}, {0, h}}, image,
+              Color32(255, 255, 255, 255));
+    ++d.imagesDrawn_;
+}
+
+void GroupPictures::Sweep(int64_t frame) {
+    if (frame - swept_ < kSweepEvery) return;
+    swept_ = frame;
+    for (auto it = entries_.begin(); it != entries_.end();) {
+        if (frame - std::max(it->used, it->asked) > idleFrames) {
+            bytes_ -= it->image.bytes();
+            index_.erase(it->hash);
+            it = entries_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void GroupPictures::Trim() {
+    while ((bytes_ > maxBytes_ || entries_.size() > kMaxEntries) && !entries_.empty()) {
+        Entry& last = entries_.back();
+        bytes_ -= last.image.bytes();
+        index_.erase(last.hash);
+        entries_.pop_back();
+    }
+}
+
+}  // namespace engine
