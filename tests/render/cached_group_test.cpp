@@ -194,24 +194,34 @@ TEST(CachedGroup, TheComposedTokenDrawsWhatItsLayersDraw) {
 
 TEST(CachedGroup, AMovingTokenKeepsAFewPicturesAndStaysExact) {
     // A step of 0.3 canvas units is 0.15 pixels: the token crosses every sub-pixel phase, and
-    // whole-pixel moves reuse the pictures of the phases already seen.
-    Token t;
-    Pair pair;
-    ASSERT_TRUE(pair.grouped.drawer && pair.layered.drawer) << SDL_GetError();
-    int worst = 0, composedDraws = 0;
-    for (int frame = 0; frame < 60; ++frame) {
-        t.token->anchoredPosition = {300 + 0.3f * frame, 800 - 0.7f * frame};
-        // Two frames at each place: a key is composed once seen twice running.
-        for (int again = 0; again < 2; ++again) {
-            pair.Draw(t);
-            worst = std::max(worst, Compare(pair.grouped, pair.layered).largest);
-            composedDraws += pair.groupedImages < pair.layeredImages;
+    // whole-pixel moves reuse the pictures of the phases already seen. An elite's token is not
+    // a whole number of pixels: where a texel row repeats moves with the phase, so it keeps
+    // more pictures, but every one of them exact.
+    struct Case {
+        const char* what;
+        float scale;
+        int64_t pictures;
+    };
+    for (const Case& c : {Case{"ordinary", 1, 8}, Case{"elite", 1.3f, 30}}) {
+        SCOPED_TRACE(c.what);
+        Token t;
+        t.token->localScale = {c.scale, c.scale, 1};
+        Pair pair;
+        ASSERT_TRUE(pair.grouped.drawer && pair.layered.drawer) << SDL_GetError();
+        int worst = 0, composedDraws = 0;
+        for (int frame = 0; frame < 60; ++frame) {
+            t.token->anchoredPosition = {300 + 0.3f * frame, 800 - 0.7f * frame};
+            // Two frames at each place: a key is composed once seen twice running.
+            for (int again = 0; again < 2; ++again) {
+                pair.Draw(t);
+                worst = std::max(worst, Compare(pair.grouped, pair.layered).largest);
+                composedDraws += pair.groupedImages < pair.layeredImages;
+            }
         }
+        EXPECT_LE(worst, kRounding);
+        EXPECT_GE(composedDraws, 60);
+        EXPECT_LE(pair.grouped.drawer->groupPictures().composed(), c.pictures);
     }
-    EXPECT_LE(worst, kRounding);
-    EXPECT_GT(composedDraws, 60);
-    // Which texels meet which pixels has only a few patterns for the same token.
-    EXPECT_LE(pair.grouped.drawer->groupPictures().composed(), 12);
 }
 
 TEST(CachedGroup, WhatACopyCannotHoldDrawsLayered) {

@@ -69,6 +69,25 @@ class Coverage {
     double dsdx() const { return dsdx_; }
     double dtdx() const { return dtdx_; }
 
+    // An upright quad has one of its coordinates change along the rows only and the other
+    // down them only: 1 when s runs along the rows, 2 when t does, 0 for a turned quad.
+    int Axis() const {
+        if (dsdy_ == 0 && dtdx_ == 0) return 1;
+        if (dsdx_ == 0 && dtdy_ == 0) return 2;
+        return 0;
+    }
+    // The columns every row of an upright quad spans (Row's limit along the rows, whose base
+    // is a signed zero for any row).
+    bool Columns(int axis, int& x0, int& x1) const {
+        x0 = x0_;
+        x1 = x1_;
+        return Limit(0.0, axis == 1 ? dsdx_ : dtdx_, x0, x1);
+    }
+    // The coordinate that runs down an upright quad, at row y's centres (Row's other limit).
+    double Down(int axis, int y) const {
+        return (axis == 1 ? dtdy_ : dsdy_) * (y + 0.5 - q_.origin.y);
+    }
+
   private:
     static int AtOrPast(double v) {
         return static_cast<int>(std::ceil(std::clamp(v, -1e9, 1e9) - 0.5));
@@ -280,29 +299,86 @@ bool GroupPictures::AddRuns(const PixelRect& bounds, Layer& layer) {
     if (!(dv == 0 && (du == 1 || du == -1))) return false;  // turned or stretched
     const int dir = du > 0 ? 1 : -1;
     if (!Contains(bounds, bounds.x, bounds.x, cover.y0, cover.y1)) return false;
-    for (int y = cover.y0; y < cover.y1; ++y) {
-        int x0, x1;
-        if (!cover.Row(y, x0, x1)) continue;
-        if (!Contains(bounds, x0, x1, y, y + 1)) return false;
+    const int axis = cover.Axis();
+    int x0 = 0, x1 = 0;
+    if (axis != 0) {
+        if (!cover.Columns(axis, x0, x1)) return true;
+        if (!Contains(bounds, x0, x1, cover.y0, cover.y1)) return false;
+    }
+    auto texels = [&](int y, int& tx, double& v) {
         double s, t;
         cover.At(x0, y, s, t);
         const double u = q.texel.x + s * q.texelS.x + t * q.texelT.x;
-        const double v = q.texel.y + s * q.texelS.y + t * q.texelT.y;
+        v = q.texel.y + s * q.texelS.y + t * q.texelT.y;
         if (!(std::fabs(u) < 1e6 && std::fabs(v) < 1e6)) return false;
-        const int tx = static_cast<int>(std::floor(u));
-        const int ty = std::clamp(static_cast<int>(std::floor(v)), 0, layer.height - 1);
-        if (layer.runs > 0) {
-            Run& last = runs_.back();
-            if (last.y + last.rows == y && last.x0 == x0 && last.x1 == x1 && last.tx == tx &&
-                last.ty + last.rows == ty) {
-                ++last.rows;
-                continue;
+        tx = static_cast<int>(std::floor(u));
+        return true;
+    };
+    // Upright, with the picture upright in it: the texel column is the same on every row,
+    // and the texel row is v = texel.y + down * step, as the loops compute it (the other
+    // terms add signed zeros).
+    const bool plain = axis == 1   ? q.texelS.y == 0 && q.texelT.x == 0
+                       : axis == 2 ? q.texelT.y == 0 && q.texelS.x == 0
+                                   : false;
+    if (plain) {
+        const double v0 = q.texel.y, vStep = axis == 1 ? q.texelT.y : q.texelS.y;
+        int tx;
+        double v;
+        if (!texels(cover.y0, tx, v)) return false;
+        // v is affine in the row: when both ends sit clear of a whole number (and of the
+        // quad's edges), the rows between follow them, and the run is known from its ends.
+        constexpr double kClear = 1e-6;
+        auto clear = [&](double f) {
+            return f - std::floor(f) > kClear && f - std::floor(f) < 1 - kClear;
+        };
+        const int first = cover.y0, last = cover.y1 - 1, rows = last - first + 1;
+        const double d0 = cover.Down(axis, first), d1 = cover.Down(axis, last);
+        if (rows >= 2 && d0 > kClear && d0 < 1 - kClear && d1 > kClear && d1 < 1 - kClear) {
+            const double va = v0 + d0 * vStep, vb = v0 + d1 * vStep;
+            const int ty0 = static_cast<int>(std::floor(va)),
+                      ty1 = static_cast<int>(std::floor(vb));
+            if (clear(va) && clear(vb) && std::abs(ty1 - ty0) == rows - 1 &&
+                std::min(ty0, ty1) >= 0 && std::max(ty0, ty1) < layer.height) {
+                runs_.push_back({first, rows, x0, x1, tx, dir, ty0, ty1 > ty0 ? 1 : -1});
+                layer.runs = 1;
+                return true;
             }
         }
-        runs_.push_back({y, 1, x0, x1, tx, dir, ty});
-        ++layer.runs;
+        for (int y = first; y <= last; ++y) {
+            const double d = cover.Down(axis, y);
+            if (d < 0 || d >= 1) continue;
+            const double at = v0 + d * vStep;
+            int ty = static_cast<int>(at);
+            ty -= ty > at;
+            Extend(layer, y, x0, x1, tx, dir, std::clamp(ty, 0, layer.height - 1));
+        }
+        return true;
+    }
+    for (int y = cover.y0; y < cover.y1; ++y) {
+        if (!cover.Row(y, x0, x1)) continue;
+        if (!Contains(bounds, x0, x1, y, y + 1)) return false;
+        int tx;
+        double v;
+        if (!texels(y, tx, v)) return false;
+        const int ty = std::clamp(static_cast<int>(std::floor(v)), 0, layer.height - 1);
+        Extend(layer, y, x0, x1, tx, dir, ty);
     }
     return true;
+}
+
+void GroupPictures::Extend(Layer& layer, int y, int x0, int x1, int tx, int dir, int ty) {
+    if (layer.runs > 0) {
+        Run& run = runs_.back();
+        const int step = run.rows == 1 ? ty - run.ty : run.step;
+        if (run.y + run.rows == y && run.x0 == x0 && run.x1 == x1 && run.tx == tx &&
+            (step == 1 || step == -1) && run.ty + step * run.rows == ty) {
+            run.step = step;
+            ++run.rows;
+            return;
+        }
+    }
+    runs_.push_back({y, 1, x0, x1, tx, dir, ty, 1});
+    ++layer.runs;
 }
 
 void GroupPictures::BuildKey() {
@@ -318,7 +394,7 @@ void GroupPictures::BuildKey() {
         for (size_t i = l.firstRun; i < l.firstRun + l.runs; ++i) {
             const Run& r = runs_[i];
             key_.insert(key_.end(), {r.y - originY_, r.rows, r.x0 - originX_, r.x1 - originX_, r.tx,
-                                     r.dir, r.ty});
+                                     r.dir, r.ty, r.step});
         }
     }
     uint64_t h = key_.size();
@@ -368,13 +444,13 @@ bool GroupPictures::Compose(Drawer& d, Entry& entry) {
         for (size_t k = l.firstRun; k < l.firstRun + l.runs; ++k) {
             const Run& r = runs_[k];
             const float n = static_cast<float>(r.x1 - r.x0), rows = static_cast<float>(r.rows);
-            const SoftQuad quad{
-                {static_cast<float>(r.x0 - x0), static_cast<float>(r.y - y0)},
-                {n, 0},
-                {0, rows},
-                {static_cast<float>(r.dir > 0 ? r.tx : r.tx + 1), static_cast<float>(r.ty)},
-                {n * static_cast<float>(r.dir), 0},
-                {0, rows}};
+            const SoftQuad quad{{static_cast<float>(r.x0 - x0), static_cast<float>(r.y - y0)},
+                                {n, 0},
+                                {0, rows},
+                                {static_cast<float>(r.dir > 0 ? r.tx : r.tx + 1),
+                                 static_cast<float>(r.step > 0 ? r.ty : r.ty + 1)},
+                                {n * static_cast<float>(r.dir), 0},
+                                {0, rows * static_cast<float>(r.step)}};
             SoftBlend(surface, all, quad, *copies[0][i], white);
         }
     }

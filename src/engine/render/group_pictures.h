@@ -55,9 +55,10 @@ class GroupPictures {
         SoftQuad quad;
         size_t firstRun, runs;
     };
-    // Consecutive rows that copy a straight run of texels each, one source row further per row.
+    // Consecutive rows that copy a straight run of texels each (from column tx, `dir` a pixel),
+    // from source row ty, `step` rows further per row.
     struct Run {
-        int y, rows, x0, x1, tx, dir, ty;
+        int y, rows, x0, x1, tx, dir, ty, step;
     };
     struct Entry {
         uint64_t hash = 0;
@@ -71,6 +72,7 @@ class GroupPictures {
     bool Gather(Drawer& d, Node& node, const Affine2& parentWorld);
     bool GatherImage(Drawer& d, Image& image, const Affine2& world);
     bool AddRuns(const PixelRect& bounds, Layer& layer);
+    void Extend(Layer& layer, int y, int x0, int x1, int tx, int dir, int ty);
     void BuildKey();
     bool Compose(Drawer& d, Entry& entry);
     void Blend(Drawer& d, const Entry& entry);
