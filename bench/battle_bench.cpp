@@ -14,6 +14,10 @@
 //                     CPU time, the frame's step left out), images counts the images on screen per
 //                     frame, and text_rendered counts the text runs rendered anew (not drawn from
 //                     the cache) over the measured frames
+//                     (tokens_composed: token pictures composed over them, token_copies_kb
+//                     what the kept ones hold)
+//   BM_LayeredTokensFrame/N  the same frames with every token's rim, portrait and ring
+//                     blended one by one rather than as one composed picture
 // Counters: roles_active (popped out and free to move), roles_moving (faster than 1 unit a
 // second), physics_steps (per frame; the world steps at a fixed rate, not with every frame),
 // contacts (the solver's pairs at the end: a denser crowd costs more per body).
@@ -37,6 +41,9 @@
 #include "engine/physics/physics_world_2d.h"
 #include "engine/physics/rigidbody_2d.h"
 #include "engine/platform/sdl_platform.h"
+#include "engine/render/cached_group.h"
+#include "engine/render/drawer.h"
+#include "engine/render/group_pictures.h"
 #include "engine/text/text_draw.h"
 #include "kit/anim/anim_scale.h"
 #include "map/map_controller.h"
@@ -248,7 +255,15 @@ BENCHMARK(BM_BareCrowd)
     ->Args({2000, 120})
     ->Unit(benchmark::kMillisecond);
 
-void BM_DrawnFrame(benchmark::State& state) {
+// Every token's rim, portrait and ring drawn layered again, the template's too (the baseline
+// of the composed tokens, in the same run).
+void DrawTokensLayered(engine::Node& n) {
+    if (auto* g = n.GetComponent<engine::CachedGroup>()) g->enabled(false);
+    for (int i = 0; i < n.childCount(); ++i)
+        DrawTokensLayered(*n.GetChild(i));
+}
+
+void DrawnFrame(benchmark::State& state, bool composedTokens) {
     std::string error;
     engine::SdlPlatform::Config config;
     config.headless = true;
@@ -259,6 +274,7 @@ void BM_DrawnFrame(benchmark::State& state) {
     }
     Battle b(static_cast<int32_t>(state.range(0)));
     if (!Ready(state, b)) return;
+    if (!composedTokens) DrawTokensLayered(*b.scene.root());
     // Drawn frames first, as a player's screen has shown them before any frame counts: 12.5 s
     // of them, past the hero's first kills (whose money pulse grows the money line) and the
     // first casts, the same frames in any build so that builds compare. Every picture's drawn
@@ -273,6 +289,8 @@ void BM_DrawnFrame(benchmark::State& state) {
     const int64_t warmRendered = engine::text::GetCacheStats().rasterisations;
     engine::text::ResetCacheStats();
     const int64_t steps0 = b.world ? b.world->stepCount() : 0;
+    const int64_t composed0 =
+        platform->drawer() ? platform->drawer()->groupPictures().composed() : 0;
     std::vector<double> ms;
     int64_t images = 0;
     double cpuMs = 0;
@@ -304,10 +322,27 @@ void BM_DrawnFrame(benchmark::State& state) {
     // Text drawn again from the run cache costs nothing; a count here is text rendered anew.
     state.counters["text_rendered"] =
         static_cast<double>(engine::text::GetCacheStats().rasterisations);
+    // Token pictures composed while measuring (keys not seen before), and the copies' memory.
+    if (const engine::Drawer* d = platform->drawer()) {
+        state.counters["tokens_composed"] =
+            static_cast<double>(d->groupPictures().composed() - composed0);
+        state.counters["token_copies_kb"] = static_cast<double>(d->groupPictures().bytes()) / 1024;
+    }
     state.counters["warmup_frames"] = static_cast<double>(warmFrames);
     state.counters["warmup_text_rendered"] = static_cast<double>(warmRendered);
 }
+void BM_DrawnFrame(benchmark::State& state) {
+    DrawnFrame(state, true);
+}
+void BM_LayeredTokensFrame(benchmark::State& state) {
+    DrawnFrame(state, false);
+}
 // 109 roles is about the crowd a battle reaches at its cap; 220 twice that.
 BENCHMARK(BM_DrawnFrame)->Arg(109)->Arg(220)->Unit(benchmark::kMillisecond)->Iterations(600);
+BENCHMARK(BM_LayeredTokensFrame)
+    ->Arg(109)
+    ->Arg(220)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(600);
 
 }  // namespace

@@ -3,10 +3,11 @@
 // and blended in one go while the subtree draws the same. A group's key is what its images would
 // put on the surface: each image's picture, drawn size and tint, and which of its texels land on
 // which pixels, relative to the group's first pixel; so a token moving across the screen keeps
-// its copy, while the sub-pixel phase that changes how its layers meet picks another (two or
-// three per kind of token). Like the drawn-size copies, a group is only composed once its key
-// is asked for in two frames running; a tint or size that changes every frame (a hit flash, a
-// bounce) keeps drawing layered. Copies unused for a while, and the least recently used past
+// its copy, while the sub-pixel phase that changes how its layers meet picks another (a few
+// for a token of whole pixels, a few hundred for one whose layers skip a texel row somewhere
+// along it). Like the drawn-size copies, a group is only composed once its key is asked for
+// in two frames running; a tint or size that changes every frame (a hit flash, a bounce) keeps
+// drawing layered. Copies unused for a while, and the least recently used past
 // the byte bound, are dropped.
 #include <cstddef>
 #include <cstdint>
