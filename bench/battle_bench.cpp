@@ -14,8 +14,8 @@
 //                     CPU time, the frame's step left out), images counts the images on screen per
 //                     frame, and text_rendered counts the text runs rendered anew (not drawn from
 //                     the cache) over the measured frames
-//                     (tokens_composed: token pictures composed over them, token_copies_kb
-//                     what the kept ones hold)
+//                     (tokens_composed: kinds of token first composed over them, and
+//                     token_rows_composed their rows; token_copies_kb what the kept ones hold)
 //   BM_LayeredTokensFrame/N  the same frames with every token's rim, portrait and ring
 //                     blended one by one rather than as one composed picture
 // Counters: roles_active (popped out and free to move), roles_moving (faster than 1 unit a
@@ -291,6 +291,8 @@ void DrawnFrame(benchmark::State& state, bool composedTokens) {
     const int64_t steps0 = b.world ? b.world->stepCount() : 0;
     const int64_t composed0 =
         platform->drawer() ? platform->drawer()->groupPictures().composed() : 0;
+    const int64_t rows0 =
+        platform->drawer() ? platform->drawer()->groupPictures().rowsComposed() : 0;
     std::vector<double> ms;
     int64_t images = 0;
     double cpuMs = 0;
@@ -322,10 +324,13 @@ void DrawnFrame(benchmark::State& state, bool composedTokens) {
     // Text drawn again from the run cache costs nothing; a count here is text rendered anew.
     state.counters["text_rendered"] =
         static_cast<double>(engine::text::GetCacheStats().rasterisations);
-    // Token pictures composed while measuring (keys not seen before), and the copies' memory.
+    // Tokens composed while measuring (keys not seen before) and their rows, and the copies'
+    // memory.
     if (const engine::Drawer* d = platform->drawer()) {
         state.counters["tokens_composed"] =
             static_cast<double>(d->groupPictures().composed() - composed0);
+        state.counters["token_rows_composed"] =
+            static_cast<double>(d->groupPictures().rowsComposed() - rows0);
         state.counters["token_copies_kb"] = static_cast<double>(d->groupPictures().bytes()) / 1024;
     }
     state.counters["warmup_frames"] = static_cast<double>(warmFrames);

@@ -192,17 +192,17 @@ TEST(CachedGroup, TheComposedTokenDrawsWhatItsLayersDraw) {
     }
 }
 
-TEST(CachedGroup, AMovingTokenKeepsAFewPicturesAndStaysExact) {
+TEST(CachedGroup, AMovingTokenSharesItsRowsAndStaysExact) {
     // A step of 0.3 canvas units is 0.15 pixels: the token crosses every sub-pixel phase, and
-    // whole-pixel moves reuse the pictures of the phases already seen. An elite's token is not
-    // a whole number of pixels: where a texel row repeats moves with the phase, so it keeps
-    // more pictures, but every one of them exact.
+    // whole-pixel moves reuse what the phases already seen made. An elite's token is not a
+    // whole number of pixels tall: where a texel row repeats moves with the phase, so it makes
+    // more rows, but every one of them exact.
     struct Case {
         const char* what;
         float scale;
-        int64_t pictures;
+        int64_t groups, rows;  // at most
     };
-    for (const Case& c : {Case{"ordinary", 1, 8}, Case{"elite", 1.3f, 30}}) {
+    for (const Case& c : {Case{"ordinary", 1, 8, 260}, Case{"elite", 1.3f, 30, 800}}) {
         SCOPED_TRACE(c.what);
         Token t;
         t.token->localScale = {c.scale, c.scale, 1};
@@ -220,7 +220,9 @@ TEST(CachedGroup, AMovingTokenKeepsAFewPicturesAndStaysExact) {
         }
         EXPECT_LE(worst, kRounding);
         EXPECT_GE(composedDraws, 60);
-        EXPECT_LE(pair.grouped.drawer->groupPictures().composed(), c.pictures);
+        EXPECT_LE(pair.grouped.drawer->groupPictures().composed(), c.groups);
+        // Rows are shared between phases: far fewer than a picture for each of the 60 places.
+        EXPECT_LE(pair.grouped.drawer->groupPictures().rowsComposed(), c.rows);
     }
 }
 

@@ -144,18 +144,22 @@ int GroupPictures::Draw(Drawer& d, const CachedGroup& group, Node& node, const A
     for (int i = 0; i < end; ++i)
         if (!Gather(d, *node.GetChild(i), world)) return 0;
     if (runs_.empty()) return 0;
-    BuildKey();
+    if (!BuildKey()) return 0;
 
     auto found = index_.find(hash_);
     if (found != index_.end() && found->second->key != key_) {
-        // Another key with the same hash: the newer one takes the slot.
-        bytes_ -= found->second->image.bytes();
-        entries_.erase(found->second);
-        index_.erase(found);
+        Drop(found->second);  // another key with the same hash: the newer takes the slot
         found = index_.end();
     }
     if (found == index_.end()) {
-        entries_.push_front(Entry{hash_, key_, {}, 0, 0, d.frame_, d.frame_});
+        Entry fresh;
+        fresh.hash = hash_;
+        fresh.key = key_;
+        fresh.width = width_;
+        fresh.layers = static_cast<int>(active_.size());
+        fresh.rows.width = width_;
+        fresh.asked = fresh.used = d.frame_;
+        entries_.push_front(std::move(fresh));
         index_.emplace(hash_, entries_.begin());
         Trim();
         return 0;
@@ -163,16 +167,19 @@ int GroupPictures::Draw(Drawer& d, const CachedGroup& group, Node& node, const A
     const List::iterator it = found->second;
     entries_.splice(entries_.begin(), entries_, it);
     Entry& entry = *it;
-    if (entry.image.pixels.empty()) {
+    if (!entry.settled) {
         // Asked again in the next frame: the layers have settled.
         const bool settled = entry.asked == d.frame_ - 1;
         entry.asked = d.frame_;
-        if (!settled || !Compose(d, entry)) return 0;
+        if (!settled) return 0;
+        entry.settled = true;
         ++composed_;
-        bytes_ += entry.image.bytes();
-        Trim();
-        if (index_.find(hash_) == index_.end()) return 0;  // too large to keep
     }
+    const size_t before = entry.bytes();
+    const bool ready = FindRows(d, entry);
+    bytes_ += entry.bytes() - before;
+    Trim();  // never the entry in hand, the most recent
+    if (!ready) return 0;
     entry.used = d.frame_;
     Blend(d, entry);
     if (d.onDrawn)
@@ -381,117 +388,206 @@ void GroupPictures::Extend(Layer& layer, int y, int x0, int x1, int tx, int dir,
     ++layer.runs;
 }
 
-void GroupPictures::BuildKey() {
-    originX_ = runs_.front().x0;
-    originY_ = runs_.front().y;
+bool GroupPictures::BuildKey() {
+    // Each covering layer keeps its columns on every row (the key says so once).
+    int x0 = std::numeric_limits<int>::max(), x1 = std::numeric_limits<int>::min();
+    int y0 = x0, y1 = x1;
+    active_.clear();
+    for (size_t i = 0; i < layers_.size(); ++i) {
+        const Layer& l = layers_[i];
+        if (l.runs == 0) continue;
+        const Run& head = runs_[l.firstRun];
+        for (size_t k = l.firstRun; k < l.firstRun + l.runs; ++k) {
+            const Run& r = runs_[k];
+            if (r.x0 != head.x0 || r.x1 != head.x1 || r.tx != head.tx) return false;
+            y0 = std::min(y0, r.y);
+            y1 = std::max(y1, r.y + r.rows);
+        }
+        x0 = std::min(x0, head.x0);
+        x1 = std::max(x1, head.x1);
+        active_.push_back(i);
+    }
+    if (active_.empty() || active_.size() > kMaxLayers) return false;
+    originX_ = x0;
+    originY_ = y0;
+    width_ = x1 - x0;
+    height_ = y1 - y0;
     key_.clear();
-    for (const Layer& l : layers_) {
+    key_.push_back(width_);
+    for (size_t i : active_) {
+        const Layer& l = layers_[i];
+        const Run& head = runs_[l.firstRun];
         uint64_t p = 0;
         static_assert(sizeof(p) >= sizeof(l.picture));
         std::memcpy(&p, &l.picture, sizeof(l.picture));
-        key_.insert(key_.end(), {int32_t(p), int32_t(p >> 32), l.width, l.height,
-                                 int32_t(l.color.Packed()), int32_t(l.runs)});
-        for (size_t i = l.firstRun; i < l.firstRun + l.runs; ++i) {
-            const Run& r = runs_[i];
-            key_.insert(key_.end(), {r.y - originY_, r.rows, r.x0 - originX_, r.x1 - originX_, r.tx,
-                                     r.dir, r.ty, r.step});
-        }
+        key_.insert(key_.end(),
+                    {int32_t(p), int32_t(p >> 32), l.width, l.height, int32_t(l.color.Packed()),
+                     head.x0 - originX_, head.x1 - originX_, head.tx, head.dir});
     }
     uint64_t h = key_.size();
     for (int32_t v : key_)
         h = Mix(h, uint32_t(v));
     hash_ = h;
+    return true;
 }
 
-bool GroupPictures::Compose(Drawer& d, Entry& entry) {
-    int x0 = std::numeric_limits<int>::max(), y0 = x0, x1 = std::numeric_limits<int>::min(),
-        y1 = x1;
-    for (const Run& r : runs_) {
-        x0 = std::min(x0, r.x0);
-        x1 = std::max(x1, r.x1);
-        y0 = std::min(y0, r.y);
-        y1 = std::max(y1, r.y + r.rows);
-    }
-    const int w = x1 - x0, h = y1 - y0;
-    if (static_cast<size_t>(w) * h * sizeof(uint32_t) > maxBytes_ / 4) return false;
-    // The copies the layered draw blends; asked twice, so that one made for a later layer
-    // cannot have pushed out an earlier one's.
-    const PremulImage* copies[2][16];
-    if (layers_.size() > 16) return false;
-    for (auto& round : copies)
-        for (size_t i = 0; i < layers_.size(); ++i) {
-            const Layer& l = layers_[i];
-            round[i] = l.color.a < 255
-                           ? d.scaled_.Faded(*l.picture, l.width, l.height, l.color, d.frame_)
-                           : d.scaled_.Scaled(*l.picture, l.width, l.height, l.color, d.frame_);
-            if (!round[i] || round[i]->width != l.width || round[i]->height != l.height)
-                return false;
+bool GroupPictures::FindRows(Drawer& d, Entry& entry) {
+    haveCopies_ = false;
+    rowOf_.assign(static_cast<size_t>(height_), -1);
+    const size_t n = active_.size();
+    // Per layer, the run that reaches the row (the runs go down the rows in order).
+    size_t at[kMaxLayers];
+    for (size_t k = 0; k < n; ++k)
+        at[k] = layers_[active_[k]].firstRun;
+    int32_t rowKey[kMaxLayers];
+    int last = -1;
+    for (int r = 0; r < height_; ++r) {
+        const int y = originY_ + r;
+        bool any = false;
+        for (size_t k = 0; k < n; ++k) {
+            const Layer& l = layers_[active_[k]];
+            const size_t end = l.firstRun + l.runs;
+            while (at[k] < end && runs_[at[k]].y + runs_[at[k]].rows <= y)
+                ++at[k];
+            rowKey[k] = -1;
+            if (at[k] < end && runs_[at[k]].y <= y) {
+                const Run& run = runs_[at[k]];
+                rowKey[k] = run.ty + run.step * (y - run.y);
+                any = true;
+            }
         }
-    for (size_t i = 0; i < layers_.size(); ++i)
-        if (copies[0][i] != copies[1][i]) return false;
-
-    PremulImage& image = entry.image;
-    image.width = w;
-    image.height = h;
-    image.pixels.assign(static_cast<size_t>(w) * h, 0);
-    const SoftSurface surface{image.pixels.data(), w, h, w};
-    const PixelRect all{0, 0, w, h};
-    const Color32 white(255, 255, 255, 255);
-    // Each run again through the surface's own loops, placed on whole pixels: the same texels
-    // over the same pixels, one source row further per row.
-    for (size_t i = 0; i < layers_.size(); ++i) {
-        const Layer& l = layers_[i];
-        for (size_t k = l.firstRun; k < l.firstRun + l.runs; ++k) {
-            const Run& r = runs_[k];
-            const float n = static_cast<float>(r.x1 - r.x0), rows = static_cast<float>(r.rows);
-            const SoftQuad quad{{static_cast<float>(r.x0 - x0), static_cast<float>(r.y - y0)},
-                                {n, 0},
-                                {0, rows},
-                                {static_cast<float>(r.dir > 0 ? r.tx : r.tx + 1),
-                                 static_cast<float>(r.step > 0 ? r.ty : r.ty + 1)},
-                                {n * static_cast<float>(r.dir), 0},
-                                {0, rows * static_cast<float>(r.step)}};
-            SoftBlend(surface, all, quad, *copies[0][i], white);
+        if (!any) continue;
+        // Most rows follow the one before; the rest are looked up, or made.
+        const int next = last + 1;
+        const size_t rows = entry.rowKeys.size() / n;
+        int index = -1;
+        if (static_cast<size_t>(next) < rows &&
+            std::equal(rowKey, rowKey + n,
+                       entry.rowKeys.begin() + static_cast<ptrdiff_t>(next * n)))
+            index = next;
+        uint64_t h = 0;
+        if (index < 0) {
+            h = n;
+            for (size_t k = 0; k < n; ++k)
+                h = Mix(h, uint32_t(rowKey[k]));
+            auto found = entry.rowIndex.find(h);
+            if (found != entry.rowIndex.end() &&
+                std::equal(rowKey, rowKey + n,
+                           entry.rowKeys.begin() + static_cast<ptrdiff_t>(found->second * n)))
+                index = found->second;
         }
+        if (index < 0 && (index = ComposeRow(d, entry, rowKey, h)) < 0) return false;
+        rowOf_[static_cast<size_t>(r)] = index;
+        last = index;
     }
-    FindRowExtents(image);
-    entry.x = x0 - originX_;
-    entry.y = y0 - originY_;
     return true;
+}
+
+int GroupPictures::ComposeRow(Drawer& d, Entry& entry, const int32_t* rowKey, uint64_t hash) {
+    const size_t n = active_.size();
+    const int w = entry.width, index = entry.rows.height;
+    if (static_cast<size_t>(w) * (index + 1) * sizeof(uint32_t) > maxBytes_ / 4) return -1;
+    if (!haveCopies_) {
+        // The copies the layered draw blends; asked twice, so that one made for a later layer
+        // cannot have pushed out an earlier one's.
+        const PremulImage* again[kMaxLayers];
+        for (const PremulImage** round : {copies_, again})
+            for (size_t k = 0; k < n; ++k) {
+                const Layer& l = layers_[active_[k]];
+                round[k] = l.color.a < 255
+                               ? d.scaled_.Faded(*l.picture, l.width, l.height, l.color, d.frame_)
+                               : d.scaled_.Scaled(*l.picture, l.width, l.height, l.color, d.frame_);
+                if (!round[k] || round[k]->width != l.width || round[k]->height != l.height)
+                    return -1;
+            }
+        for (size_t k = 0; k < n; ++k)
+            if (copies_[k] != again[k]) return -1;
+        haveCopies_ = true;
+    }
+    PremulImage& rows = entry.rows;
+    rows.pixels.resize(static_cast<size_t>(w) * (index + 1), 0);
+    rows.height = index + 1;
+    uint32_t* row = rows.pixels.data() + static_cast<size_t>(w) * index;
+    const SoftSurface surface{row, w, 1, w};
+    const PixelRect all{0, 0, w, 1};
+    // Each layer's texel row again through the surface's own loops, on whole pixels.
+    for (size_t k = 0; k < n; ++k) {
+        if (rowKey[k] < 0) continue;
+        const Run& r = runs_[layers_[active_[k]].firstRun];
+        const float span = static_cast<float>(r.x1 - r.x0);
+        const SoftQuad quad{
+            {static_cast<float>(r.x0 - originX_), 0},
+            {span, 0},
+            {0, 1},
+            {static_cast<float>(r.dir > 0 ? r.tx : r.tx + 1), static_cast<float>(rowKey[k])},
+            {span * static_cast<float>(r.dir), 0},
+            {0, 1}};
+        SoftBlend(surface, all, quad, *copies_[k], Color32(255, 255, 255, 255));
+    }
+    int first = 0, end = w;
+    while (first < end && row[first] == 0)
+        ++first;
+    while (end > first && row[end - 1] == 0)
+        --end;
+    rows.rowExtents.push_back(static_cast<uint16_t>(first));
+    rows.rowExtents.push_back(static_cast<uint16_t>(end));
+    entry.rowKeys.insert(entry.rowKeys.end(), rowKey, rowKey + n);
+    if (hash == 0) {
+        hash = n;
+        for (size_t k = 0; k < n; ++k)
+            hash = Mix(hash, uint32_t(rowKey[k]));
+    }
+    entry.rowIndex[hash] = index;
+    ++rowsComposed_;
+    return index;
 }
 
 void GroupPictures::Blend(Drawer& d, const Entry& entry) {
     SDL_RenderFlush(d.renderer_);  // whatever the renderer still holds goes under it
-    const PremulImage& image = entry.image;
-    const float w = static_cast<float>(image.width), h = static_cast<float>(image.height);
-    const Vec2 origin{static_cast<float>(originX_ + entry.x),
-                      static_cast<float>(originY_ + entry.y)};
-    SoftBlend(d.soft_, d.clip_, {origin, {w, 0}, {0, h}, {0, 0}, {w, 0}, {0, h}}, image,
-              Color32(255, 255, 255, 255));
+    const float w = static_cast<float>(entry.width);
+    // Rows whose composed rows follow each other blend as one quad.
+    for (int r = 0; r < height_;) {
+        const int index = rowOf_[static_cast<size_t>(r)];
+        int k = 1;
+        if (index >= 0)
+            while (r + k < height_ && rowOf_[static_cast<size_t>(r + k)] == index + k)
+                ++k;
+        if (index >= 0) {
+            const float rows = static_cast<float>(k);
+            SoftBlend(d.soft_, d.clip_,
+                      {{static_cast<float>(originX_), static_cast<float>(originY_ + r)},
+                       {w, 0},
+                       {0, rows},
+                       {0, static_cast<float>(index)},
+                       {w, 0},
+                       {0, rows}},
+                      entry.rows, Color32(255, 255, 255, 255));
+        }
+        r += k;
+    }
     ++d.imagesDrawn_;
+}
+
+void GroupPictures::Drop(List::iterator it) {
+    bytes_ -= it->bytes();
+    index_.erase(it->hash);
+    entries_.erase(it);
 }
 
 void GroupPictures::Sweep(int64_t frame) {
     if (frame - swept_ < kSweepEvery) return;
     swept_ = frame;
     for (auto it = entries_.begin(); it != entries_.end();) {
-        if (frame - std::max(it->used, it->asked) > idleFrames) {
-            bytes_ -= it->image.bytes();
-            index_.erase(it->hash);
-            it = entries_.erase(it);
-        } else {
-            ++it;
-        }
+        const auto next = std::next(it);
+        if (frame - std::max(it->used, it->asked) > idleFrames) Drop(it);
+        it = next;
     }
 }
 
 void GroupPictures::Trim() {
-    while ((bytes_ > maxBytes_ || entries_.size() > kMaxEntries) && !entries_.empty()) {
-        Entry& last = entries_.back();
-        bytes_ -= last.image.bytes();
-        index_.erase(last.hash);
-        entries_.pop_back();
-    }
+    // The most recent entry (the one in hand) always stays.
+    while ((bytes_ > maxBytes_ || entries_.size() > kMaxEntries) && entries_.size() > 1)
+        Drop(std::prev(entries_.end()));
 }
 
 }  // namespace engine

@@ -1,14 +1,15 @@
 #pragma once
-// The drawer's copies of `CachedGroup` subtrees, each composed once into a premultiplied picture
-// and blended in one go while the subtree draws the same. A group's key is what its images would
-// put on the surface: each image's picture, drawn size and tint, and which of its texels land on
-// which pixels, relative to the group's first pixel; so a token moving across the screen keeps
-// its copy, while the sub-pixel phase that changes how its layers meet picks another (a few
-// for a token of whole pixels, a few hundred for one whose layers skip a texel row somewhere
-// along it). Like the drawn-size copies, a group is only composed once its key is asked for
-// in two frames running; a tint or size that changes every frame (a hit flash, a bounce) keeps
-// drawing layered. Copies unused for a while, and the least recently used past
-// the byte bound, are dropped.
+// The drawer's copies of `CachedGroup` subtrees, blended in one go while the subtree draws the
+// same. A group is keyed by its images (picture, drawn size, tint) and the columns each covers
+// relative to the group's left pixel; what its rows show depends only on which texel row of
+// each image lands on them, so the copy is kept row by row: each row composed once from its
+// images' texel rows (a token whose layers are not whole pixels tall skips a texel row at a
+// place that moves with its sub-pixel phase, so whole pictures per phase would run to hundreds
+// a kind of token; their rows are nearly all shared). Rows met in order are kept in order, so
+// a token blends in one quad or a few. Like the drawn-size copies, a group is only composed
+// once its key is asked for in two frames running; a tint or size that changes every frame (a
+// hit flash, a bounce) keeps drawing layered. Groups unused for a while, and the least
+// recently used past the byte bound, are dropped.
 #include <cstddef>
 #include <cstdint>
 #include <list>
@@ -45,9 +46,11 @@ class GroupPictures {
 
     size_t bytes() const { return bytes_; }
     size_t count() const { return entries_.size(); }  // composed and waiting keys alike
-    int64_t composed() const { return composed_; }    // pictures made so far
+    int64_t composed() const { return composed_; }    // groups whose rows began to be made
+    int64_t rowsComposed() const { return rowsComposed_; }
 
   private:
+    static constexpr size_t kMaxLayers = 16;
     // One quad of one image, in window pixels, its texels in the drawn-size copy's pixels.
     struct Layer {
         const Picture* picture;
@@ -61,12 +64,19 @@ class GroupPictures {
     struct Run {
         int y, rows, x0, x1, tx, dir, ty, step;
     };
+    // A group's layers and where each meets the pixel grid across the rows; its composed rows,
+    // each the layers' texel rows (one per layer, -1 for none) blended over transparent, kept
+    // in the order first met, so a run of rows that follow each other blends in one go.
     struct Entry {
         uint64_t hash = 0;
         std::vector<int32_t> key;
-        PremulImage image;  // empty while the key waits for a second frame
-        int x = 0, y = 0;   // its top-left pixel relative to the group's first
+        int width = 0, layers = 0;
+        PremulImage rows;
+        std::vector<int32_t> rowKeys;  // `layers` a row
+        std::unordered_map<uint64_t, int> rowIndex;
+        bool settled = false;  // seen in two frames running
         int64_t asked = -1, used = -1;
+        size_t bytes() const { return rows.bytes() + rowKeys.size() * sizeof(int32_t) * 3; }
     };
     using List = std::list<Entry>;
 
@@ -74,14 +84,16 @@ class GroupPictures {
     bool GatherImage(Drawer& d, Image& image, const Affine2& world);
     bool AddRuns(const PixelRect& bounds, Layer& layer);
     void Extend(Layer& layer, int y, int x0, int x1, int tx, int dir, int ty);
-    void BuildKey();
-    bool Compose(Drawer& d, Entry& entry);
+    bool BuildKey();
+    bool FindRows(Drawer& d, Entry& entry);
+    int ComposeRow(Drawer& d, Entry& entry, const int32_t* rowKey, uint64_t hash);
     void Blend(Drawer& d, const Entry& entry);
+    void Drop(std::list<Entry>::iterator it);
     void Trim();
 
     size_t maxBytes_;
     size_t bytes_ = 0;
-    int64_t composed_ = 0;
+    int64_t composed_ = 0, rowsComposed_ = 0;
     int64_t swept_ = 0;
     List entries_;  // most recently used first
     std::unordered_map<uint64_t, List::iterator> index_;
@@ -91,7 +103,11 @@ class GroupPictures {
     std::vector<const Node*> drawn_;
     std::vector<int32_t> key_;
     uint64_t hash_ = 0;
-    int originX_ = 0, originY_ = 0;
+    int originX_ = 0, originY_ = 0, width_ = 0, height_ = 0;
+    std::vector<size_t> active_;  // the layers that cover any pixel
+    std::vector<int32_t> rowOf_;  // per row of the group: its composed row, -1 for none
+    const PremulImage* copies_[kMaxLayers] = {};  // the layers' copies, once a row needs them
+    bool haveCopies_ = false;
 };
 
 }  // namespace engine
