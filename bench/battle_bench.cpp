@@ -16,8 +16,9 @@
 //                     the cache) over the measured frames
 //                     (tokens_composed: kinds of token first composed over them, and
 //                     token_rows_composed their rows; token_copies_kb what the kept ones hold)
-//   BM_LayeredTokensFrame/N  the same frames with every token's rim, portrait and ring
-//                     blended one by one rather than as one composed picture
+//   BM_TokensSideBySide/N  the drawn frame with every token's rim, portrait and ring composed
+//                     and blended one by one in turn, eight frames each (composed_ms and
+//                     layered_ms the draw's means, with their CPU times, p99s and images)
 // Counters: roles_active (popped out and free to move), roles_moving (faster than 1 unit a
 // second), physics_steps (per frame; the world steps at a fixed rate, not with every frame),
 // contacts (the solver's pairs at the end: a denser crowd costs more per body).
@@ -255,15 +256,7 @@ BENCHMARK(BM_BareCrowd)
     ->Args({2000, 120})
     ->Unit(benchmark::kMillisecond);
 
-// Every token's rim, portrait and ring drawn layered again, the template's too (the baseline
-// of the composed tokens, in the same run).
-void DrawTokensLayered(engine::Node& n) {
-    if (auto* g = n.GetComponent<engine::CachedGroup>()) g->enabled(false);
-    for (int i = 0; i < n.childCount(); ++i)
-        DrawTokensLayered(*n.GetChild(i));
-}
-
-void DrawnFrame(benchmark::State& state, bool composedTokens) {
+void BM_DrawnFrame(benchmark::State& state) {
     std::string error;
     engine::SdlPlatform::Config config;
     config.headless = true;
@@ -274,7 +267,6 @@ void DrawnFrame(benchmark::State& state, bool composedTokens) {
     }
     Battle b(static_cast<int32_t>(state.range(0)));
     if (!Ready(state, b)) return;
-    if (!composedTokens) DrawTokensLayered(*b.scene.root());
     // Drawn frames first, as a player's screen has shown them before any frame counts: 12.5 s
     // of them, past the hero's first kills (whose money pulse grows the money line) and the
     // first casts, the same frames in any build so that builds compare. Every picture's drawn
@@ -336,18 +328,79 @@ void DrawnFrame(benchmark::State& state, bool composedTokens) {
     state.counters["warmup_frames"] = static_cast<double>(warmFrames);
     state.counters["warmup_text_rendered"] = static_cast<double>(warmRendered);
 }
-void BM_DrawnFrame(benchmark::State& state) {
-    DrawnFrame(state, true);
-}
-void BM_LayeredTokensFrame(benchmark::State& state) {
-    DrawnFrame(state, false);
-}
 // 109 roles is about the crowd a battle reaches at its cap; 220 twice that.
 BENCHMARK(BM_DrawnFrame)->Arg(109)->Arg(220)->Unit(benchmark::kMillisecond)->Iterations(600);
-BENCHMARK(BM_LayeredTokensFrame)
-    ->Arg(109)
-    ->Arg(220)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(600);
+
+// Every token's rim, portrait and ring drawn as one picture (or layered), the template's too.
+void ComposeTokens(engine::Node& n, bool on) {
+    if (auto* g = n.GetComponent<engine::CachedGroup>(); g && g->enabled() != on) g->enabled(on);
+    for (int i = 0; i < n.childCount(); ++i)
+        ComposeTokens(*n.GetChild(i), on);
+}
+
+// The drawn frame with the tokens composed and layered in turn, eight frames each, the first
+// frame of each stretch left out (a new key waits a frame): both sides draw the same battle
+// under the same load of the machine, tens of milliseconds apart.
+void BM_TokensSideBySide(benchmark::State& state) {
+    std::string error;
+    engine::SdlPlatform::Config config;
+    config.headless = true;
+    auto platform = engine::SdlPlatform::Create(config, error);
+    if (!platform) {
+        state.SkipWithError(("no software renderer: " + error).c_str());
+        return;
+    }
+    Battle b(static_cast<int32_t>(state.range(0)));
+    if (!Ready(state, b)) return;
+    for (int64_t f = 0; f < 1500; ++f) {  // the warm-up of BM_DrawnFrame
+        b.scene.Tick(kDt);
+        b.KeepHeroStanding();
+        platform->Draw(b.scene);
+    }
+    const int64_t steps0 = b.world ? b.world->stepCount() : 0;
+    std::vector<double> ms[2];
+    double cpuMs[2] = {0, 0};
+    int64_t images[2] = {0, 0};
+    int64_t frame = 0;
+    bool composed = true;
+    for (auto _ : state) {
+        if (frame % 8 == 0) {
+            composed = (frame / 8) % 2 == 0;
+            ComposeTokens(*b.scene.root(), composed);
+        }
+        b.scene.Tick(kDt);
+        b.KeepHeroStanding();
+        const double cpu0 = ThreadCpuMs();
+        auto t0 = std::chrono::steady_clock::now();
+        platform->Draw(b.scene);
+        const double took =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0)
+                .count();
+        if (frame++ % 8 == 0) continue;
+        const int side = composed ? 0 : 1;
+        ms[side].push_back(took);
+        cpuMs[side] += ThreadCpuMs() - cpu0;
+        if (platform->drawer()) images[side] += platform->drawer()->imagesDrawn();
+    }
+    Report(state, b, b.world ? b.world->stepCount() - steps0 : 0);
+    const char* names[2] = {"composed", "layered"};
+    double mean[2] = {0, 0};
+    for (int side = 0; side < 2; ++side) {
+        std::vector<double>& v = ms[side];
+        if (v.empty()) continue;
+        std::sort(v.begin(), v.end());
+        for (double m : v)
+            mean[side] += m;
+        const double n = static_cast<double>(v.size());
+        mean[side] /= n;
+        const std::string name = names[side];
+        state.counters[name + "_ms"] = mean[side];
+        state.counters[name + "_cpu_ms"] = cpuMs[side] / n;
+        state.counters[name + "_p99_ms"] = v[std::min(v.size() - 1, v.size() * 99 / 100)];
+        state.counters[name + "_images"] = static_cast<double>(images[side]) / n;
+    }
+    if (mean[1] > 0) state.counters["composed_over_layered"] = mean[0] / mean[1];
+}
+BENCHMARK(BM_TokensSideBySide)->Arg(109)->Arg(220)->Unit(benchmark::kMillisecond)->Iterations(1200);
 
 }  // namespace

@@ -461,19 +461,20 @@ bool GroupPictures::FindRows(Drawer& d, Entry& entry) {
         const int next = last + 1;
         const size_t rows = entry.rowKeys.size() / n;
         int index = -1;
-        if (static_cast<size_t>(next) < rows &&
-            std::equal(rowKey, rowKey + n,
-                       entry.rowKeys.begin() + static_cast<ptrdiff_t>(next * n)))
-            index = next;
+        auto same = [&](size_t row) {
+            const int32_t* kept = entry.rowKeys.data() + row * n;
+            for (size_t k = 0; k < n; ++k)
+                if (kept[k] != rowKey[k]) return false;
+            return true;
+        };
+        if (static_cast<size_t>(next) < rows && same(static_cast<size_t>(next))) index = next;
         uint64_t h = 0;
         if (index < 0) {
             h = n;
             for (size_t k = 0; k < n; ++k)
                 h = Mix(h, uint32_t(rowKey[k]));
             auto found = entry.rowIndex.find(h);
-            if (found != entry.rowIndex.end() &&
-                std::equal(rowKey, rowKey + n,
-                           entry.rowKeys.begin() + static_cast<ptrdiff_t>(found->second * n)))
+            if (found != entry.rowIndex.end() && same(static_cast<size_t>(found->second)))
                 index = found->second;
         }
         if (index < 0 && (index = ComposeRow(d, entry, rowKey, h)) < 0) return false;
