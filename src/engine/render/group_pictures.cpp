@@ -546,7 +546,8 @@ int GroupPictures::ComposeRow(Drawer& d, Entry& entry, const int32_t* rowKey, ui
 void GroupPictures::Blend(Drawer& d, const Entry& entry) {
     SDL_RenderFlush(d.renderer_);  // whatever the renderer still holds goes under it
     const float w = static_cast<float>(entry.width);
-    // Rows whose composed rows follow each other blend as one quad.
+    // Rows whose composed rows follow each other blend as one quad. The rows are read at once:
+    // a later group of the same kind may add rows (and move them) in the same frame.
     for (int r = 0; r < height_;) {
         const int index = rowOf_[static_cast<size_t>(r)];
         int k = 1;
