@@ -148,7 +148,7 @@ int GroupPictures::Draw(Drawer& d, const CachedGroup& group, Node& node, const A
 
     auto found = index_.find(hash_);
     if (found != index_.end() && found->second->key != key_) {
-        Drop(found->second);  // another key with the same hash: the newer takes the slot
+        Drop(found->second, true);  // another key with the same hash: the newer takes the slot
         found = index_.end();
     }
     if (found == index_.end()) {
@@ -157,7 +157,6 @@ int GroupPictures::Draw(Drawer& d, const CachedGroup& group, Node& node, const A
         fresh.key = key_;
         fresh.width = width_;
         fresh.layers = static_cast<int>(active_.size());
-        fresh.rows.width = width_;
         fresh.asked = fresh.used = d.frame_;
         entries_.push_front(std::move(fresh));
         index_.emplace(hash_, entries_.begin());
@@ -486,8 +485,9 @@ bool GroupPictures::FindRows(Drawer& d, Entry& entry) {
 
 int GroupPictures::ComposeRow(Drawer& d, Entry& entry, const int32_t* rowKey, uint64_t hash) {
     const size_t n = active_.size();
-    const int w = entry.width, index = entry.rows.height;
-    if (static_cast<size_t>(w) * (index + 1) * sizeof(uint32_t) > maxBytes_ / 4) return -1;
+    const int w = entry.width, index = static_cast<int>(entry.slots.size());
+    if (entry.bytes() + static_cast<size_t>(w) * kBlockRows * sizeof(uint32_t) > maxBytes_ / 4)
+        return -1;
     if (!haveCopies_) {
         // The copies the layered draw blends; asked twice, so that one made for a later layer
         // cannot have pushed out an earlier one's.
@@ -505,10 +505,24 @@ int GroupPictures::ComposeRow(Drawer& d, Entry& entry, const int32_t* rowKey, ui
             if (copies_[k] != again[k]) return -1;
         haveCopies_ = true;
     }
-    PremulImage& rows = entry.rows;
-    rows.pixels.resize(static_cast<size_t>(w) * (index + 1), 0);
-    rows.height = index + 1;
-    uint32_t* row = rows.pixels.data() + static_cast<size_t>(w) * index;
+    int local = kBlockRows;
+    if (!entry.blocks.empty()) {
+        const Block& tail = *entry.blocks.back();
+        local = tail.read == d.frame_ ? std::max(tail.used, tail.readEnd) : tail.used;
+    }
+    if (local >= kBlockRows) {
+        if (entry.blocks.size() >= (1u << 24)) return -1;
+        auto block = std::make_unique<Block>();
+        block->image.width = w;
+        block->image.height = kBlockRows;
+        block->image.pixels.assign(static_cast<size_t>(w) * kBlockRows, 0);
+        block->image.rowExtents.assign(static_cast<size_t>(kBlockRows) * 2, 0);
+        entry.blocks.push_back(std::move(block));
+        local = 0;
+    }
+    Block& block = *entry.blocks.back();
+    block.used = local + 1;
+    uint32_t* row = block.image.pixels.data() + static_cast<size_t>(w) * local;
     const SoftSurface surface{row, w, 1, w};
     const PixelRect all{0, 0, w, 1};
     // Each layer's texel row again through the surface's own loops, on whole pixels.
@@ -530,8 +544,10 @@ int GroupPictures::ComposeRow(Drawer& d, Entry& entry, const int32_t* rowKey, ui
         ++first;
     while (end > first && row[end - 1] == 0)
         --end;
-    rows.rowExtents.push_back(static_cast<uint16_t>(first));
-    rows.rowExtents.push_back(static_cast<uint16_t>(end));
+    block.image.rowExtents[static_cast<size_t>(local) * 2] = static_cast<uint16_t>(first);
+    block.image.rowExtents[static_cast<size_t>(local) * 2 + 1] = static_cast<uint16_t>(end);
+    entry.slots.push_back(static_cast<uint32_t>(entry.blocks.size() - 1) << 8 |
+                          static_cast<uint32_t>(local));
     entry.rowKeys.insert(entry.rowKeys.end(), rowKey, rowKey + n);
     if (hash == 0) {
         hash = n;
@@ -546,42 +562,53 @@ int GroupPictures::ComposeRow(Drawer& d, Entry& entry, const int32_t* rowKey, ui
 void GroupPictures::Blend(Drawer& d, const Entry& entry) {
     SDL_RenderFlush(d.renderer_);  // whatever the renderer still holds goes under it
     const float w = static_cast<float>(entry.width);
-    // Rows whose composed rows follow each other blend as one quad. The rows are read at once:
-    // a later group of the same kind may add rows (and move them) in the same frame.
+    // Rows whose composed rows follow each other in one block blend as one quad.
     for (int r = 0; r < height_;) {
         const int index = rowOf_[static_cast<size_t>(r)];
-        int k = 1;
-        if (index >= 0)
-            while (r + k < height_ && rowOf_[static_cast<size_t>(r + k)] == index + k)
-                ++k;
-        if (index >= 0) {
-            const float rows = static_cast<float>(k);
-            SoftBlend(d.soft_, d.clip_,
-                      {{static_cast<float>(originX_), static_cast<float>(originY_ + r)},
-                       {w, 0},
-                       {0, rows},
-                       {0, static_cast<float>(index)},
-                       {w, 0},
-                       {0, rows}},
-                      entry.rows, Color32(255, 255, 255, 255));
+        if (index < 0) {
+            ++r;
+            continue;
         }
+        const uint32_t slot = entry.slots[static_cast<size_t>(index)];
+        int k = 1;
+        while (r + k < height_ && rowOf_[static_cast<size_t>(r + k)] == index + k &&
+               entry.slots[static_cast<size_t>(index + k)] == slot + static_cast<uint32_t>(k))
+            ++k;
+        Block& block = *entry.blocks[slot >> 8];
+        if (block.read != d.frame_) block.readEnd = 0;
+        block.read = d.frame_;
+        // The loops look at the rows' extents two rows either side.
+        block.readEnd = std::max(block.readEnd, static_cast<int>(slot & 255) + k + 3);
+        const float rows = static_cast<float>(k);
+        SoftBlend(d.soft_, d.clip_,
+                  {{static_cast<float>(originX_), static_cast<float>(originY_ + r)},
+                   {w, 0},
+                   {0, rows},
+                   {0, static_cast<float>(slot & 255)},
+                   {w, 0},
+                   {0, rows}},
+                  block.image, Color32(255, 255, 255, 255));
         r += k;
     }
     ++d.imagesDrawn_;
 }
 
-void GroupPictures::Drop(List::iterator it) {
+void GroupPictures::Drop(List::iterator it, bool duringFrame) {
     bytes_ -= it->bytes();
     index_.erase(it->hash);
-    entries_.erase(it);
+    if (duringFrame)
+        dropped_.splice(dropped_.end(), entries_, it);
+    else
+        entries_.erase(it);
 }
 
 void GroupPictures::Sweep(int64_t frame) {
+    dropped_.clear();  // the frame's blends are done
     if (frame - swept_ < kSweepEvery) return;
     swept_ = frame;
     for (auto it = entries_.begin(); it != entries_.end();) {
         const auto next = std::next(it);
-        if (frame - std::max(it->used, it->asked) > idleFrames) Drop(it);
+        if (frame - std::max(it->used, it->asked) > idleFrames) Drop(it, false);
         it = next;
     }
 }
@@ -589,7 +616,7 @@ void GroupPictures::Sweep(int64_t frame) {
 void GroupPictures::Trim() {
     // The most recent entry (the one in hand) always stays.
     while ((bytes_ > maxBytes_ || entries_.size() > kMaxEntries) && entries_.size() > 1)
-        Drop(std::prev(entries_.end()));
+        Drop(std::prev(entries_.end()), true);
 }
 
 }  // namespace engine

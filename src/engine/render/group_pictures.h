@@ -13,6 +13,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <list>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -51,6 +52,7 @@ class GroupPictures {
 
   private:
     static constexpr size_t kMaxLayers = 16;
+    static constexpr int kBlockRows = 32;
     // One quad of one image, in window pixels, its texels in the drawn-size copy's pixels.
     struct Layer {
         const Picture* picture;
@@ -66,17 +68,32 @@ class GroupPictures {
     };
     // A group's layers and where each meets the pixel grid across the rows; its composed rows,
     // each the layers' texel rows (one per layer, -1 for none) blended over transparent, kept
-    // in the order first met, so a run of rows that follow each other blends in one go.
+    // in the order first met, so a run of rows that follow each other blends in one go. The
+    // rows live in blocks that never move, and a row is only added past what this frame's
+    // blends read (with the margin the loops look at): a blend may be carried out after later
+    // groups have added theirs.
+    struct Block {
+        PremulImage image;  // kBlockRows rows, those not yet made transparent
+        int used = 0;
+        int64_t read = -1;  // the last frame a blend read it
+        int readEnd = 0;    // and the row past what it may have looked at
+    };
     struct Entry {
         uint64_t hash = 0;
         std::vector<int32_t> key;
         int width = 0, layers = 0;
-        PremulImage rows;
+        std::vector<std::unique_ptr<Block>> blocks;
+        std::vector<uint32_t> slots;   // per row: its block (above 8 bits) and row in it
         std::vector<int32_t> rowKeys;  // `layers` a row
         std::unordered_map<uint64_t, int> rowIndex;
         bool settled = false;  // seen in two frames running
         int64_t asked = -1, used = -1;
-        size_t bytes() const { return rows.bytes() + rowKeys.size() * sizeof(int32_t) * 3; }
+        size_t bytes() const {
+            size_t b = rowKeys.size() * sizeof(int32_t) * 3 + slots.size() * sizeof(uint32_t);
+            for (const auto& block : blocks)
+                b += block->image.bytes();
+            return b;
+        }
     };
     using List = std::list<Entry>;
 
@@ -88,7 +105,8 @@ class GroupPictures {
     bool FindRows(Drawer& d, Entry& entry);
     int ComposeRow(Drawer& d, Entry& entry, const int32_t* rowKey, uint64_t hash);
     void Blend(Drawer& d, const Entry& entry);
-    void Drop(std::list<Entry>::iterator it);
+    // Forgets a group; during a frame its rows are kept aside until the frame ends.
+    void Drop(std::list<Entry>::iterator it, bool duringFrame);
     void Trim();
 
     size_t maxBytes_;
@@ -96,6 +114,7 @@ class GroupPictures {
     int64_t composed_ = 0, rowsComposed_ = 0;
     int64_t swept_ = 0;
     List entries_;  // most recently used first
+    List dropped_;  // dropped during this frame
     std::unordered_map<uint64_t, List::iterator> index_;
     // Scratch of the group being drawn.
     std::vector<Layer> layers_;
