@@ -84,27 +84,13 @@ bool MapController::SortByFootPoint() {
 
 void MapController::MoveToFront(engine::Node* container, const std::vector<engine::Node*>& firsts) {
     if (!container) return;
-    // An entry found at its own place among the children is one of them: only those between
-    // the first and the last out of place are asked for their parent, since reading a node is
-    // a cache miss each in a crowd (the reorder below touches that window anyway).
-    const size_t m = firsts.size(), n = static_cast<size_t>(container->childCount());
-    const auto childAt = [container](size_t i) { return container->GetChild(static_cast<int>(i)); };
-    size_t head = 0;
-    while (head < m && head < n && childAt(head) == firsts[head])
-        ++head;
-    if (head == m) return;  // the front is in place
-    size_t tail = 0;        // matched from the end, where the front fills the container
-    if (m == n)
-        while (tail < m - head && childAt(n - 1 - tail) == firsts[m - 1 - tail])
-            ++tail;
     order_.clear();
-    for (size_t i = 0; i < m; ++i)
-        if (i < head || i >= m - tail || firsts[i]->parent() == container)
-            order_.push_back(firsts[i]);
+    for (engine::Node* f : firsts)
+        if (f->parent() == container) order_.push_back(f);
     const size_t front = order_.size();
     bool inPlace = true;
-    for (size_t i = head; i < front && inPlace; ++i)
-        inPlace = childAt(i) == order_[i];
+    for (size_t i = 0; i < front && inPlace; ++i)
+        inPlace = container->GetChild(static_cast<int>(i)) == order_[i];
     if (inPlace) return;
     // Usually the container holds nothing else.
     if (front == static_cast<size_t>(container->childCount())) {
