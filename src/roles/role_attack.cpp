@@ -46,15 +46,24 @@ bool RoleAttack::Attack(const std::vector<engine::Ref<RoleController>>& roles) {
     };
     // An enemy's one opponent is the hero (the map makes one only): while the hero is out of its
     // reach there is nothing to collect, and a crowd waiting at its gaps skips the scan.
+    // The hero in reach is then the whole answer: the scan below would read every role of the
+    // crowd to find it alone, once per strike of every enemy round the hero. Its entries are
+    // found by their tokens, a compare of the list's own words.
+    const RoleController* onlyTarget = nullptr;
     if (!self->isPlayer() && self->map) {
         const RoleController* hero = self->map->PlayerRole();
-        if (hero && hero->isPlayer() && !isTarget(hero)) return false;
+        if (hero && hero->isPlayer()) {
+            if (!isTarget(hero)) return false;
+            onlyTarget = hero;
+        }
     }
     const BasisPosition* own = basisPosition();
     const engine::Vec2 from = own ? own->Position() : self->position();
     targets.clear();
     distances_.clear();
+    const engine::LifeToken* heroToken = onlyTarget ? onlyTarget->Token() : nullptr;
     for (const auto& ref : roles) {
+        if (heroToken && ref.Token() != heroToken) continue;
         RoleController* r = ref.get();
         if (!isTarget(r)) continue;
         targets.emplace_back(r);

@@ -50,15 +50,16 @@ class RoleAttribute : public BaseNode {
     static inline float base_speed = 200;
     static constexpr int32_t kMaxLevel = 36;
 
+    // What the map's passes read of every role every frame (the row, the health, the rates the
+    // final numbers are made of, the buffs' share of them) comes first and together: a crowd's
+    // attributes lie scattered, and each cache line more is a miss per role per pass.
     std::shared_ptr<TextItem_Role> textItemRole;
-    std::vector<SkillData_With_Level> list_skillData_with_level;
-    std::vector<EquipData_With_Amount> list_equipData_with_amount;
-    int32_t level = 1;
-    int32_t exp = 0;
-    int32_t exp_levelup_need = 1000;
-    int32_t money = 0;
-    int32_t currentHealth = 1000;
 
+  private:
+    SiblingPtr<RoleBuff> buff_;
+
+  public:
+    int32_t currentHealth = 1000;
     int32_t maxHealth_growthValue = 0;
     float dodge_growthRate = 0;
     float damageReduction_growthRate = 0;
@@ -71,6 +72,10 @@ class RoleAttribute : public BaseNode {
     float moveSpeed_growthRate = 0;
     float avoidCritical_growthRate = 0;
     float recovery_growthValue = 0;
+    float buff_slowDown_rate_growthRate = 0;
+    float buff_blind_rate_growthRate = 0;
+    float beatOff_moveSpeed_rate_growthRate = 0;
+    engine::Vec2 beatOff_direction;
     float shopDiscount_rate_growthRate = 0;
     float moreMoney_rate_growthRate = 0;
     float attackEffect_slowDown_prop_growthRate = 0;
@@ -83,10 +88,13 @@ class RoleAttribute : public BaseNode {
     float attackEffect_blind_rate_growthRate = 0;
     float attackEffect_beatOff_rate_growthRate = 0;
     float extraAttack_DamageRate_growthRate = 0;
-    float buff_slowDown_rate_growthRate = 0;
-    float buff_blind_rate_growthRate = 0;
-    float beatOff_moveSpeed_rate_growthRate = 0;
-    engine::Vec2 beatOff_direction;
+
+    std::vector<SkillData_With_Level> list_skillData_with_level;
+    std::vector<EquipData_With_Amount> list_equipData_with_amount;
+    int32_t level = 1;
+    int32_t exp = 0;
+    int32_t exp_levelup_need = 1000;
+    int32_t money = 0;
 
     std::vector<RoleAttack::Slash_Anim_Index> list_slashAnim_changeTo;
 
@@ -184,5 +192,4 @@ class RoleAttribute : public BaseNode {
 
     SiblingPtr<RoleController> roleController_;
     SiblingPtr<RoleAnimation> roleAnimation_;
-    SiblingPtr<RoleBuff> buff_;
 };

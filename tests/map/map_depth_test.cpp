@@ -103,4 +103,33 @@ TEST_F(MapDepth, TheKeptOrderIsAFullSortAfterMovesJoinsAndDepartures) {
     }
 }
 
+// Attachments found at their places are taken as the container's own without a look at them;
+// one taken elsewhere must still drop out of the order, wherever it stood, while the rest follow
+// their roles.
+TEST_F(MapDepth, AnAttachmentTakenElsewhereLeavesTheOrder) {
+    RoleController* hero = Place(true, {0, 0});
+    std::vector<RoleController*> roles = {hero};
+    for (int i = 1; i <= 4; ++i)
+        roles.push_back(Place(false, {100.f * i, -150.f * i}));
+    for (auto* r : roles)
+        r->body()->isKinematic(true);
+    Step();
+    // Each time another one strays, first from the front's far end, then from its middle and
+    // its start; each time the crowd also turns its order round.
+    engine::Node* elsewhere = map->tempNodeContainer.get();
+    for (size_t stray : {size_t{4}, size_t{2}, size_t{0}}) {
+        roles[stray]->attackAreaCircle->SetParent(elsewhere);
+        for (auto* r : roles)
+            r->position({r->position().x, -r->position().y});
+        Step();
+        std::vector<engine::Node*> expected;
+        for (int i = 0; i < map->roleContainer->childCount(); ++i) {
+            auto* r = map->roleContainer->GetChild(i)->GetComponent<RoleController>();
+            if (r && r->attackAreaCircle->parent() == map->attackAreaContainer.get())
+                expected.push_back(r->attackAreaCircle.get());
+        }
+        EXPECT_EQ(Order(map->attackAreaContainer.get()), expected) << "stray " << stray;
+    }
+}
+
 }  // namespace

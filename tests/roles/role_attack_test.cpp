@@ -124,6 +124,37 @@ TEST_F(Attack, AnEnemysShortCutAgreesWithTheListScan) {
     EXPECT_GT(found, 20) << "the crowd should reach the hero now and then";
 }
 
+// In reach, an enemy strikes the hero once for each time the list it is given holds the hero,
+// as a scan of that list would: never when the list leaves the hero out.
+TEST_F(Attack, AnEnemyInReachStrikesTheHeroAsTheListHoldsIt) {
+    RoleController* enemy = Stand({reach * 0.2f, 0});
+    Stand({reach * 0.3f, 0});  // an ally in reach is no target
+    auto* runner = enemy->node()->GetComponent<DelayExecute>();
+    ASSERT_TRUE(runner);
+    enemy->attribute()->attackEnemyAmount_one_attackCycle_growthValue =
+        3 - enemy->attribute()->MaxTargetAmount_OneAttack();
+    std::vector<engine::Ref<RoleController>> withoutHero, twice;
+    for (auto& r : map->roles)
+        if (r.get() != hero) withoutHero.push_back(r);
+    twice = map->roles;
+    twice.emplace_back(hero);
+    struct Case {
+        const char* what;
+        const std::vector<engine::Ref<RoleController>>* list;
+        bool found;
+        size_t strikes;
+    } cases[] = {
+        {"the roster", &map->roles, true, 1},
+        {"the roster without the hero", &withoutHero, false, 0},
+        {"the hero listed twice", &twice, true, 2},
+    };
+    for (const Case& c : cases) {
+        runner->actions.clear();
+        EXPECT_EQ(enemy->attack()->Attack(*c.list), c.found) << c.what;
+        EXPECT_EQ(runner->actions.size(), c.strikes) << c.what;
+    }
+}
+
 TEST_F(Attack, ACycleWithTargetsButNoStrikesAllowedIsStillSpent) {
     Stand({reach * 0.5f, 0});
     hero->attribute()->attackEnemyAmount_one_attackCycle_growthValue =
