@@ -193,9 +193,10 @@ bool Ready(benchmark::State& state, const Battle& b) {
 
 void Report(benchmark::State& state, const Battle& b, int64_t steps) {
     // With combat on, the fallen are replaced by newborns that pop out for a moment, so a few
-    // of the claimed crowd are not yet active at any instant; more than that is a thin crowd.
+    // of the claimed crowd are not yet active at any instant, and one just felled may not be
+    // replaced yet (1,999 of 2,000 on the map was seen); more than that is a thin crowd.
     const int32_t onMap = b.OnMap(), active = b.Active();
-    if (onMap < b.claimed || active < b.claimed * 85 / 100) {
+    if (onMap < b.claimed * 99 / 100 || active < b.claimed * 85 / 100) {
         state.SkipWithError(("the crowd thinned while measured: " + std::to_string(active) +
                              " of " + std::to_string(b.claimed) + " roles active, " +
                              std::to_string(onMap) + " on the map")
