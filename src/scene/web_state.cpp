@@ -31,8 +31,10 @@ std::string WebStateJson(const engine::Scene& scene) {
     // The pointers held down (0 the mouse, fingers from 1), to tell a lost lift in a test.
     std::string down;
     for (int32_t id = 0; id < 6; ++id)
-        if (engine::Input::IsPointerDown(id))
-            down += (down.empty() ? "" : ",") + std::to_string(id);
+        if (engine::Input::IsPointerDown(id)) {
+            if (!down.empty()) down += ',';
+            down += std::to_string(id);
+        }
     return fmt::format(R"({{"screen":"{}","time":{:.3f},"hero":{},"gender":{},"down":[{}]}})",
                        screen, scene.time(), hero, static_cast<int>(SaveController::GetGender()),
                        down);
