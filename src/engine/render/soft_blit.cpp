@@ -215,17 +215,11 @@ class Spans {
         dsdy_ = -q.edgeT.x / det;
         dtdx_ = -q.edgeS.y / det;
         dtdy_ = q.edgeS.x / det;
-        const Vec2 corners[4] = {q.origin, q.origin + q.edgeS, q.origin + q.edgeT,
-                                 q.origin + q.edgeS + q.edgeT};
-        double top = corners[0].y, bottom = top;
-        for (const Vec2& c : corners) {
-            top = std::min(top, double(c.y));
-            bottom = std::max(bottom, double(c.y));
-        }
+        const CornerBox box(q.origin, q.edgeS, q.edgeT);
         x0_ = bounds.x;
         x1_ = bounds.x + bounds.w;
-        y0 = std::max(bounds.y, AtOrPast(top));
-        y1 = std::min(bounds.y + bounds.h, Past(bottom));
+        y0 = std::max(bounds.y, AtOrPast(box.y0));
+        y1 = std::min(bounds.y + bounds.h, Past(box.y1));
     }
 
     int y0 = 0, y1 = 0;  // rows [y0, y1)
@@ -309,21 +303,12 @@ void InsideSteps(int64_t p, int64_t dp, int64_t limit, int& k0, int& k1) {
 bool SamplesNothing(const PremulImage& image, const SoftQuad& q) {
     const int w = image.width, h = image.height;
     if (image.rowExtents.size() != static_cast<size_t>(h) * 2) return false;
-    const Vec2 corners[4] = {q.texel, q.texel + q.texelS, q.texel + q.texelT,
-                             q.texel + q.texelS + q.texelT};
-    double u0 = corners[0].x, u1 = u0, v0 = corners[0].y, v1 = v0;
-    for (const Vec2& c : corners) {
-        u0 = std::min(u0, double(c.x));
-        u1 = std::max(u1, double(c.x));
-        v0 = std::min(v0, double(c.y));
-        v1 = std::max(v1, double(c.y));
-    }
-    if (!std::isfinite(u0) || !std::isfinite(u1) || !std::isfinite(v0) || !std::isfinite(v1))
-        return false;
-    const int x0 = static_cast<int>(std::clamp(std::floor(u0) - 2, 0.0, double(w - 1)));
-    const int x1 = static_cast<int>(std::clamp(std::floor(u1) + 2, 0.0, double(w - 1)));
-    const int y0 = static_cast<int>(std::clamp(std::floor(v0) - 2, 0.0, double(h - 1)));
-    const int y1 = static_cast<int>(std::clamp(std::floor(v1) + 2, 0.0, double(h - 1)));
+    const CornerBox box(q.texel, q.texelS, q.texelT);
+    if (!box.finite()) return false;
+    const int x0 = static_cast<int>(std::clamp(std::floor(box.x0) - 2, 0.0, double(w - 1)));
+    const int x1 = static_cast<int>(std::clamp(std::floor(box.x1) + 2, 0.0, double(w - 1)));
+    const int y0 = static_cast<int>(std::clamp(std::floor(box.y0) - 2, 0.0, double(h - 1)));
+    const int y1 = static_cast<int>(std::clamp(std::floor(box.y1) + 2, 0.0, double(h - 1)));
     for (int y = y0; y <= y1; ++y) {
         const int first = image.rowExtents[static_cast<size_t>(y) * 2];
         const int end = image.rowExtents[static_cast<size_t>(y) * 2 + 1];
@@ -419,6 +404,22 @@ void BlendSpans(const SoftSurface& target, const Spans& spans, const SoftQuad& q
 }
 
 }  // namespace
+
+CornerBox::CornerBox(Vec2 origin, Vec2 edgeS, Vec2 edgeT) {
+    const Vec2 corners[4] = {origin, origin + edgeS, origin + edgeT, origin + edgeS + edgeT};
+    x0 = x1 = corners[0].x;
+    y0 = y1 = corners[0].y;
+    for (const Vec2& c : corners) {
+        x0 = std::min(x0, double(c.x));
+        x1 = std::max(x1, double(c.x));
+        y0 = std::min(y0, double(c.y));
+        y1 = std::max(y1, double(c.y));
+    }
+}
+
+bool CornerBox::finite() const {
+    return std::isfinite(x0) && std::isfinite(x1) && std::isfinite(y0) && std::isfinite(y1);
+}
 
 uint32_t PremultipliedArgb(Color32 c) {
     return uint32_t(c.a) << 24 | Div255(uint32_t(c.r) * c.a) << 16 |

@@ -39,6 +39,14 @@ struct SoftQuad {
     Vec2 texel, texelS, texelT;
 };
 
+// The axis-aligned box round the parallelogram origin + s * edgeS + t * edgeT, s and t in
+// [0, 1], in doubles; finite() is false when a corner is not.
+struct CornerBox {
+    double x0, y0, x1, y1;
+    CornerBox(Vec2 origin, Vec2 edgeS, Vec2 edgeT);
+    bool finite() const;
+};
+
 // Straight-alpha colour bytes to the premultiplied surface order.
 uint32_t PremultipliedArgb(Color32 c);
 // A straight-alpha picture (r in the low byte) premultiplied into surface order.

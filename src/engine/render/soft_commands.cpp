@@ -21,20 +21,12 @@ constexpr size_t kPublishEvery = 32;  // commands handed to the workers at a tim
 // them): only for weighing the bands and skipping bands a quad misses, never for cutting what
 // is drawn.
 PixelRect Reach(const PixelRect& clip, const SoftQuad& q) {
-    const Vec2 corners[4] = {q.origin, q.origin + q.edgeS, q.origin + q.edgeT,
-                             q.origin + q.edgeS + q.edgeT};
-    double x0 = corners[0].x, x1 = x0, y0 = corners[0].y, y1 = y0;
-    for (const Vec2& c : corners) {
-        x0 = std::min(x0, double(c.x));
-        x1 = std::max(x1, double(c.x));
-        y0 = std::min(y0, double(c.y));
-        y1 = std::max(y1, double(c.y));
-    }
-    if (!std::isfinite(x0) || !std::isfinite(x1) || !std::isfinite(y0) || !std::isfinite(y1))
-        return clip;
+    const CornerBox box(q.origin, q.edgeS, q.edgeT);
+    if (!box.finite()) return clip;
     auto at = [](double v) { return static_cast<int>(std::clamp(v, -1e9, 1e9)); };
-    const int ix0 = at(std::floor(x0)), iy0 = at(std::floor(y0));
-    return clip.Intersect({ix0, iy0, at(std::ceil(x1)) - ix0 + 1, at(std::ceil(y1)) - iy0 + 1});
+    const int ix0 = at(std::floor(box.x0)), iy0 = at(std::floor(box.y0));
+    return clip.Intersect(
+        {ix0, iy0, at(std::ceil(box.x1)) - ix0 + 1, at(std::ceil(box.y1)) - iy0 + 1});
 }
 
 }  // namespace
@@ -80,7 +72,7 @@ void SoftCommands::Add(const PixelRect& clip, const SoftQuad& quad, const Premul
     commands_.push_back({clip, reach, quad, image, c});
     if (sharing_) {
         if (commands_.size() - published_ >= kPublishEvery) Publish();
-    } else if (pool_ && pool_->workers() > 1 && pixels_ >= kShareFrom) {
+    } else if (pixels_ >= kShareFrom) {
         StartSharing();
     }
 }
