@@ -19,49 +19,12 @@
 #include "engine/render/soft_commands.h"
 #include "engine/text/text.h"
 #include "engine/text/text_draw.h"
-#include "render_fixture.h"
+#include "soft_target.h"
 
 namespace render_test {
 namespace {
 
-constexpr int kW = 540, kH = 960;
-
-// A software renderer over its own surface, the drawer blending into it.
-struct Target {
-    SDL_Surface* surface = nullptr;
-    SDL_Renderer* renderer = nullptr;
-    std::unique_ptr<engine::Drawer> drawer;
-    Target() {
-        surface = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
-        if (surface) renderer = SDL_CreateSoftwareRenderer(surface);
-        if (renderer) {
-            SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
-            drawer = std::make_unique<engine::Drawer>(renderer, surface);
-        }
-    }
-    ~Target() {
-        drawer.reset();
-        engine::text::ReleaseCache();  // the text runs belong to this renderer
-        if (renderer) SDL_DestroyRenderer(renderer);
-        if (surface) SDL_FreeSurface(surface);
-    }
-    std::vector<uint32_t> Draw(engine::Scene& scene) {
-        const engine::Letterbox box = engine::FitLetterbox(kW, kH);
-        const engine::PixelRect canvas = engine::CanvasPixels(box);
-        drawer->FillRect(canvas, Color::FromBytes(0xEF, 0xE8, 0xD8));
-        drawer->Draw(*scene.root(), engine::CanvasToWindow(box), canvas, 0);
-        SDL_RenderFlush(renderer);
-        const auto* p = static_cast<const uint32_t*>(surface->pixels);
-        return {p, p + static_cast<size_t>(surface->pitch / 4) * kH};
-    }
-};
-
-Image* Sprite(Node* parent, const char* sprite, float x, float y, float w, float h) {
-    Node* n = Canvas::Box(parent, x, y, w, h);
-    Image* image = n->AddComponent<Image>();
-    image->sprite = sprite;
-    return image;
-}
+constexpr int kW = SoftTarget::kW, kH = SoftTarget::kH;
 
 // Overlapping pictures and washes that cross any band's edge: turned, mirrored, stretched,
 // clipped by a mask, faded by a group and by their colour, a text between them (which ends a
@@ -100,18 +63,20 @@ void BuildFixture(Node* root) {
 TEST(DrawBands, AnyNumberOfWorkersDrawsTheSameBytes) {
     engine::Scene scene;
     BuildFixture(scene.root());
-    Target t;
+    SoftTarget t;
     ASSERT_TRUE(t.drawer) << SDL_GetError();
     t.drawer->SetWorkers(1);
     // Twice first, so every drawn size has its copy and later frames take the same paths.
     t.Draw(scene);
     t.Draw(scene);
-    const std::vector<uint32_t> one = t.Draw(scene);
+    t.Draw(scene);
+    const std::vector<uint32_t> one = t.Pixels();
     EXPECT_EQ(t.drawer->softStretches(), 0);  // one worker blends as it goes
     for (int workers : {2, 3, 4, 7}) {
         SCOPED_TRACE(workers);
         t.drawer->SetWorkers(workers);
-        const std::vector<uint32_t> many = t.Draw(scene);
+        t.Draw(scene);
+        const std::vector<uint32_t> many = t.Pixels();
         EXPECT_GT(t.drawer->softStretches(), 1);  // the text splits the frame
         EXPECT_GT(t.drawer->sharedStretches(), 0);
         ASSERT_EQ(many.size(), one.size());
@@ -132,11 +97,12 @@ TEST(DrawBands, CopiesEvictedWhileQueuedStayUntilTheirStretchHasRun) {
     std::vector<std::vector<uint32_t>> frames[2];
     for (int workers : {1, 4}) {
         SCOPED_TRACE(workers);
-        Target t;
+        SoftTarget t;
         ASSERT_TRUE(t.drawer) << SDL_GetError();
         t.drawer->SetWorkers(workers);
         for (int f = 0; f < 4; ++f) {
-            frames[workers > 1].push_back(t.Draw(scene));
+            t.Draw(scene);
+            frames[workers > 1].push_back(t.Pixels());
             EXPECT_EQ(t.drawer->copies().evictedCount(), 0u) << "frame " << f;
         }
     }

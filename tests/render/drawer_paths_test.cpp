@@ -10,50 +10,12 @@
 
 #include "engine/platform/letterbox.h"
 #include "engine/render/drawer.h"
-#include "render_fixture.h"
+#include "soft_target.h"
 
 namespace render_test {
 namespace {
 
-constexpr int kW = 540, kH = 960;
-
-struct Target {
-    SDL_Surface* surface = nullptr;
-    SDL_Renderer* renderer = nullptr;
-    std::unique_ptr<engine::Drawer> drawer;
-    explicit Target(bool intoSurface) {
-        surface = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
-        if (surface) renderer = SDL_CreateSoftwareRenderer(surface);
-        if (renderer) {
-            SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
-            drawer = std::make_unique<engine::Drawer>(renderer, intoSurface ? surface : nullptr);
-        }
-    }
-    ~Target() {
-        drawer.reset();
-        if (renderer) SDL_DestroyRenderer(renderer);
-        if (surface) SDL_FreeSurface(surface);
-    }
-    void Draw(engine::Scene& scene) {
-        const engine::Letterbox box = engine::FitLetterbox(kW, kH);
-        const engine::PixelRect canvas = engine::CanvasPixels(box);
-        drawer->FillRect(canvas, Color::FromBytes(0xEF, 0xE8, 0xD8));
-        drawer->Draw(*scene.root(), engine::CanvasToWindow(box), canvas, 0);
-        SDL_RenderFlush(renderer);
-    }
-    Rgba At(int x, int y) const {
-        uint32_t p = static_cast<const uint32_t*>(surface->pixels)[y * (surface->pitch / 4) + x];
-        return {int(p >> 16 & 255), int(p >> 8 & 255), int(p & 255), int(p >> 24)};
-    }
-};
-
-Image* Sprite(Node* parent, const char* sprite, float x, float y, float w, float h) {
-    Node* n = Canvas::Box(parent, x, y, w, h);
-    n->name(sprite);
-    Image* image = n->AddComponent<Image>();
-    image->sprite = sprite;
-    return image;
-}
+constexpr int kW = SoftTarget::kW, kH = SoftTarget::kH;
 
 TEST(DrawerPaths, TheSurfaceAndTheRendererDrawTheSamePicture) {
     engine::Scene scene;
@@ -90,7 +52,7 @@ TEST(DrawerPaths, TheSurfaceAndTheRendererDrawTheSamePicture) {
     Canvas::Fill(wash, Color(0.1f, 0.2f, 0.6f, 0.4f));
     probes.push_back({"translucent wash", wash});
 
-    Target surface(true), renderer(false);
+    SoftTarget surface(true), renderer(false);
     ASSERT_TRUE(surface.drawer && renderer.drawer) << SDL_GetError();
     surface.Draw(scene);
     renderer.Draw(scene);
