@@ -32,6 +32,7 @@
 #include "bare_box2d_crowd.h"
 #include "data/game_tables.h"
 #include "engine/app/app.h"
+#include "engine/core/large_pages.h"
 #include "engine/core/log.h"
 #include "engine/core/prefs.h"
 #include "engine/core/random.h"
@@ -50,6 +51,15 @@
 #include "shell/game_animation_controller.h"
 
 namespace {
+
+// The heap on large pages before anything fills it, as the game's main sets it up; the run's
+// header says whether it took.
+[[maybe_unused]] const bool kLargePages = [] {
+    const engine::LargePagesResult r = engine::UseLargeHeapPages();
+    benchmark::AddCustomContext("heap_large_pages",
+                                r.applied ? std::to_string(r.bytes >> 20) + " MB" : "off");
+    return r.applied;
+}();
 
 constexpr float kDt = engine::App::kFixedDt;
 

@@ -17,6 +17,7 @@
 
 #include "data/game_tables.h"
 #include "engine/app/app.h"
+#include "engine/core/large_pages.h"
 #include "engine/core/log.h"
 #include "engine/core/prefs.h"
 #include "engine/core/scene.h"
@@ -27,6 +28,15 @@
 #include "scene/battle_scene.h"
 
 namespace {
+
+// The heap on large pages before anything fills it, as the game's main sets it up; the run's
+// header says whether it took.
+[[maybe_unused]] const bool kLargePages = [] {
+    const engine::LargePagesResult r = engine::UseLargeHeapPages();
+    benchmark::AddCustomContext("heap_large_pages",
+                                r.applied ? std::to_string(r.bytes >> 20) + " MB" : "off");
+    return r.applied;
+}();
 
 constexpr float kDt = engine::App::kFixedDt;
 constexpr int64_t kFrames = 600 * 120;

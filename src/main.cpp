@@ -11,6 +11,7 @@
 #include "data/game_tables.h"
 #include "engine/app/app.h"
 #include "engine/audio/audio.h"
+#include "engine/core/large_pages.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
 #include "engine/platform/sdl_platform.h"
@@ -44,6 +45,8 @@ extern "C" __attribute__((used)) const char* inkblade_state() {
 #endif
 
 int main(int argc, char** argv) {
+    // Before the tables and the battle fill the heap, so they land on large pages.
+    engine::UseLargeHeapPages();
     GameFlags flags;
     const std::vector<engine::FlagHook> flagHooks = GameFlagHooks(flags);
     engine::ParseResult parsed = engine::ParseOptions(argc, argv, flagHooks);
