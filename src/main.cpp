@@ -45,8 +45,6 @@ extern "C" __attribute__((used)) const char* inkblade_state() {
 #endif
 
 int main(int argc, char** argv) {
-    // Before the tables and the battle fill the heap, so they land on large pages.
-    engine::UseLargeHeapPages();
     GameFlags flags;
     const std::vector<engine::FlagHook> flagHooks = GameFlagHooks(flags);
     engine::ParseResult parsed = engine::ParseOptions(argc, argv, flagHooks);
@@ -76,6 +74,11 @@ int main(int argc, char** argv) {
     // cannot write is known before the battle, not after it.
     InputLog input;
     if (!input.Prepare(flags, parsed.options)) return engine::kExitUsage;
+    // A headless run (a balance farm's battle, a replay, a big crowd's benchmark) puts the heap on
+    // large pages before the tables and the battle fill it. A window plays the game's own crowd,
+    // where small pages cost nothing measurable, and its painted pictures' pieces would keep
+    // about 26 MB more resident on large ones.
+    if (parsed.options.headless) engine::UseLargeHeapPages();
 
     art::RegisterPictures();
     // Pictures are painted ahead only for a window, where a picture painted on first use would
