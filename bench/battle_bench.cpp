@@ -7,6 +7,9 @@
 //                     physics stepping at H Hz (60 is the game's; 120 steps with every frame)
 //   BM_BareCrowd/N/H  the same crowd's circles in a bare Box2D world at the same rate and
 //                     solver iterations: the floor the battle's step is measured against
+//   BM_GameOverBare/N the two above in turn in one run, blocks of 60 frames each, so that the
+//                     ratio of the game's step to the bare world's sees one load: game_ms,
+//                     bare_ms, game_over_bare and median_ratio (the median block's)
 //   BM_DrawnFrame/N   one frame drawn by the software renderer at 540 x 960, N roles, the
 //                     HUD and the pop-ups, after a drawn warm-up of 12.5 s (warmup_frames, with
 //                     warmup_text_rendered runs rasterised); the 99th percentile is reported
@@ -262,6 +265,56 @@ BENCHMARK(BM_BareCrowd)
     ->Args({220, 120})
     ->Args({2000, 120})
     ->Unit(benchmark::kMillisecond);
+
+// The game's step and the bare world's in one process, in turn: each iteration is a block of
+// 60 game frames, then 60 bare frames of the same crowd's circles, each block timed on its own.
+// The machine's load swings from minute to minute; blocks a second apart see the same load, so
+// the ratio holds where the separate benchmarks' figures do not. Counters: game_ms and bare_ms
+// (a frame's mean), game_over_bare (their ratio) and its median over the blocks.
+void BM_GameOverBare(benchmark::State& state) {
+    Battle b(static_cast<int32_t>(state.range(0)));
+    if (!Ready(state, b) || !b.world) return;
+    bench_support::BareCrowd bare(b.Circles(), engine::PhysicsWorld2D::kUnitsPerMeter,
+                                  b.world->stepSeconds, b.world->velocityIterations,
+                                  b.world->positionIterations);
+    for (int f = 0; f < 120; ++f)
+        bare.Frame(kDt);
+    constexpr int kBlock = 60;
+    const int64_t steps0 = b.world->stepCount();
+    using Clock = std::chrono::steady_clock;
+    double gameMs = 0, bareMs = 0;
+    std::vector<double> ratios;
+    for (auto _ : state) {
+        const Clock::time_point t0 = Clock::now();
+        for (int f = 0; f < kBlock; ++f) {
+            b.scene.Tick(kDt);
+            b.KeepHeroStanding();
+        }
+        const Clock::time_point t1 = Clock::now();
+        for (int f = 0; f < kBlock; ++f)
+            bare.Frame(kDt);
+        const Clock::time_point t2 = Clock::now();
+        const double g = std::chrono::duration<double, std::milli>(t1 - t0).count();
+        const double w = std::chrono::duration<double, std::milli>(t2 - t1).count();
+        gameMs += g;
+        bareMs += w;
+        if (w > 0) ratios.push_back(g / w);
+    }
+    Report(state, b, 0);
+    const double frames = static_cast<double>(std::max<int64_t>(state.iterations(), 1)) * kBlock;
+    state.counters["physics_steps"] = static_cast<double>(b.world->stepCount() - steps0) / frames;
+    state.counters["game_ms"] = gameMs / frames;
+    state.counters["bare_ms"] = bareMs / frames;
+    state.counters["bodies"] = bare.bodyCount();
+    state.counters["bare_contacts"] = bare.contactCount();
+    if (bareMs > 0) state.counters["game_over_bare"] = gameMs / bareMs;
+    if (!ratios.empty()) {
+        std::sort(ratios.begin(), ratios.end());
+        state.counters["median_ratio"] = ratios[ratios.size() / 2];
+    }
+}
+BENCHMARK(BM_GameOverBare)->Arg(220)->Iterations(200)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GameOverBare)->Arg(2000)->Iterations(20)->Unit(benchmark::kMillisecond);
 
 void BM_DrawnFrame(benchmark::State& state) {
     std::string error;
