@@ -20,7 +20,7 @@ void BM_PopUpStorm(benchmark::State& state) {
     auto frame = [&] {
         for (int i = 0; i < 5; ++i, ++n) {
             engine::Vec2 at{float(n * 37 % 900) - 450, float(n * 53 % 1600) - 800};
-            MText* t = pops->PlayAnim_PopText("-" + std::to_string(100 + n % 900),
+            MText* t = pops->PlayAnim_PopText(std::to_string(-(100 + n % 900)),
                                               ColorStyle::red_dark, at, map);
             if (n % 10 == 0) t->fontSize *= 1.5f;
         }

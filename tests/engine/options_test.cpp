@@ -24,7 +24,7 @@ struct Added {
         return {{"--level", "N", "start at level N", "--seed", "--level needs 1 to 3",
                  [this](std::string_view v) {
                      if (v != "1" && v != "2" && v != "3") return false;
-                     level = v;
+                     level = std::string(v);
                      return true;
                  }},
                 {"--cheat", "", "never lose", "--level", "",

@@ -85,7 +85,7 @@ TEST(ReplayFile, TheNormalStartAndWindowsLineEndsReadBack) {
     std::string text = replay::Serialise(r);
     EXPECT_NE(text.find("scene -\n"), std::string::npos);
     for (size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at + 2))
-        text.insert(at, "\r");
+        text.insert(at, 1, '\r');
     Recording back;
     std::string error;
     ASSERT_TRUE(replay::Parse(text, back, error)) << error;

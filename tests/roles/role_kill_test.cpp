@@ -41,7 +41,9 @@ TEST_F(Kill, TheFirstKillThrowsTheHeroToTheTopAndTheNextWearsItDown) {
     EXPECT_TRUE(SaveController::hasLevelReduceTeachingDone());
     EXPECT_GT(a->Money(), 0);
     ASSERT_EQ(money.size(), 1u);
-    EXPECT_EQ(money[0], "+" + std::to_string(a->Money()));
+    std::string gained = "+";
+    gained += std::to_string(a->Money());
+    EXPECT_EQ(money[0], gained);
 
     // Level 36 with 50 left: the kill costs a level, and says so.
     a->exp = 50;
