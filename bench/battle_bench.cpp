@@ -33,9 +33,9 @@
 #include <vector>
 
 #include "bare_box2d_crowd.h"
+#include "bench_heap_pages.h"
 #include "data/game_tables.h"
 #include "engine/app/app.h"
-#include "engine/core/large_pages.h"
 #include "engine/core/log.h"
 #include "engine/core/prefs.h"
 #include "engine/core/random.h"
@@ -55,14 +55,8 @@
 
 namespace {
 
-// The heap on large pages before anything fills it, as the game's main sets it up; the run's
-// header says whether it took.
-[[maybe_unused]] const bool kLargePages = [] {
-    const engine::LargePagesResult r = engine::UseLargeHeapPages();
-    benchmark::AddCustomContext("heap_large_pages",
-                                r.applied ? std::to_string(r.bytes >> 20) + " MB" : "off");
-    return r.applied;
-}();
+// The heap on large pages before anything fills it, as the game's main sets it up.
+[[maybe_unused]] const bool kLargePages = bench_support::UseLargeHeapPagesAndSay();
 
 constexpr float kDt = engine::App::kFixedDt;
 
@@ -169,6 +163,17 @@ struct Battle {
         return n;
     }
 
+    // The bare world of this crowd's circles at the battle's rate and solver iterations, packed
+    // the way the game's crowd is, after a second of chasing.
+    std::unique_ptr<bench_support::BareCrowd> BareCopy() const {
+        auto bare = std::make_unique<bench_support::BareCrowd>(
+            Circles(), engine::PhysicsWorld2D::kUnitsPerMeter, world->stepSeconds,
+            world->velocityIterations, world->positionIterations);
+        for (int f = 0; f < 120; ++f)
+            bare->Frame(kDt);
+        return bare;
+    }
+
     // Every active role's foot circle as it stands now, for the bare world.
     std::vector<bench_support::BareCircle> Circles() const {
         std::vector<bench_support::BareCircle> out;
@@ -244,13 +249,8 @@ BENCHMARK(BM_BattleLoop)
 void BM_BareCrowd(benchmark::State& state) {
     Battle b(static_cast<int32_t>(state.range(0)), state.range(1));
     if (!Ready(state, b) || !b.world) return;
-    const std::vector<bench_support::BareCircle> circles = b.Circles();
-    bench_support::BareCrowd bare(circles, engine::PhysicsWorld2D::kUnitsPerMeter,
-                                  b.world->stepSeconds, b.world->velocityIterations,
-                                  b.world->positionIterations);
-    // Packed the way the game's crowd was, then a second of chasing before measuring.
-    for (int f = 0; f < 120; ++f)
-        bare.Frame(kDt);
+    const std::unique_ptr<bench_support::BareCrowd> copy = b.BareCopy();
+    bench_support::BareCrowd& bare = *copy;
     const long steps0 = bare.steps();
     for (auto _ : state)
         bare.Frame(kDt);
@@ -274,11 +274,8 @@ BENCHMARK(BM_BareCrowd)
 void BM_GameOverBare(benchmark::State& state) {
     Battle b(static_cast<int32_t>(state.range(0)));
     if (!Ready(state, b) || !b.world) return;
-    bench_support::BareCrowd bare(b.Circles(), engine::PhysicsWorld2D::kUnitsPerMeter,
-                                  b.world->stepSeconds, b.world->velocityIterations,
-                                  b.world->positionIterations);
-    for (int f = 0; f < 120; ++f)
-        bare.Frame(kDt);
+    const std::unique_ptr<bench_support::BareCrowd> copy = b.BareCopy();
+    bench_support::BareCrowd& bare = *copy;
     constexpr int kBlock = 60;
     const int64_t steps0 = b.world->stepCount();
     using Clock = std::chrono::steady_clock;

@@ -15,9 +15,9 @@
 #include <string>
 #include <vector>
 
+#include "bench_heap_pages.h"
 #include "data/game_tables.h"
 #include "engine/app/app.h"
-#include "engine/core/large_pages.h"
 #include "engine/core/log.h"
 #include "engine/core/prefs.h"
 #include "engine/core/scene.h"
@@ -29,14 +29,8 @@
 
 namespace {
 
-// The heap on large pages before anything fills it, as the game's main sets it up; the run's
-// header says whether it took.
-[[maybe_unused]] const bool kLargePages = [] {
-    const engine::LargePagesResult r = engine::UseLargeHeapPages();
-    benchmark::AddCustomContext("heap_large_pages",
-                                r.applied ? std::to_string(r.bytes >> 20) + " MB" : "off");
-    return r.applied;
-}();
+// The heap on large pages before anything fills it, as the game's main sets it up.
+[[maybe_unused]] const bool kLargePages = bench_support::UseLargeHeapPagesAndSay();
 
 constexpr float kDt = engine::App::kFixedDt;
 constexpr int64_t kFrames = 600 * 120;
