@@ -22,6 +22,25 @@ namespace engine {
 namespace {
 constexpr Color kPaper = Color::FromBytes(0xEF, 0xE8, 0xD8);
 constexpr SDL_Color kPaperShade{0xE2, 0xD8, 0xC3, 0xFF};
+
+#ifndef __EMSCRIPTEN__  // a browser names no rasteriser: WebGL hides it
+// The current OpenGL context's renderer string, or "" without one.
+std::string GlRasteriser() {
+    if (!SDL_GL_GetCurrentContext()) return {};
+    using GetString = const unsigned char* (*)(unsigned int);
+    constexpr unsigned int kGlRenderer = 0x1F01;
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* s = getString ? getString(kGlRenderer) : nullptr;
+    return s ? reinterpret_cast<const char*>(s) : "";
+}
+
+// Mesa's processor rasterisers and Google's, by the names they give themselves.
+bool IsSoftwareRasteriser(const std::string& gl) {
+    for (const char* name : {"llvmpipe", "softpipe", "Software Rasterizer", "SwiftShader"})
+        if (gl.find(name) != std::string::npos) return true;
+    return false;
+}
+#endif
 }  // namespace
 
 std::unique_ptr<SdlPlatform> SdlPlatform::Create(const Config& config, std::string& error) {
@@ -91,6 +110,20 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Create(const Config& config, std::stri
         };
         if (softwareWanted()) framebufferInSoftware();
         p->renderer_ = SDL_CreateRenderer(p->window_, -1, SDL_RENDERER_ACCELERATED);
+#ifndef __EMSCRIPTEN__
+        // An OpenGL that rasterises on the processor itself (a machine without a graphics
+        // chip) shows a third as many frames as the game's own blender does on the same
+        // processor: unless the player named a driver, such a window is drawn in software.
+        if (p->renderer_ && !SDL_GetHint(SDL_HINT_RENDER_DRIVER)) {
+            const std::string gl = GlRasteriser();
+            if (IsSoftwareRasteriser(gl)) {
+                Log::Debug("OpenGL draws on the processor (" + gl + "): drawing in software");
+                SDL_DestroyRenderer(p->renderer_);
+                framebufferInSoftware();
+                p->renderer_ = SDL_CreateRenderer(p->window_, -1, SDL_RENDERER_SOFTWARE);
+            }
+        }
+#endif
         if (!p->renderer_) {
             framebufferInSoftware();
             Log::Warning(std::string("no accelerated renderer (") + SDL_GetError() +
