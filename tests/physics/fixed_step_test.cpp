@@ -114,3 +114,34 @@ TEST(FixedStepCarry, ASprintCoversItsWholeDistance) {
 }
 
 }  // namespace
+
+namespace {
+
+// A window idles through still frames until its scene's next wake. While a body is awake the
+// world asks to be woken for its next step, however still the frame between steps looks;
+// a world at rest asks nothing, so a still screen costs no frames.
+TEST(FixedStepWake, AnAwakeWorldWakesTheLoopForItsNextStep) {
+    struct Case {
+        const char* what;
+        bool moving, asleep;
+    };
+    for (const Case c : {Case{"a body moving", true, false}, Case{"a body asleep", false, true},
+                         Case{"only a fixed collider", false, false}}) {
+        MapRig rig;
+        rig.Fixed({300, 0}, 40);
+        Node* n = c.moving || c.asleep ? rig.Body({0, 0}, 20) : nullptr;
+        if (c.asleep) RB(n)->Sleep();
+        for (int i = 0; i < 7; ++i) {
+            if (c.moving) RB(n)->velocity({100, 0});
+            rig.scene.Tick(1.f / 144);
+            if (c.moving) {
+                EXPECT_GE(rig.scene.nextWake(), 0) << c.what << ", frame " << i;
+                EXPECT_LE(rig.scene.nextWake(), 1.f / 60 + 1e-5f) << c.what << ", frame " << i;
+            } else {
+                EXPECT_TRUE(std::isinf(rig.scene.nextWake())) << c.what << ", frame " << i;
+            }
+        }
+    }
+}
+
+}  // namespace

@@ -140,7 +140,10 @@ void PhysicsWorld2D::Simulate(float dt) {
     s.carried += dt;
     // A hair under a whole step counts as one: 1/120 s twice in floats is not exactly 1/60 s.
     auto owed = static_cast<int64_t>(std::floor(s.carried / step + 1e-3));
-    if (owed <= 0) return;
+    if (owed <= 0) {
+        WakeForNextStep(step);
+        return;
+    }
     s.carried = std::max(0.0, s.carried - static_cast<double>(owed) * step);
     const int32_t most = std::max(1, maxSubSteps);
     const int32_t steps = static_cast<int32_t>(std::min<int64_t>(owed, most));
@@ -161,6 +164,21 @@ void PhysicsWorld2D::Simulate(float dt) {
         b->PushPose(s);
     DeliverTriggers();
     s.busy = false;
+    WakeForNextStep(step);
+}
+
+void PhysicsWorld2D::WakeForNextStep(double step) {
+    // A window idles through frames that would show nothing new; one between two steps of a
+    // moving crowd is such a frame, and idling past the next step would freeze the crowd (then
+    // jump it) for as long as the idle lasts.
+    auto& s = *state_;
+    if (!s.world || !s.scene) return;
+    for (const b2Body* b = s.world->GetBodyList(); b; b = b->GetNext()) {
+        if (b->GetType() != b2_staticBody && b->IsAwake()) {
+            s.scene->WakeIn(static_cast<float>(std::max(0.0, step - s.carried)));
+            return;
+        }
+    }
 }
 
 void PhysicsWorld2D::DeliverTriggers() {

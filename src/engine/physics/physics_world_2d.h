@@ -89,6 +89,8 @@ class PhysicsWorld2D : public Component {
     friend class Rigidbody2D;
     friend class Collider2D;
     void DeliverTriggers();
+    // While a body is awake, the scene's loop wakes for the next step however still the frame.
+    void WakeForNextStep(double step);
     void DropEverything();
     // Box2D's filter for a collider of `layer`: its own bit, and the bits of the layers it meets.
     b2Filter FilterFor(int32_t layer) const;
