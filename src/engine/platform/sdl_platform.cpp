@@ -34,6 +34,23 @@ std::string GlRasteriser() {
     return s ? reinterpret_cast<const char*>(s) : "";
 }
 
+// Whether this machine has no graphics device OpenGL could use: on Linux, Mesa's drivers open
+// /dev/dri and NVIDIA's /dev/nvidiactl; without either, OpenGL can only rasterise on the
+// processor, and starting it to find that out costs 60 MB and thirty threads that stay.
+bool NoGraphicsDevice() {
+#if defined(__linux__)
+    std::error_code ec;
+    if (std::filesystem::exists("/dev/nvidiactl", ec)) return false;
+    for (const auto& e : std::filesystem::directory_iterator("/dev/dri", ec)) {
+        (void)e;
+        return false;
+    }
+    return true;
+#else
+    return false;
+#endif
+}
+
 // Mesa's processor rasterisers and Google's, by the names they give themselves.
 bool IsSoftwareRasteriser(const std::string& gl) {
     for (const char* name : {"llvmpipe", "softpipe", "Software Rasterizer", "SwiftShader"})
@@ -41,6 +58,40 @@ bool IsSoftwareRasteriser(const std::string& gl) {
     return false;
 }
 #endif
+
+// The window's renderer: the graphics chip's where there is one, else SDL's software renderer,
+// into which the drawer blends as it does offscreen. An OpenGL that rasterises on the
+// processor shows a third as many frames as the game's own blender on the same processor.
+// A driver named in SDL_RENDER_DRIVER is obeyed.
+SDL_Renderer* WindowRenderer(SDL_Window* window) {
+    const char* named = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    auto inSoftware = [window](const std::string& why) {
+        if (!why.empty()) Log::Debug(why + ": drawing in software");
+        // The pixels go straight to the display: left to itself SDL would load an OpenGL
+        // driver (60 MB in memory) only to show them as a texture.
+        if (!SDL_GetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION))
+            SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    };
+    if (named && SDL_strcasecmp(named, "software") == 0) return inSoftware("");
+#ifndef __EMSCRIPTEN__
+    if (!named && NoGraphicsDevice()) return inSoftware("no graphics device");
+#endif
+    SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+#ifndef __EMSCRIPTEN__
+    if (r && !named) {
+        const std::string gl = GlRasteriser();
+        if (IsSoftwareRasteriser(gl)) {
+            SDL_DestroyRenderer(r);
+            return inSoftware("OpenGL draws on the processor (" + gl + ")");
+        }
+    }
+#endif
+    if (r) return r;
+    Log::Warning(std::string("no accelerated renderer (") + SDL_GetError() +
+                 "), drawing in software");
+    return inSoftware("");
+}
 }  // namespace
 
 std::unique_ptr<SdlPlatform> SdlPlatform::Create(const Config& config, std::string& error) {
@@ -98,38 +149,7 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Create(const Config& config, std::stri
             return nullptr;
         }
         SDL_SetWindowMinimumSize(p->window_, 180, 320);
-        // Drawn in software, the window's pixels go straight to the display: left to itself
-        // SDL would load an OpenGL driver (60 MB in memory) only to show them as a texture.
-        auto softwareWanted = [] {
-            const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
-            return driver && SDL_strcasecmp(driver, "software") == 0;
-        };
-        auto framebufferInSoftware = [] {
-            if (!SDL_GetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION))
-                SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-        };
-        if (softwareWanted()) framebufferInSoftware();
-        p->renderer_ = SDL_CreateRenderer(p->window_, -1, SDL_RENDERER_ACCELERATED);
-#ifndef __EMSCRIPTEN__
-        // An OpenGL that rasterises on the processor itself (a machine without a graphics
-        // chip) shows a third as many frames as the game's own blender does on the same
-        // processor: unless the player named a driver, such a window is drawn in software.
-        if (p->renderer_ && !SDL_GetHint(SDL_HINT_RENDER_DRIVER)) {
-            const std::string gl = GlRasteriser();
-            if (IsSoftwareRasteriser(gl)) {
-                Log::Debug("OpenGL draws on the processor (" + gl + "): drawing in software");
-                SDL_DestroyRenderer(p->renderer_);
-                framebufferInSoftware();
-                p->renderer_ = SDL_CreateRenderer(p->window_, -1, SDL_RENDERER_SOFTWARE);
-            }
-        }
-#endif
-        if (!p->renderer_) {
-            framebufferInSoftware();
-            Log::Warning(std::string("no accelerated renderer (") + SDL_GetError() +
-                         "), drawing in software");
-            p->renderer_ = SDL_CreateRenderer(p->window_, -1, SDL_RENDERER_SOFTWARE);
-        }
+        p->renderer_ = WindowRenderer(p->window_);
         if (!p->renderer_) {
             error = std::string("the window has no renderer: ") + SDL_GetError();
             return nullptr;
