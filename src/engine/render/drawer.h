@@ -114,7 +114,6 @@ class Drawer {
     ScaledSprites scaled_;
     std::map<const Image*, std::unique_ptr<MeltTexture>> melts_;
     std::map<std::string, std::unique_ptr<FogTexture>> fogs_;  // "" is the soft square for shapes
-    SDL_Texture* white_ = nullptr;  // stands in for a shape's picture when melting
     std::set<std::string> reported_;
 };
 
