@@ -41,11 +41,8 @@ bool NoGraphicsDevice() {
 #if defined(__linux__)
     std::error_code ec;
     if (std::filesystem::exists("/dev/nvidiactl", ec)) return false;
-    for (const auto& e : std::filesystem::directory_iterator("/dev/dri", ec)) {
-        (void)e;
-        return false;
-    }
-    return true;
+    const bool noDri = std::filesystem::is_empty("/dev/dri", ec);
+    return ec || noDri;  // a /dev/dri that is not there has no devices either
 #else
     return false;
 #endif
