@@ -79,9 +79,14 @@ float MapController::Zoom() const {
     return node() ? node()->localScale.x : 1.f;
 }
 
+void MapController::Awake() {
+    ListenForDrawing();
+}
+
 void MapController::Start() {
     BindJoystick();
     ListenToPlayerSettings();
+    ListenForDrawing();  // a map made away from any scene listens once it is in one
     RefreshPositionArea();
     CheckMapPosition();
 }
@@ -186,7 +191,6 @@ void MapController::UpdateRoles(float dt) {
     UpdateLive(spoils, spoilsKept_, [hero](SpoilController& s) { s.Update_Spoil(hero); });
     UpdateLive(course.npcs, npcsKept_, [hero](NPCController& n) { n.Update_NPC(hero); });
     if (SortByFootPoint()) ++structureStamp_;
-    SyncAttachmentOrder();
     UpdateMapPosition();
     // Each attacker scans the targets of a copy taken once, which no kill or birth edits.
     targets_.assign(roles.begin(), roles.end());

@@ -196,6 +196,7 @@ class MapController : public BattleMap {
     void ApplyPlayerSettings();
 
   protected:
+    void Awake() override;
     void Start() override;
     void Update(float dt) override;
     void OnDestroy() override;
@@ -212,6 +213,13 @@ class MapController : public BattleMap {
     // the role container when its roles or their order changed (not one search per role per
     // frame).
     void SyncAttachmentOrder();
+    // The shadows and ellipses placed and ordered: nothing but the picture reads them, so this
+    // runs when the scene is about to be drawn (a headless run without pictures never lays them
+    // out).
+    void ListenForDrawing();
+    void LayOutForDrawing();
+    engine::Scene* drawScene_ = nullptr;
+    uint64_t drawListener_ = 0;
 
     std::vector<engine::Ref<RoleController>> living_, dead_, targets_;
     // Spares for rebuilding the spoil and merchant lists each frame without allocating.
@@ -223,11 +231,10 @@ class MapController : public BattleMap {
         engine::Ref<engine::Node> alive;   // the entry is rebuilt once this reads absent
         engine::Ref<BasisPosition> basis;  // looked up once per entry, not every frame
         engine::Ref<RoleController> role;  // likewise (absent for non-role children)
-        // What the two handles read at the node's components version `components`: while the
-        // node's components are unchanged, the pointers are read without touching the handles.
+        // What `basis` read at the node's components version `components`: while the node's
+        // components are unchanged, the pointer is read without touching the handle.
         uint32_t components = 0;
         BasisPosition* basisAt = nullptr;
-        RoleController* roleAt = nullptr;
         void Confirm();
     };
     // Puts `firsts` (children of `container`, in this order) at its front, the rest after.

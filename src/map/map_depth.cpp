@@ -2,13 +2,13 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "engine/core/scene.h"
 #include "kit/widgets/basis_position.h"
 #include "map/map_controller.h"
 #include "roles/role_controller.h"
 
 void MapController::Depth::Confirm() {
     basisAt = basis.get();
-    roleAt = role.get();
     components = node->componentsVersion();
 }
 
@@ -127,17 +127,30 @@ void MapController::MoveToFront(engine::Node* container, const std::vector<engin
     container->SetChildOrder(order_);
 }
 
+void MapController::ListenForDrawing() {
+    engine::Scene* scene = node()->scene();
+    if (!scene || drawScene_) return;
+    drawScene_ = scene;
+    drawListener_ = scene->beforeDraw.Add([this] { LayOutForDrawing(); });
+}
+
+void MapController::LayOutForDrawing() {
+    ForEachRole([](RoleController* r) { r->LayOutAttachments(); });
+    SyncAttachmentOrder();
+}
+
 void MapController::SyncAttachmentOrder() {
     if (syncedStamp_ == structureStamp_) return;
     syncedStamp_ = structureStamp_;
     // The k-th role in the role container's order has its attachments at index k of theirs.
     engine::Node* c = roleContainer.get();
     if (!c) return;
-    // The entries are those SortByFootPoint made just before, in the container's order.
+    // The entries are those the last SortByFootPoint made, in the container's order; a role
+    // may have gone since (its handle reads absent).
     shadows_.clear();
     areas_.clear();
     for (const Depth& d : depth_) {
-        const RoleController* r = d.roleAt;  // confirmed by the sort just before
+        const RoleController* r = d.role.get();
         if (!r) continue;
         if (engine::Node* s = r->shadow.get()) shadows_.push_back(s);
         if (engine::Node* a = r->attackAreaCircle.get()) areas_.push_back(a);

@@ -51,4 +51,6 @@ void MapController::ListenToPlayerSettings() {
 void MapController::OnDestroy() {
     if (settingsListener_ && node()->scene())
         PlayerSettings::Changed(*node()->scene()).Remove(settingsListener_);
+    if (drawScene_) drawScene_->beforeDraw.Remove(drawListener_);
+    drawScene_ = nullptr;
 }

@@ -74,6 +74,14 @@ void RoleController::RefreshShadowSizeAndPos(bool syncSiblingIndex) {
     if (syncSiblingIndex) SyncIndex(rt_shadow.get(), node());
 }
 
+void RoleController::LayOutAttachments() {
+    if (!attachmentsFollow_) return;
+    const float w = Width();
+    const Vec2 p = position();
+    LayOutShadow(w, p);
+    LayOutAttackArea(w, p);
+}
+
 void RoleController::LayOutShadow(float w, Vec2 p) {
     // An unchanged role leaves its shadow alone without even looking it up (most of a crowd
     // stands between physics steps); a shadow gone since reads absent.

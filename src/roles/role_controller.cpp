@@ -156,6 +156,9 @@ void RoleController::SetRoleVelocity(Vec2 vel) {
 }
 
 void RoleController::UpdateMove(float dt) {
+    // Charging up, sprinting or knocked back, a role leaves its shadow and ellipse where they
+    // were; otherwise they follow it (laid out when a frame is drawn).
+    attachmentsFollow_ = false;
     if (bInState_chargeUp) return;
     RoleAttribute* a = attribute();
     if (bInState_sprint) {
@@ -209,10 +212,7 @@ void RoleController::UpdateMove(float dt) {
     } else if (moveDirection.SqrLength() < 1e-10f) {
         SetRoleVelocity({});
     }
-    const float w = Width();
-    const Vec2 p = position();
-    LayOutShadow(w, p);
-    LayOutAttackArea(w, p);
+    attachmentsFollow_ = true;
 }
 
 void RoleController::UpdateAttack(const std::vector<engine::Ref<RoleController>>& roles, float dt) {

@@ -194,6 +194,10 @@ class RoleController : public BaseNode {
     void RefreshAttackAreaCircleSizeAndPos(bool syncSiblingIndex = true);
     void ShowAttackArea(bool bShow);
     void RefreshAttackAreaCircleColor();
+    // The shadow and the ellipse brought to where the role stands, if its last move pass left
+    // them following it (not while it charges up, sprints or is knocked back). Only the eye reads
+    // them, so the map runs this when a frame is about to be drawn, not every frame.
+    void LayOutAttachments();
     void Refresh_UI();
     void RefreshBodySizeAndPos();
     void RefreshHealthBarColor();
@@ -262,6 +266,7 @@ class RoleController : public BaseNode {
         void Keep(float w, engine::Vec2 p, float a, const engine::Node& attachment);
     };
     LayoutKey shadowKey_, attackAreaKey_;
+    bool attachmentsFollow_ = false;  // set by each move pass, read by LayOutAttachments
 };
 
 // The bindings of a role's battle, or none (no role, or a role off any map).

@@ -29,6 +29,7 @@ TEST_F(MapDepth, RolesAndTheirAttachmentsAreDrawnByFootPoint) {
     for (auto* r : {hero, behind, front})
         r->body()->isKinematic(true);  // stand still: only the order is under test
     Step();
+    Draw();
     using Roles = std::vector<RoleController*>;
     auto expect = [&](const Roles& roles, const char* when) {
         std::vector<engine::Node*> nodes, shadows, areas;
@@ -45,6 +46,7 @@ TEST_F(MapDepth, RolesAndTheirAttachmentsAreDrawnByFootPoint) {
     // The front one walks round behind everyone.
     front->position({0, 400});
     Step();
+    Draw();
     expect({front, behind, hero}, "after it moved");
 }
 
@@ -72,6 +74,7 @@ TEST_F(MapDepth, TheKeptOrderIsAFullSortAfterMovesJoinsAndDepartures) {
             if (gone) map->KillRole(gone.get());
         }
         Step();
+        Draw();
         engine::Node* c = map->roleContainer.get();
         std::vector<engine::Node*> order = Order(c), sorted = order;
         auto footY = [](engine::Node* n) {
@@ -114,6 +117,7 @@ TEST_F(MapDepth, AnAttachmentTakenElsewhereLeavesTheOrder) {
     for (auto* r : roles)
         r->body()->isKinematic(true);
     Step();
+    Draw();
     // Each time another one strays, first from the front's far end, then from its middle and
     // its start; each time the crowd also turns its order round.
     engine::Node* elsewhere = map->tempNodeContainer.get();
@@ -122,6 +126,7 @@ TEST_F(MapDepth, AnAttachmentTakenElsewhereLeavesTheOrder) {
         for (auto* r : roles)
             r->position({r->position().x, -r->position().y});
         Step();
+        Draw();
         std::vector<engine::Node*> expected;
         for (int i = 0; i < map->roleContainer->childCount(); ++i) {
             auto* r = map->roleContainer->GetChild(i)->GetComponent<RoleController>();

@@ -66,6 +66,9 @@ class MapFixture : public ::testing::Test {
             map->UpdateRoles(kDt);
         }
     }
+    // What a frame about to be drawn does first: the map lays out and orders what only the
+    // picture reads (shadows, ellipses).
+    void Draw() { scene.PrepareDrawing(); }
     engine::Vec2 Velocity(RoleController* r) { return r->body()->velocity(); }
 
     engine::Scene scene;

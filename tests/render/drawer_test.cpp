@@ -90,6 +90,27 @@ TEST(Drawer, RotationAndScaleFollowTheNode) {
     }
 }
 
+// What only the picture reads is brought up to date by the scene's beforeDraw listeners: the
+// platform runs them before it compares a frame with the one shown and before it draws one, so
+// a box a listener places is seen, and drawn, where it was put.
+TEST(Drawer, TheSceneIsPreparedBeforeAFrameIsComparedOrDrawn) {
+    Canvas canvas;
+    Node* box = Canvas::Box(canvas.root(), 100, 200, 300, 400);
+    Canvas::Fill(box, Color(1, 0, 0, 1));
+    int prepared = 0;
+    canvas.scene.beforeDraw.Add([&] {
+        ++prepared;
+        box->anchoredPosition = {600, 200};
+    });
+    EXPECT_TRUE(canvas.platform->PictureChanged(canvas.scene));
+    EXPECT_EQ(prepared, 1);
+    EXPECT_FALSE(canvas.platform->PictureChanged(canvas.scene)) << "placed before the first look";
+    canvas.Draw();
+    EXPECT_EQ(prepared, 3);
+    EXPECT_TRUE(Near(canvas.AtCanvas(750, 400), kRed)) << canvas.AtCanvas(750, 400);
+    EXPECT_TRUE(Near(canvas.AtCanvas(250, 400), kPaper)) << canvas.AtCanvas(250, 400);
+}
+
 TEST(Drawer, CanvasGroupAlphaMultipliesOverItsSubtree) {
     struct Case {
         float outer, inner, imageAlpha, expected;

@@ -42,6 +42,7 @@ struct SoftTarget {
         const engine::Letterbox box = engine::FitLetterbox(kW, kH);
         const engine::PixelRect canvas = engine::CanvasPixels(box);
         drawer->FillRect(canvas, Color::FromBytes(0xEF, 0xE8, 0xD8));
+        scene.PrepareDrawing();
         drawer->Draw(*scene.root(), engine::CanvasToWindow(box), canvas, 0);
         SDL_RenderFlush(renderer);
     }

@@ -178,8 +178,9 @@ TEST_F(Role, ShadowAndEllipseSitAtTheFeet) {
     EXPECT_EQ(enemy->shadow->GetSiblingIndex(), enemy->node()->GetSiblingIndex());
 }
 
-// A frame lays the attachments out only when the role changed: each kind of change must reach
-// them, and a new shadow must be laid out although its role stands still.
+// The attachments are laid out when a frame is drawn, only where their role changed: each
+// kind of change must reach them, and a new shadow must be laid out although its role stands
+// still.
 TEST_F(Role, AttachmentsFollowEveryChangeOfTheirRole) {
     const auto expectLaidOut = [&](const char* what) {
         const float w = enemy->Width(), A = enemy->attribute()->FinalAttackArea();
@@ -190,6 +191,7 @@ TEST_F(Role, AttachmentsFollowEveryChangeOfTheirRole) {
         EXPECT_EQ(enemy->attackAreaCircle->anchoredPosition, (Vec2{p.x, p.y - w / 2})) << what;
     };
     enemy->UpdateMove(kDt);
+    Draw();
     expectLaidOut("first frame");
     struct Case {
         const char* what;
@@ -218,7 +220,48 @@ TEST_F(Role, AttachmentsFollowEveryChangeOfTheirRole) {
     for (const Case& c : cases) {
         c.change();
         enemy->UpdateMove(kDt);
+        Draw();
         expectLaidOut(c.what);
+    }
+}
+
+// Frames nobody draws leave the attachments where they are, and the next drawn one brings them
+// to their role. A role charging up, sprinting or knocked back leaves them behind until it moves
+// on its own again.
+TEST_F(Role, AttachmentsWaitForADrawnFrameAndStayBehindWhileTheRoleIsDriven) {
+    const auto shadowAt = [&] { return enemy->shadow->anchoredPosition; };
+    const auto under = [&] {
+        return Vec2{enemy->position().x, enemy->position().y - enemy->Width() / 2};
+    };
+    enemy->UpdateMove(kDt);
+    Draw();
+    const Vec2 laid = shadowAt();
+    enemy->position(enemy->position() + Vec2{0, 40});
+    enemy->UpdateMove(kDt);
+    enemy->UpdateMove(kDt);
+    EXPECT_EQ(shadowAt(), laid) << "two frames, none drawn";
+    Draw();
+    EXPECT_EQ(shadowAt(), under());
+    struct Case {
+        const char* state;
+        std::function<void(bool)> hold;
+    } cases[] = {
+        {"charging up", [&](bool on) { enemy->bInState_chargeUp = on; }},
+        {"sprinting", [&](bool on) { enemy->bInState_sprint = on; }},
+        {"knocked back", [&](bool on) { enemy->buff()->beatOffDuration = on ? 1.f : 0.f; }},
+    };
+    for (const Case& c : cases) {
+        c.hold(true);
+        const Vec2 before = shadowAt();
+        enemy->position(enemy->position() + Vec2{0, 40});
+        enemy->UpdateMove(kDt);
+        Draw();
+        EXPECT_EQ(shadowAt(), before) << c.state;
+        c.hold(false);
+        enemy->sprintDuration = 0;
+        enemy->UpdateMove(kDt);
+        Draw();
+        EXPECT_EQ(shadowAt(), under()) << c.state << ", then free";
     }
 }
 

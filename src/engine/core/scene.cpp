@@ -152,6 +152,11 @@ void Scene::Tick(float dt) {
     inFrame_ = false;
 }
 
+void Scene::PrepareDrawing() {
+    CurrentScope scope(this);
+    beforeDraw.Invoke();
+}
+
 void Scene::WakeIn(float seconds) {
     // NaN or a past time: the next frame.
     const float at = seconds > 0 ? time_ + seconds : time_;

@@ -80,6 +80,13 @@ class Scene {
     Event<float> beforeUpdate;  // input, then physics, subscribe in that order
     Event<float> afterUpdate;
 
+    // What only the eye reads (where a shadow lies, the order things are drawn in) need not
+    // follow every frame: a listener here brings it up to date just before a frame is looked
+    // at, so a run that draws nothing never pays for it. Whoever compares or draws a frame calls
+    // PrepareDrawing first, which runs the listeners with this scene current.
+    Event<> beforeDraw;
+    void PrepareDrawing();
+
     void QueueDestroy(Node* n);
     void QueueDestroy(Component* c);
     // Destroyed objects are kept until the frame ends so that raw pointers held by a walk in

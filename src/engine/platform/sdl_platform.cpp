@@ -234,6 +234,7 @@ int SdlPlatform::FrameRateFor(int targetFrameRate) const {
 }
 
 bool SdlPlatform::PictureChanged(Scene& scene) {
+    scene.PrepareDrawing();
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
     const DrawSignature sig = SignatureOf(*scene.root(), scene.time());
@@ -288,6 +289,7 @@ bool SdlPlatform::PumpEvents(Scene& scene) {
 }
 
 void SdlPlatform::Draw(Scene& scene) {
+    scene.PrepareDrawing();
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
     // A window drawn in software: blend into its surface like the offscreen frame, rather than
