@@ -132,6 +132,8 @@ struct Affine2 {
     static Affine2 Translate(Vec2 t) { return {1, 0, 0, 1, t.x, t.y}; }
     static Affine2 Scale(Vec2 s) { return {s.x, 0, 0, s.y, 0, 0}; }
     static Affine2 Rotate(float radians) {
+        // Nearly every node stands unturned: the same numbers as the functions give for ±0.
+        if (radians == 0) return {1, radians, -radians, 1, 0, 0};
         float cs = std::cos(radians), sn = std::sin(radians);
         return {cs, sn, -sn, cs, 0, 0};
     }

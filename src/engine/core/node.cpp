@@ -387,8 +387,12 @@ void Node::localPosition(Vec3 p) {
 
 Affine2 Node::LocalMatrix() const {
     Vec2 lp = localPosition();
-    float sx = localScale.x * std::cos(localEulerAngles.y * kDeg2Rad);
-    float sy = localScale.y * std::cos(localEulerAngles.x * kDeg2Rad);
+    // A turn about x or y shows as a shrink; none (nearly every node) is a factor of exactly 1.
+    const auto squash = [](float degrees) {
+        return degrees == 0 ? 1.f : std::cos(degrees * kDeg2Rad);
+    };
+    float sx = localScale.x * squash(localEulerAngles.y);
+    float sy = localScale.y * squash(localEulerAngles.x);
     return Affine2::Translate(lp) * Affine2::Rotate(localEulerAngles.z * kDeg2Rad) *
            Affine2::Scale({sx, sy});
 }
