@@ -1,10 +1,24 @@
 #include "map/hero_mark.h"
 
+#include "engine/core/scene.h"
 #include "engine/render/image.h"
 #include "map/map_controller.h"
 #include "roles/role_controller.h"
 
-void HeroMark::Update(float) {
+void HeroMark::Awake() {
+    scene_ = node()->scene();
+    if (scene_)
+        listener_ = scene_->beforeDraw.Add([this] {
+            if (isActiveAndEnabled()) Follow();
+        });
+}
+
+void HeroMark::OnDestroy() {
+    if (scene_) scene_->beforeDraw.Remove(listener_);
+    scene_ = nullptr;
+}
+
+void HeroMark::Follow() {
     engine::Node* mark = node();
     RoleController* hero = map ? map->PlayerRole() : nullptr;
     const engine::Node* token = hero && hero->avatar ? hero->avatar->node() : nullptr;

@@ -109,3 +109,29 @@ TEST_F(MapView, ValidRangeIsClippedToTheMap) {
 }
 
 }  // namespace
+
+namespace {
+
+// The hero's mark is placed when a frame is drawn: round the hero's token wherever it walked
+// since, and hidden once there is no hero.
+TEST_F(MapView, TheHeroMarkRingsTheHeroInADrawnFrame) {
+    engine::Node* layer = map->node()->Find("HeroMarkContainer/HeroMark");
+    ASSERT_NE(layer, nullptr);
+    ASSERT_GT(layer->childCount(), 0);
+    RoleController* hero = Place(true, {100, 200});
+    Draw();
+    const engine::Node* token = hero->avatar->node();
+    const auto near = [](Vec2 a, Vec2 b) { return (a - b).Length() < 1e-3f; };
+    EXPECT_TRUE(layer->GetChild(0)->activeSelf());
+    EXPECT_TRUE(near(Vec2(layer->position()), Vec2(token->position())));
+    hero->position({-300, 50});
+    Step();
+    EXPECT_FALSE(near(Vec2(layer->position()), Vec2(token->position()))) << "no frame drawn yet";
+    Draw();
+    EXPECT_TRUE(near(Vec2(layer->position()), Vec2(token->position())));
+    map->PlayerRole()->DestroyRole();
+    Draw();
+    EXPECT_FALSE(layer->GetChild(0)->activeSelf());
+}
+
+}  // namespace
