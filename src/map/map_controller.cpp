@@ -80,6 +80,7 @@ float MapController::Zoom() const {
 }
 
 void MapController::Awake() {
+    drawScene_ = nullptr;  // a copy holds its original's subscription, not one of its own
     ListenForDrawing();
 }
 
