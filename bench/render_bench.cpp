@@ -1,14 +1,19 @@
 // One frame of a busy battle with the software renderer at 540 x 960: 2,000 sprites and 300
-// short pop-up texts.
+// short pop-up texts. BM_ScaledCopy/W/H: one drawn-size copy of a 256 x 256 picture (what the
+// renderer makes the second frame a picture is drawn at a new size), tinted and faded as a
+// wash of mist is.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/random.h"
 #include "engine/core/scene.h"
 #include "engine/platform/sdl_platform.h"
 #include "engine/render/image.h"
+#include "engine/render/soft_blit.h"
 #include "engine/text/text.h"
 
 namespace {
@@ -74,6 +79,35 @@ BENCHMARK(BM_DrawBattleFrame)
     ->Args({2000, 300})
     ->Args({2000, 0})
     ->Args({0, 300})
+    ->Unit(benchmark::kMillisecond);
+
+void BM_ScaledCopy(benchmark::State& state) {
+    // A soft round wash: every texel different, transparent towards the corners.
+    constexpr int kSide = 256;
+    std::vector<uint32_t> abgr(static_cast<size_t>(kSide) * kSide);
+    for (int y = 0; y < kSide; ++y)
+        for (int x = 0; x < kSide; ++x) {
+            const float dx = (x - 127.5f) / 128, dy = (y - 127.5f) / 128;
+            const float a = std::max(0.f, 1 - (dx * dx + dy * dy));
+            const auto alpha = static_cast<uint32_t>(a * 255);
+            abgr[static_cast<size_t>(y) * kSide + x] =
+                alpha << 24 | uint32_t(x) << 16 | uint32_t(y) << 8 | uint32_t(x ^ y);
+        }
+    const engine::PremulImage natural = engine::Premultiply(kSide, kSide, abgr.data());
+    const int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
+    for (auto _ : state) {
+        engine::PremulImage copy = engine::Resample(natural, w, h);
+        engine::Tint(copy, engine::Color32{0x5a, 0x54, 0x4b, 0xff});
+        engine::Fade(copy, 0x4d);
+        engine::FindRowExtents(copy);
+        benchmark::DoNotOptimize(copy.pixels.data());
+    }
+}
+// Mist at the view's zoom, a faded border piece, a role's token.
+BENCHMARK(BM_ScaledCopy)
+    ->Args({465, 231})
+    ->Args({1248, 144})
+    ->Args({45, 45})
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

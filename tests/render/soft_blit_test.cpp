@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "engine/render/scaled_sprites.h"
@@ -357,6 +358,107 @@ TEST(SoftBlit, ResamplingKeepsFlatColoursFlatAndAveragesWhenShrinking) {
         checker.pixels.push_back(((i / 8 + i % 8) % 2) ? 0xffffffffu : 0xff000000u);
     for (uint32_t px : engine::Resample(checker, 4, 4).pixels)
         EXPECT_NEAR(int(px & 255), 128, 8);
+}
+
+// The tent filter written out plainly: for each target pixel and channel, the sum over the
+// source pixels it covers of weight times value, across then down, in index order.
+PremulImage PlainResample(const PremulImage& src, int w, int h) {
+    auto weights = [](int from, int to, int i, int& first) {
+        const double scale = double(from) / to, radius = std::max(scale, 1.0);
+        const double centre = (i + 0.5) * scale - 0.5;
+        const int lo = std::max(0, int(std::ceil(centre - radius)));
+        const int hi = std::min(from - 1, int(std::floor(centre + radius)));
+        std::vector<float> out;
+        float sum = 0;
+        for (int j = lo; j <= hi; ++j) {
+            out.push_back(float(std::max(0.0, 1 - std::fabs(j - centre) / radius)));
+            sum += out.back();
+        }
+        first = lo;
+        if (out.empty()) {
+            first = std::clamp(int(std::lround(centre)), 0, from - 1);
+            out = {1};
+            sum = 1;
+        }
+        for (float& x : out)
+            x /= sum;
+        return out;
+    };
+    std::vector<float> across(size_t(w) * src.height * 4, 0.f);
+    for (int y = 0; y < src.height; ++y)
+        for (int x = 0; x < w; ++x) {
+            int first;
+            const std::vector<float> k = weights(src.width, w, x, first);
+            for (size_t j = 0; j < k.size(); ++j)
+                for (int c = 0; c < 4; ++c)
+                    across[(size_t(y) * w + x) * 4 + c] +=
+                        k[j] *
+                        float(src.pixels[size_t(y) * src.width + first + j] >> (8 * c) & 255);
+        }
+    PremulImage out;
+    out.width = w;
+    out.height = h;
+    for (int y = 0; y < h; ++y) {
+        int first;
+        const std::vector<float> k = weights(src.height, h, y, first);
+        for (int x = 0; x < w; ++x) {
+            float v[4] = {0, 0, 0, 0};
+            for (size_t j = 0; j < k.size(); ++j)
+                for (int c = 0; c < 4; ++c)
+                    v[c] += k[j] * across[((first + j) * size_t(w) + x) * 4 + c];
+            uint32_t b[4];
+            for (int c = 0; c < 4; ++c)
+                b[c] = uint32_t(std::clamp(v[c] + 0.5f, 0.f, 255.f));
+            out.pixels.push_back(b[3] << 24 | std::min(b[2], b[3]) << 16 |
+                                 std::min(b[1], b[3]) << 8 | std::min(b[0], b[3]));
+        }
+    }
+    return out;
+}
+
+TEST(SoftBlit, ResamplingEqualsThePlainTentFilterBitForBit) {
+    // Every texel different and a fifth transparent, so a wrong tap or row shows.
+    PremulImage src;
+    src.width = 37;
+    src.height = 29;
+    uint32_t seed = 7;
+    for (int i = 0; i < src.width * src.height; ++i) {
+        seed = seed * 1664525u + 1013904223u;
+        const uint32_t a = seed % 5 == 0 ? 0 : seed >> 24;
+        const uint32_t c = (seed >> 8) % (a + 1);
+        src.pixels.push_back(a << 24 | c << 16 | (a - c) << 8 | c / 2);
+    }
+    // Shrinking, enlarging, both at once, a wide strip (many rows kept at once), one pixel.
+    const int sizes[][2] = {{9, 7}, {80, 61}, {150, 11}, {5, 90}, {1, 1}, {37, 30}, {300, 4}};
+    for (const auto& s : sizes) {
+        SCOPED_TRACE(std::to_string(s[0]) + "x" + std::to_string(s[1]));
+        EXPECT_EQ(engine::Resample(src, s[0], s[1]).pixels, PlainResample(src, s[0], s[1]).pixels);
+    }
+}
+
+TEST(SoftBlit, TintAndFadeScaleEveryByteRoundedToNearest) {
+    // Seven pixels: a run of four and a tail of three.
+    PremulImage img;
+    img.width = 7;
+    img.height = 1;
+    uint32_t seed = 11;
+    for (int i = 0; i < 7; ++i) {
+        seed = seed * 1664525u + 1013904223u;
+        img.pixels.push_back(seed | 0xff000000u);
+    }
+    auto scaled = [](uint32_t p, int shift, uint32_t k) {
+        return uint32_t(std::lround((p >> shift & 255) * k / 255.0)) << shift;
+    };
+    PremulImage tinted = img, faded = img;
+    engine::Tint(tinted, Color32{200, 90, 17, 3});  // the tint's alpha plays no part
+    engine::Fade(faded, 77);
+    for (size_t i = 0; i < img.pixels.size(); ++i) {
+        const uint32_t p = img.pixels[i];
+        EXPECT_EQ(tinted.pixels[i],
+                  scaled(p, 24, 255) | scaled(p, 16, 200) | scaled(p, 8, 90) | scaled(p, 0, 17));
+        EXPECT_EQ(faded.pixels[i],
+                  scaled(p, 24, 77) | scaled(p, 16, 77) | scaled(p, 8, 77) | scaled(p, 0, 77));
+    }
 }
 
 engine::Picture Solid(int w, int h, uint32_t abgr) {

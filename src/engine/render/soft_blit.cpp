@@ -471,6 +471,60 @@ std::vector<Taps> TentTaps(int from, int to) {
     return out;
 }
 
+// One source row resampled across into w pixels of four float channels (blue, green, red and
+// alpha, the pixel's byte order), each the sum of its taps in the taps' order; `texels` holds
+// the row's own pixels as floats, worked out once for all the taps that read them.
+void AcrossRow(const uint32_t* in, int width, const std::vector<Taps>& across, float* texels,
+               float* o) {
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    for (int x = 0; x < width; ++x) {
+        const __m128i px = _mm_unpacklo_epi16(
+            _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(in[x])), zero), zero);
+        _mm_storeu_ps(texels + static_cast<size_t>(x) * 4, _mm_cvtepi32_ps(px));
+    }
+    // The four channels side by side: each is the scalar sum below, term for term.
+    for (const Taps& taps : across) {
+        const float* t = texels + static_cast<size_t>(taps.first) * 4;
+        __m128 acc = _mm_setzero_ps();
+        for (const float wgt : taps.weights) {
+            acc = _mm_add_ps(acc, _mm_mul_ps(_mm_set1_ps(wgt), _mm_loadu_ps(t)));
+            t += 4;
+        }
+        _mm_storeu_ps(o, acc);
+        o += 4;
+    }
+#else
+    for (int x = 0; x < width; ++x)
+        for (int c = 0; c < 4; ++c)
+            texels[static_cast<size_t>(x) * 4 + c] = static_cast<float>(in[x] >> (8 * c) & 255);
+    for (const Taps& taps : across) {
+        const float* t = texels + static_cast<size_t>(taps.first) * 4;
+        float acc[4] = {0, 0, 0, 0};
+        for (const float wgt : taps.weights) {
+            for (int c = 0; c < 4; ++c)
+                acc[c] += wgt * t[c];
+            t += 4;
+        }
+        std::copy(acc, acc + 4, o);
+        o += 4;
+    }
+#endif
+}
+
+// acc[i] += wgt * row[i] for i in [0, n).
+void AddScaled(float* acc, const float* row, float wgt, size_t n) {
+    size_t i = 0;
+#if defined(__SSE2__)
+    const __m128 k = _mm_set1_ps(wgt);
+    for (; i + 4 <= n; i += 4)
+        _mm_storeu_ps(acc + i,
+                      _mm_add_ps(_mm_loadu_ps(acc + i), _mm_mul_ps(k, _mm_loadu_ps(row + i))));
+#endif
+    for (; i < n; ++i)
+        acc[i] += wgt * row[i];
+}
+
 }  // namespace
 
 PremulImage Resample(const PremulImage& source, int w, int h) {
@@ -478,56 +532,88 @@ PremulImage Resample(const PremulImage& source, int w, int h) {
     if (w <= 0 || h <= 0 || source.width <= 0 || source.height <= 0) return out;
     if (w == source.width && h == source.height) return source;
     const std::vector<Taps> across = TentTaps(source.width, w), down = TentTaps(source.height, h);
-    // Across first, into four float channels per pixel, then down.
-    std::vector<float> rows(static_cast<size_t>(w) * source.height * 4);
-    for (int y = 0; y < source.height; ++y) {
-        const uint32_t* in = source.pixels.data() + static_cast<size_t>(y) * source.width;
-        float* o = rows.data() + static_cast<size_t>(y) * w * 4;
-        for (int x = 0; x < w; ++x, o += 4) {
-            const Taps& taps = across[static_cast<size_t>(x)];
-            for (size_t k = 0; k < taps.weights.size(); ++k) {
-                uint32_t p = in[taps.first + static_cast<int>(k)];
-                float wgt = taps.weights[k];
-                o[0] += wgt * static_cast<float>(p >> 24);
-                o[1] += wgt * static_cast<float>(p >> 16 & 255);
-                o[2] += wgt * static_cast<float>(p >> 8 & 255);
-                o[3] += wgt * static_cast<float>(p & 255);
-            }
+    // Across first, into four float channels per pixel, then down. Every channel of every pixel
+    // is a sum of products taken in the taps' order, the same however it is vectorised. A row
+    // across is made when the first target row needs it and kept while later ones may: a few
+    // rows in a ring, where all of them would be megabytes for a wide strip.
+    const size_t rowFloats = static_cast<size_t>(w) * 4;
+    size_t window = 1;
+    for (const Taps& taps : down)
+        window = std::max(window, taps.weights.size());
+    std::vector<float> ring(window * rowFloats), texels(static_cast<size_t>(source.width) * 4);
+    std::vector<int> held(window, -1);  // the source row each slot of the ring holds
+    auto acrossRow = [&](int y) {
+        const size_t slot = static_cast<size_t>(y) % window;
+        float* row = ring.data() + slot * rowFloats;
+        if (held[slot] != y) {
+            AcrossRow(source.pixels.data() + static_cast<size_t>(y) * source.width, source.width,
+                      across, texels.data(), row);
+            held[slot] = y;
         }
-    }
+        return row;
+    };
     out.width = w;
     out.height = h;
     out.pixels.resize(static_cast<size_t>(w) * h);
     auto byte = [](float v) { return static_cast<uint32_t>(std::clamp(v + 0.5f, 0.f, 255.f)); };
+    std::vector<float> acc(rowFloats);
     for (int y = 0; y < h; ++y) {
         const Taps& taps = down[static_cast<size_t>(y)];
+        std::fill(acc.begin(), acc.end(), 0.f);
+        // A target row's taps are consecutive source rows, at most `window` of them: all are
+        // in the ring at once.
+        for (size_t k = 0; k < taps.weights.size(); ++k)
+            AddScaled(acc.data(), acrossRow(taps.first + static_cast<int>(k)), taps.weights[k],
+                      rowFloats);
+        uint32_t* o = out.pixels.data() + static_cast<size_t>(y) * w;
         for (int x = 0; x < w; ++x) {
-            float acc[4] = {0, 0, 0, 0};
-            for (size_t k = 0; k < taps.weights.size(); ++k) {
-                const float* in = rows.data() + (static_cast<size_t>(taps.first) + k) * w * 4 +
-                                  static_cast<size_t>(x) * 4;
-                for (int c = 0; c < 4; ++c)
-                    acc[c] += taps.weights[k] * in[c];
-            }
-            uint32_t a = byte(acc[0]);
+            const float* c = acc.data() + static_cast<size_t>(x) * 4;
+            const uint32_t a = byte(c[3]);
             // Rounding must not leave a colour brighter than its coverage allows.
-            out.pixels[static_cast<size_t>(y) * w + x] = a << 24 | std::min(byte(acc[1]), a) << 16 |
-                                                         std::min(byte(acc[2]), a) << 8 |
-                                                         std::min(byte(acc[3]), a);
+            o[x] = a << 24 | std::min(byte(c[2]), a) << 16 | std::min(byte(c[1]), a) << 8 |
+                   std::min(byte(c[0]), a);
         }
     }
     return out;
 }
 
+namespace {
+// Every byte of every pixel times its channel's factor / 255, rounded as Div255 rounds; the
+// factors in the pixel's byte order (blue, green, red, alpha), 0..255.
+void ScaleBytes(PremulImage& image, uint32_t kb, uint32_t kg, uint32_t kr, uint32_t ka) {
+    uint32_t* p = image.pixels.data();
+    const size_t n = image.pixels.size();
+    size_t i = 0;
+#if defined(__SSE2__)
+    // Four pixels at a time in 16-bit lanes: a byte times a factor stays below 65,536 with the
+    // rounding added, so each lane is Div255 exactly.
+    const __m128i zero = _mm_setzero_si128(), half = _mm_set1_epi16(128);
+    const __m128i k = _mm_set_epi16(short(ka), short(kr), short(kg), short(kb), short(ka),
+                                    short(kr), short(kg), short(kb));
+    auto scale = [&](__m128i v) {
+        v = _mm_add_epi16(_mm_mullo_epi16(v, k), half);
+        return _mm_srli_epi16(_mm_add_epi16(v, _mm_srli_epi16(v, 8)), 8);
+    };
+    for (; i + 4 <= n; i += 4) {
+        const __m128i px = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(p + i),
+                         _mm_packus_epi16(scale(_mm_unpacklo_epi8(px, zero)),
+                                          scale(_mm_unpackhi_epi8(px, zero))));
+    }
+#endif
+    for (; i < n; ++i)
+        p[i] = Div255((p[i] >> 24) * ka) << 24 | Div255((p[i] >> 16 & 255) * kr) << 16 |
+               Div255((p[i] >> 8 & 255) * kg) << 8 | Div255((p[i] & 255) * kb);
+}
+}  // namespace
+
 void Tint(PremulImage& image, Color32 tint) {
-    const ColorTint shade{255, tint.r, tint.g, tint.b};
-    for (uint32_t& p : image.pixels)
-        p = shade(p);
+    // Alpha times 255 / 255 is alpha again.
+    ScaleBytes(image, tint.b, tint.g, tint.r, 255);
 }
 
 void Fade(PremulImage& image, uint8_t k) {
-    for (uint32_t& p : image.pixels)
-        p = MulDiv255(p, k);
+    ScaleBytes(image, k, k, k, k);
 }
 
 void FindRowExtents(PremulImage& image) {
