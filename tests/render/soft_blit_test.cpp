@@ -526,6 +526,31 @@ TEST(ScaledSprites, AFadedCopyDrawsExactlyAsTheFadedDrawOfTheColouredCopy) {
               cache.Scaled(pic, 8, 8, Color32(255, 0, 0, 255), 6));
 }
 
+TEST(ScaledSprites, TintsOfOneSizeAreThePlainCopyTinted) {
+    // A hit's flash: one size, a new tint each few frames. The size is resampled once.
+    engine::Picture pic;
+    pic.width = pic.height = 16;
+    for (int i = 0; i < 256; ++i)
+        pic.pixels.push_back(uint32_t(i) << 24 | uint32_t(i * 7 & 255) << 8 | uint32_t(255 - i));
+    engine::ScaledSprites cache;
+    const PremulImage plain = engine::Resample(*cache.Natural(pic), 6, 5);
+    const size_t before = cache.count();
+    int frame = 0;
+    for (const Color32 tint :
+         {Color32(255, 40, 40, 255), Color32(255, 120, 120, 255), Color32(90, 200, 10, 128)}) {
+        cache.Faded(pic, 6, 5, tint, ++frame);
+        const PremulImage* made = cache.Faded(pic, 6, 5, tint, ++frame);
+        ASSERT_NE(made, nullptr);
+        PremulImage expected = plain;
+        engine::Tint(expected, tint);
+        if (tint.a < 255) engine::Fade(expected, tint.a);
+        EXPECT_EQ(made->pixels, expected.pixels);
+    }
+    EXPECT_EQ(cache.count(), before + 1 + 3);  // the plain copy and one per tint
+    // The plain copy is the one a white draw of the size uses, without a wait of its own.
+    EXPECT_EQ(cache.Scaled(pic, 6, 5, Color32(255, 255, 255, 255), 100)->pixels, plain.pixels);
+}
+
 TEST(ScaledSprites, TheLeastRecentlyUsedCopiesGoOnceTheBoundIsPassed) {
     const engine::Picture a = Solid(4, 4, 0xffffffffu), b = Solid(4, 4, 0xff0000ffu);
     const Color32 white(255, 255, 255, 255);

@@ -21,21 +21,41 @@ const PremulImage* ScaledSprites::Make(List::iterator it, const Picture& picture
     const Key& key = it->key;
     if (key.w == picture.width && key.h == picture.height && key.tint == kWhite) {
         it->image = Premultiply(picture.width, picture.height, picture.pixels.data());
-    } else {
+    } else if (key.tint == kWhite) {
         const PremulImage* natural = Natural(picture);
         if (!natural) return nullptr;
         it->image = Resample(*natural, key.w, key.h);
-        if (key.tint != kWhite) {
-            const Color32 tint = Color32::FromPacked(key.tint);
-            Tint(it->image, tint);
-            if (tint.a < 255) Fade(it->image, tint.a);
-        }
         entries_.splice(entries_.begin(), entries_, it);  // ahead of the own-size copy
+    } else {
+        // The plain copy of the size, tinted: a hit's flash passes through many tints at one
+        // size, and each is then a pass over the pixels instead of a resampling.
+        const PremulImage* plain = Plain(picture, key.w, key.h);
+        if (!plain) return nullptr;
+        it->image = *plain;
+        const Color32 tint = Color32::FromPacked(key.tint);
+        Tint(it->image, tint);
+        if (tint.a < 255) Fade(it->image, tint.a);
+        entries_.splice(entries_.begin(), entries_, it);  // ahead of the plain copy
     }
     FindRowExtents(it->image);
     bytes_ += it->image.bytes();
     Trim();
     return &it->image;
+}
+
+const PremulImage* ScaledSprites::Plain(const Picture& picture, int w, int h) {
+    if (w == picture.width && h == picture.height) return Natural(picture);
+    const Key key{&picture, w, h, kWhite};
+    List::iterator it;
+    if (auto found = index_.find(key); found != index_.end()) {
+        it = found->second;
+        if (!it->image.pixels.empty()) return &it->image;
+    } else {
+        entries_.push_front(Entry{key, {}, -1});
+        it = entries_.begin();
+        index_.emplace(key, it);
+    }
+    return Make(it, picture);
 }
 
 const PremulImage* ScaledSprites::Natural(const Picture& picture) {
