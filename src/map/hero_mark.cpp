@@ -23,7 +23,7 @@ void HeroMark::Follow() {
     RoleController* hero = map ? map->PlayerRole() : nullptr;
     const engine::Node* token = hero && hero->avatar ? hero->avatar->node() : nullptr;
     const bool shown = token && token->activeInHierarchy();
-    // Only its children come and go: the mark's own node keeps ticking.
+    // Only its children come and go: the mark's own node stays active, so it keeps listening.
     for (int i = 0; i < mark->childCount(); ++i)
         if (mark->GetChild(i)->activeSelf() != shown) mark->GetChild(i)->SetActive(shown);
     if (!shown) return;

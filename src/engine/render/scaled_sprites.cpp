@@ -29,7 +29,7 @@ const PremulImage* ScaledSprites::Make(List::iterator it, const Picture& picture
     } else {
         // The plain copy of the size, tinted: a hit's flash passes through many tints at one
         // size, and each is then a pass over the pixels instead of a resampling.
-        const PremulImage* plain = Plain(picture, key.w, key.h);
+        const PremulImage* plain = MakeNow({&picture, key.w, key.h, kWhite}, picture);
         if (!plain) return nullptr;
         it->image = *plain;
         const Color32 tint = Color32::FromPacked(key.tint);
@@ -43,24 +43,7 @@ const PremulImage* ScaledSprites::Make(List::iterator it, const Picture& picture
     return &it->image;
 }
 
-const PremulImage* ScaledSprites::Plain(const Picture& picture, int w, int h) {
-    if (w == picture.width && h == picture.height) return Natural(picture);
-    const Key key{&picture, w, h, kWhite};
-    List::iterator it;
-    if (auto found = index_.find(key); found != index_.end()) {
-        it = found->second;
-        if (!it->image.pixels.empty()) return &it->image;
-    } else {
-        entries_.push_front(Entry{key, {}, -1});
-        it = entries_.begin();
-        index_.emplace(key, it);
-    }
-    return Make(it, picture);
-}
-
-const PremulImage* ScaledSprites::Natural(const Picture& picture) {
-    if (!Usable(picture)) return nullptr;
-    const Key key{&picture, picture.width, picture.height, kWhite};
+const PremulImage* ScaledSprites::MakeNow(const Key& key, const Picture& picture) {
     if (auto found = index_.find(key); found != index_.end()) {
         entries_.splice(entries_.begin(), entries_, found->second);
         if (!found->second->image.pixels.empty()) return &found->second->image;
@@ -69,6 +52,11 @@ const PremulImage* ScaledSprites::Natural(const Picture& picture) {
     entries_.push_front(Entry{key, {}, -1});
     index_.emplace(key, entries_.begin());
     return Make(entries_.begin(), picture);
+}
+
+const PremulImage* ScaledSprites::Natural(const Picture& picture) {
+    if (!Usable(picture)) return nullptr;
+    return MakeNow({&picture, picture.width, picture.height, kWhite}, picture);
 }
 
 const PremulImage* ScaledSprites::Scaled(const Picture& picture, int w, int h, Color32 tint,

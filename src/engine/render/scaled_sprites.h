@@ -62,9 +62,9 @@ class ScaledSprites {
     using List = std::list<Entry>;
 
     const PremulImage* Make(List::iterator it, const Picture& picture);
-    // The untinted copy at w x h, made now if there is none (no waiting: a tinted copy of the
-    // size is being made from it).
-    const PremulImage* Plain(const Picture& picture, int w, int h);
+    // The copy for `key`, made now if there is none (no waiting: the own-size copy, or the
+    // untinted copy a tinted one of the size is made from).
+    const PremulImage* MakeNow(const Key& key, const Picture& picture);
     const PremulImage* Find(const Picture& picture, int w, int h, Color32 tint, int64_t frame);
     void Trim();
 

@@ -25,6 +25,15 @@ inline uint32_t Div255(uint32_t x) {
     return (x + (x >> 8)) >> 8;
 }
 
+#if defined(__SSE2__)
+// Div255 in each 16-bit lane, for lanes holding a byte times a factor (up to 255 * 255: with
+// the rounding added it stays below 65,536, so each lane is Div255 exactly).
+inline __m128i Div255x4(__m128i v) {
+    v = _mm_add_epi16(v, _mm_set1_epi16(128));
+    return _mm_srli_epi16(_mm_add_epi16(v, _mm_srli_epi16(v, 8)), 8);
+}
+#endif
+
 // Every byte of p times k / 255, rounded (k 0..255); two bytes per multiply.
 inline uint32_t MulDiv255(uint32_t p, uint32_t k) {
     uint32_t rb = (p & 0x00ff00ffu) * k + 0x00800080u;
@@ -66,12 +75,9 @@ void OverRun(uint32_t* d, int n, uint32_t c) {
     int k = 0;
 #if defined(__SSE2__)
     // Four pixels at a time, with the same arithmetic as Over.
-    const __m128i zero = _mm_setzero_si128(), half = _mm_set1_epi16(128);
+    const __m128i zero = _mm_setzero_si128();
     const __m128i inv = _mm_set1_epi16(short(255 - a)), src = _mm_set1_epi32(int(c));
-    auto under = [&](__m128i v) {
-        v = _mm_add_epi16(_mm_mullo_epi16(v, inv), half);
-        return _mm_srli_epi16(_mm_add_epi16(v, _mm_srli_epi16(v, 8)), 8);
-    };
+    auto under = [&](__m128i v) { return Div255x4(_mm_mullo_epi16(v, inv)); };
     for (; k + 4 <= n; k += 4) {
         const __m128i dst = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + k));
         const __m128i mixed = _mm_packus_epi16(under(_mm_unpacklo_epi8(dst, zero)),
@@ -160,11 +166,7 @@ void BlendRun(uint32_t* d, const uint32_t* s, int n, int dir, Shade shade) {
     constexpr bool kScaled = std::is_same_v<Shade, AlphaTint> || std::is_same_v<Shade, ColorTint>;
     if constexpr (std::is_same_v<Shade, NoTint> || kScaled) {
         const __m128i zero = _mm_setzero_si128(), full = _mm_set1_epi16(255);
-        const __m128i half = _mm_set1_epi16(128), alpha = _mm_set1_epi32(int(0xff000000u));
-        auto div255 = [&](__m128i v) {
-            v = _mm_add_epi16(v, half);
-            return _mm_srli_epi16(_mm_add_epi16(v, _mm_srli_epi16(v, 8)), 8);
-        };
+        const __m128i alpha = _mm_set1_epi32(int(0xff000000u));
         // Per channel, in the pixel's byte order (blue, green, red, alpha), two pixels a row.
         __m128i fade = full;
         if constexpr (std::is_same_v<Shade, AlphaTint>) fade = _mm_set1_epi16(short(shade.k));
@@ -179,8 +181,9 @@ void BlendRun(uint32_t* d, const uint32_t* s, int n, int dir, Shade shade) {
                               _mm_loadu_si128(reinterpret_cast<const __m128i*>(s - k - 3)), 0x1B);
             if (_mm_movemask_epi8(_mm_cmpeq_epi32(src, zero)) == 0xFFFF) continue;
             if constexpr (kScaled) {
-                src = _mm_packus_epi16(div255(_mm_mullo_epi16(_mm_unpacklo_epi8(src, zero), fade)),
-                                       div255(_mm_mullo_epi16(_mm_unpackhi_epi8(src, zero), fade)));
+                src =
+                    _mm_packus_epi16(Div255x4(_mm_mullo_epi16(_mm_unpacklo_epi8(src, zero), fade)),
+                                     Div255x4(_mm_mullo_epi16(_mm_unpackhi_epi8(src, zero), fade)));
             } else if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(src, alpha), alpha)) ==
                        0xFFFF) {
                 _mm_storeu_si128(reinterpret_cast<__m128i*>(d + k), src);
@@ -193,8 +196,8 @@ void BlendRun(uint32_t* d, const uint32_t* s, int n, int dir, Shade shade) {
                 _mm_sub_epi16(full, _mm_shufflehi_epi16(_mm_shufflelo_epi16(hi, 0xFF), 0xFF));
             const __m128i dst = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + k));
             const __m128i under =
-                _mm_packus_epi16(div255(_mm_mullo_epi16(_mm_unpacklo_epi8(dst, zero), invLo)),
-                                 div255(_mm_mullo_epi16(_mm_unpackhi_epi8(dst, zero), invHi)));
+                _mm_packus_epi16(Div255x4(_mm_mullo_epi16(_mm_unpacklo_epi8(dst, zero), invLo)),
+                                 Div255x4(_mm_mullo_epi16(_mm_unpackhi_epi8(dst, zero), invHi)));
             _mm_storeu_si128(reinterpret_cast<__m128i*>(d + k), _mm_add_epi8(src, under));
         }
     }
@@ -585,15 +588,11 @@ void ScaleBytes(PremulImage& image, uint32_t kb, uint32_t kg, uint32_t kr, uint3
     const size_t n = image.pixels.size();
     size_t i = 0;
 #if defined(__SSE2__)
-    // Four pixels at a time in 16-bit lanes: a byte times a factor stays below 65,536 with the
-    // rounding added, so each lane is Div255 exactly.
-    const __m128i zero = _mm_setzero_si128(), half = _mm_set1_epi16(128);
+    // Four pixels at a time, two to a register of 16-bit lanes.
+    const __m128i zero = _mm_setzero_si128();
     const __m128i k = _mm_set_epi16(short(ka), short(kr), short(kg), short(kb), short(ka),
                                     short(kr), short(kg), short(kb));
-    auto scale = [&](__m128i v) {
-        v = _mm_add_epi16(_mm_mullo_epi16(v, k), half);
-        return _mm_srli_epi16(_mm_add_epi16(v, _mm_srli_epi16(v, 8)), 8);
-    };
+    auto scale = [&](__m128i v) { return Div255x4(_mm_mullo_epi16(v, k)); };
     for (; i + 4 <= n; i += 4) {
         const __m128i px = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
         _mm_storeu_si128(reinterpret_cast<__m128i*>(p + i),
@@ -601,9 +600,9 @@ void ScaleBytes(PremulImage& image, uint32_t kb, uint32_t kg, uint32_t kr, uint3
                                           scale(_mm_unpackhi_epi8(px, zero))));
     }
 #endif
+    const ColorTint shade{ka, kr, kg, kb};
     for (; i < n; ++i)
-        p[i] = Div255((p[i] >> 24) * ka) << 24 | Div255((p[i] >> 16 & 255) * kr) << 16 |
-               Div255((p[i] >> 8 & 255) * kg) << 8 | Div255((p[i] & 255) * kb);
+        p[i] = shade(p[i]);
 }
 }  // namespace
 
